@@ -1,0 +1,53 @@
+#pragma once
+// One class per database kind. Everything that differs between SQLite and PostgreSQL lives here;
+// the rest of the station writes its SQL once and never asks which database it runs on.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "url.h"
+
+namespace pesagem::db {
+
+enum class TipoColuna { Id, Int, Num, Peso, Flag, Texto, Clob, Data, DataHora };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual QString nome() const = 0;
+    virtual QString driverQt() const = 0;
+
+    // Points a new Qt connection at the database; the password is never logged.
+    virtual void configurar(QSqlDatabase& db, const UrlBanco& url, const QString& senha) const = 0;
+    // Runs on every connection this process opens itself, right after it opens.
+    virtual void prepararConexao(QSqlDatabase& db) const = 0;
+    // Runs on a connection adopted from a host: only what the station's SQL cannot run without.
+    virtual void adotarConexao(QSqlDatabase& db) const = 0;
+    // First step of the session set-up: the role with its password.
+    virtual void habilitarPapel(QSqlDatabase& db, const QString& papel,
+                                const QString& senha) const = 0;
+
+    // Schema building blocks.
+    virtual QString nomeTabela(const QString& qualificado) const = 0;
+    virtual QString tipo(TipoColuna tipo, int tamanho) const = 0;
+    virtual QStringList criarSequencia(const QString& qualificado) const = 0;
+    virtual QStringList preparacaoEsquema() const = 0;  // schemas, sequence table...
+    virtual QStringList rotinas() const = 0;            // stored routines, replaced on upgrade
+    virtual QStringList concederPapel(const QString& papel, const QString& senha) const = 0;
+    virtual bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const = 0;
+    // Creates the database itself when the server allows it (PostgreSQL); SQLite creates the file.
+    virtual void garantirBanco(const UrlBanco& url, const QString& senha) const = 0;
+
+    // Values bound to statements: dates and date-times travel as ISO-8601 text on both backends.
+    static QVariant paraBanco(const QVariant& valor);
+};
+
+// The schema description and routines are resources of this library.
+void inicializarRecursosDb();
+
+const Backend& backendDe(const QSqlDatabase& db);
+const Backend& backendDe(const UrlBanco& url);
+
+}  // namespace pesagem::db

@@ -1,0 +1,109 @@
+#include "conexao.h"
+
+#include <QSqlError>
+#include <QUuid>
+
+#include "backend.h"
+#include "erros.h"
+#include "url.h"
+
+namespace pesagem::db {
+
+TDatabase::TDatabase(QString alias) : DatabaseName(std::move(alias)) {}
+
+TDatabase::~TDatabase() {
+    Close();
+    Sessao::padrao().remover(this);
+}
+
+QString TDatabase::parametro(const QString& nome) const {
+    for (const QString& linha : Params) {
+        const int igual = linha.indexOf('=');
+        if (igual >= 0 && linha.left(igual).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return linha.mid(igual + 1);
+    }
+    return {};
+}
+
+void TDatabase::Open() {
+    if (conectado_) return;
+    QString endereco = parametro("SERVER NAME").trimmed();
+    if (endereco.isEmpty()) endereco = configuracao.urlBanco;
+    UrlBanco url = UrlBanco::ler(endereco);
+    const QString usuario = parametro("USER NAME").trimmed();
+    if (!usuario.isEmpty()) url.usuario = usuario;
+    QString senha = parametro("PASSWORD");
+    if (senha.isEmpty()) senha = configuracao.senhaBanco;
+
+    const Backend& b = backendDe(url);
+    nomeQt_ = DatabaseName + "#" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db_ = QSqlDatabase::addDatabase(b.driverQt(), nomeQt_);
+    if (!db_.isValid()) throw Erro("Driver " + b.driverQt() + " do Qt não instalado");
+    b.configurar(db_, url, senha);
+    if (!db_.open()) {
+        const QString erro = db_.lastError().text();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeQt_);
+        throw ErroBancoDados("Não foi possível conectar ao banco " + url.texto() + ": " + erro);
+    }
+    backend_ = &b;
+    conectado_ = true;
+    adotado_ = false;
+    b.prepararConexao(db_);
+    if (AfterConnect) AfterConnect(*this);
+}
+
+void TDatabase::adotar(const QSqlDatabase& handle) {
+    if (!handle.isValid() || !handle.isOpen())
+        throw Erro("A conexão recebida do programa hospedeiro não está aberta");
+    const Backend& b = backendDe(handle);
+    Close();
+    db_ = handle;  // shares the host's physical connection and session
+    b.adotarConexao(db_);
+    backend_ = &b;
+    conectado_ = true;
+    adotado_ = true;
+}
+
+void TDatabase::Close() {
+    if (!conectado_) return;
+    if (adotado_) {
+        db_ = QSqlDatabase();  // drops our reference only; the host's session stays open
+    } else {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeQt_);
+    }
+    conectado_ = false;
+    adotado_ = false;
+    backend_ = nullptr;
+}
+
+QSqlDatabase& TDatabase::conexao() {
+    if (!conectado_) Open();
+    return db_;
+}
+
+const Backend& TDatabase::backend() {
+    conexao();
+    return *backend_;
+}
+
+Sessao& Sessao::padrao() {
+    static Sessao s;
+    return s;
+}
+
+void Sessao::registrar(TDatabase* db) {
+    if (!bancos_.contains(db)) bancos_.prepend(db);
+}
+
+void Sessao::remover(TDatabase* db) { bancos_.removeAll(db); }
+
+TDatabase& Sessao::database(const QString& alias) {
+    for (TDatabase* d : bancos_)
+        if (d->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) return *d;
+    throw Erro("Banco de dados \"" + alias + "\" não encontrado");
+}
+
+}  // namespace pesagem::db

@@ -1,0 +1,62 @@
+#pragma once
+// The connection component: an alias, a list of NAME=value parameters, an after-connect step, and
+// either a connection it opened by itself or one adopted from the host (shared, never closed here).
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "configuracao.h"
+
+namespace pesagem::db {
+
+class Backend;
+
+class TDatabase {
+public:
+    explicit TDatabase(QString alias = {});
+    ~TDatabase();
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    QString DatabaseName;  // the alias queries name, e.g. "Data_Base"
+    QStringList Params;    // NAME=value lines
+    std::function<void(TDatabase&)> AfterConnect;
+
+    bool Connected() const { return conectado_; }
+    bool adotado() const { return adotado_; }
+    // Opens by itself with Params (SERVER NAME is the database URL) and runs AfterConnect.
+    void Open();
+    void Close();
+    // Adopts the host's open connection; no log-in, no AfterConnect. Throws if it is not open.
+    void adotar(const QSqlDatabase& handle);
+
+    // The open connection; opens by itself first when not connected.
+    QSqlDatabase& conexao();
+    const Backend& backend();
+    QString parametro(const QString& nome) const;  // the first line NAME=..., empty when none
+
+    // The installation settings used when it opens by itself (tests may set their own).
+    Configuracao configuracao = Configuracao::carregar();
+
+private:
+    QSqlDatabase db_;
+    QString nomeQt_;
+    bool conectado_ = false;
+    bool adotado_ = false;
+    const Backend* backend_ = nullptr;
+};
+
+// The alias registry of the process, as the database engine's default session keeps it.
+class Sessao {
+public:
+    static Sessao& padrao();
+    void registrar(TDatabase* db);
+    void remover(TDatabase* db);
+    TDatabase& database(const QString& alias);  // throws when the alias is unknown
+
+private:
+    QList<TDatabase*> bancos_;
+};
+
+}  // namespace pesagem::db

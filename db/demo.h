@@ -1,0 +1,23 @@
+#pragma once
+// A realistic plant and one slaughter day, the same for a seed on every backend.
+#include <QDate>
+#include <QString>
+
+namespace pesagem::db {
+
+class TDatabase;
+
+struct OpcoesDemo {
+    int animais = 200;
+    quint32 semente = 1;
+    QDate data = QDate::currentDate();
+    QString estacao;                      // workstation name the scale row is made for
+    QString hostBalanca = "127.0.0.1";    // the scale's network interface
+    int portaBalanca = 4001;
+};
+
+// Adds the plant (once) and the slaughter day; one transaction. Throws when the day already has
+// a kill sequence.
+void criarDemo(TDatabase& db, const OpcoesDemo& opcoes);
+
+}  // namespace pesagem::db

@@ -1,0 +1,30 @@
+#pragma once
+// Error types shared by every layer: database failures, checks that fail with a message for the
+// operator, and the silent stop that ends an operation without a message.
+#include <QString>
+#include <stdexcept>
+
+namespace pesagem {
+
+class Erro : public std::runtime_error {
+public:
+    explicit Erro(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    const QString& mensagem() const { return mensagem_; }
+
+private:
+    QString mensagem_;
+};
+
+class ErroBancoDados : public Erro {
+public:
+    using Erro::Erro;
+};
+
+// The silent stop: callers tell it from an error and show nothing.
+class Abortado : public Erro {
+public:
+    Abortado() : Erro(QStringLiteral("Operation aborted")) {}
+};
+
+}  // namespace pesagem

@@ -1,0 +1,150 @@
+#include "esquema.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "backend.h"
+#include "conexao.h"
+#include "erros.h"
+#include "transacao.h"
+
+namespace pesagem::db {
+
+namespace {
+
+const QString kTabelaVersao = QStringLiteral("telum.versao_esquema");
+
+TipoColuna tipoDe(const QString& t, int& tamanho) {
+    static const QRegularExpression re("^([A-Z]+)(?:\\((\\d+)\\))?$");
+    const auto m = re.match(t);
+    tamanho = m.captured(2).toInt();
+    const QString base = m.captured(1);
+    if (base == "ID") return TipoColuna::Id;
+    if (base == "INT") return TipoColuna::Int;
+    if (base == "NUM") return TipoColuna::Num;
+    if (base == "PESO") return TipoColuna::Peso;
+    if (base == "FLAG") return TipoColuna::Flag;
+    if (base == "TEXTO") return TipoColuna::Texto;
+    if (base == "CLOB") return TipoColuna::Clob;
+    if (base == "DATA") return TipoColuna::Data;
+    if (base == "DATAHORA") return TipoColuna::DataHora;
+    throw Erro("Tipo de coluna desconhecido no esquema: " + t);
+}
+
+// The schema description, by version, turned into statements for one backend.
+QMap<int, QStringList> lerEsquema(const Backend& b) {
+    inicializarRecursosDb();
+    QFile f(":/pesagem/db/esquema.txt");
+    if (!f.open(QIODevice::ReadOnly)) throw Erro("Descrição do esquema ausente do programa");
+    QMap<int, QStringList> versoes;
+    int versao = 0;
+    QString tabela;
+    QStringList colunas;
+    auto fecharTabela = [&] {
+        if (!tabela.isEmpty())
+            versoes[versao] << "CREATE TABLE IF NOT EXISTS " + b.nomeTabela(tabela) + " (" +
+                                   colunas.join(", ") + ")";
+        tabela.clear();
+        colunas.clear();
+    };
+    auto coluna = [&](const QStringList& p) {
+        int tamanho = 0;
+        const TipoColuna t = tipoDe(p[1], tamanho);
+        return p[0] + " " + b.tipo(t, tamanho) + (p.value(2) == "pk" ? " PRIMARY KEY" : "");
+    };
+    for (const QString& linhaBruta : QString::fromUtf8(f.readAll()).split('\n')) {
+        const QString linha = linhaBruta.section('#', 0, 0);
+        if (linha.trimmed().isEmpty()) continue;
+        const bool recuada = linha.startsWith(' ');
+        const QStringList p = linha.simplified().split(' ');
+        if (recuada) {
+            colunas << coluna(p);
+            continue;
+        }
+        fecharTabela();
+        if (p[0] == "versao") {
+            versao = p[1].toInt();
+        } else if (p[0] == "tabela") {
+            tabela = p[1];
+        } else if (p[0] == "indice") {
+            const QString cols = linha.mid(linha.indexOf('('));
+            versoes[versao] << "CREATE INDEX IF NOT EXISTS " + p[1] + " ON " + b.nomeTabela(p[2]) +
+                                   " " + cols;
+        } else if (p[0] == "sequencia") {
+            versoes[versao] << b.criarSequencia(p[1]);
+        } else if (p[0] == "coluna") {
+            versoes[versao] << "ALTER TABLE " + b.nomeTabela(p[1]) + " ADD COLUMN " + coluna(p.mid(2));
+        } else {
+            throw Erro("Linha inválida na descrição do esquema: " + linha);
+        }
+    }
+    fecharTabela();
+    return versoes;
+}
+
+void executar(QSqlDatabase& c, const QString& sql) {
+    QSqlQuery q(c);
+    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text() + "\n" + sql);
+}
+
+}  // namespace
+
+int versaoEsquemaPrograma() {
+    const auto versoes = lerEsquema(backendDe(UrlBanco{}));
+    return versoes.isEmpty() ? 0 : versoes.lastKey();
+}
+
+QStringList instrucoesVersao(TDatabase& db, int versao) {
+    return lerEsquema(db.backend()).value(versao);
+}
+
+int versaoEsquemaBanco(TDatabase& db) {
+    const Backend& b = db.backend();
+    QSqlDatabase& c = db.conexao();
+    if (!b.tabelaExiste(c, kTabelaVersao)) return 0;
+    QSqlQuery q(c);
+    if (!q.exec("SELECT MAX(versao) FROM " + b.nomeTabela(kTabelaVersao)) || !q.next())
+        throw ErroBancoDados(q.lastError().text());
+    return q.value(0).toInt();
+}
+
+void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel) {
+    const Backend& b = db.backend();
+    const auto versoes = lerEsquema(b);
+    const int programa = versoes.isEmpty() ? 0 : versoes.lastKey();
+    const int atual = versaoEsquemaBanco(db);
+    if (atual > programa)
+        throw Erro(QString("O banco de dados está na versão %1 do esquema, mais nova que a deste "
+                           "programa (%2). Atualize o programa.")
+                       .arg(atual)
+                       .arg(programa));
+    const QStringList papeis = b.concederPapel(papel, senhaPapel);
+    if (!papeis.isEmpty() && senhaPapel.isEmpty())
+        throw Erro("Senha do papel " + papel +
+                   " não configurada (session/role_password ou PESAGEM_ROLE_PASSWORD)");
+
+    QSqlDatabase& c = db.conexao();
+    Transacao t(db);
+    for (const QString& s : b.preparacaoEsquema()) executar(c, s);
+    executar(c, "CREATE TABLE IF NOT EXISTS " + b.nomeTabela(kTabelaVersao) + " (versao " +
+                    b.tipo(TipoColuna::Int, 0) + " PRIMARY KEY, aplicada_em " +
+                    b.tipo(TipoColuna::DataHora, 0) + ")");
+    for (auto it = versoes.begin(); it != versoes.end(); ++it) {
+        if (it.key() <= atual) continue;
+        for (const QString& s : it.value()) executar(c, s);
+        QSqlQuery q(c);
+        q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) + " (versao, aplicada_em) VALUES (?, ?)");
+        q.addBindValue(it.key());
+        q.addBindValue(Backend::paraBanco(QDateTime::currentDateTime()));
+        if (!q.exec()) throw ErroBancoDados(q.lastError().text());
+    }
+    for (const QString& s : b.rotinas()) executar(c, s);
+    for (const QString& s : papeis) executar(c, s);
+    t.commit();
+}
+
+}  // namespace pesagem::db

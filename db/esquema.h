@@ -1,0 +1,19 @@
+#pragma once
+// The plant schema: created and upgraded by the program itself, one transaction per run, with
+// its version recorded in the database.
+#include <QString>
+#include <QStringList>
+
+namespace pesagem::db {
+
+class TDatabase;
+
+int versaoEsquemaPrograma();
+int versaoEsquemaBanco(TDatabase& db);  // 0 when the schema was never created
+// Creates or upgrades the schema, replaces the stored routines and grants the session role.
+// Throws when the database holds a newer schema than this program knows.
+void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel);
+// The statements of one version for the connection's backend (exposed for tests).
+QStringList instrucoesVersao(TDatabase& db, int versao);
+
+}  // namespace pesagem::db

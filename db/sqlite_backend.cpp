@@ -1,0 +1,294 @@
+// SQLite: the embedded default. One file; schemas are dropped from table names; the stored
+// routines are C functions registered on each connection; sequences are rows of a table.
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "backend.h"
+#include "erros.h"
+
+namespace pesagem::db {
+
+namespace {
+
+sqlite3* handleDe(QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// Session state of one connection: the company set by set_empresa.
+struct EstadoSessao {
+    bool definida = false;
+    double empresa = 0;
+};
+
+void resultadoTexto(sqlite3_context* ctx, const QString& texto) {
+    const QByteArray b = texto.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+void falhar(sqlite3_context* ctx, sqlite3* db) { sqlite3_result_error(ctx, sqlite3_errmsg(db), -1); }
+
+// Runs one statement on the connection from inside a function; binds the arguments in order.
+// Returns the first column of the first row (NULL when none) through ctx, or reports the error.
+bool executarAninhado(sqlite3_context* ctx, const char* sql, int argc, sqlite3_value** argv,
+                      bool devolverResultado) {
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        falhar(ctx, db);
+        return false;
+    }
+    for (int i = 0; i < argc; ++i) sqlite3_bind_value(st, i + 1, argv[i]);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && devolverResultado) {
+        sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
+    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        falhar(ctx, db);
+        sqlite3_finalize(st);
+        return false;
+    } else if (devolverResultado) {
+        sqlite3_result_null(ctx);
+    }
+    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (!devolverResultado) sqlite3_result_null(ctx);
+    return true;
+}
+
+QString textoArg(sqlite3_value* v) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    resultadoTexto(ctx, QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+}
+
+void fnNada(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
+
+void fnSetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* e = static_cast<EstadoSessao*>(sqlite3_user_data(ctx));
+    e->definida = sqlite3_value_type(argv[0]) != SQLITE_NULL;
+    e->empresa = sqlite3_value_double(argv[0]);
+    sqlite3_result_null(ctx);
+}
+
+void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {
+    auto* e = static_cast<EstadoSessao*>(sqlite3_user_data(ctx));
+    if (e->definida)
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(e->empresa));
+    else
+        sqlite3_result_null(ctx);
+}
+
+void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    QString nome = textoArg(argv[0]).trimmed().toLower();
+    nome = nome.mid(nome.lastIndexOf('.') + 1);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "UPDATE telum_sequencia SET valor = valor + 1 WHERE nome = ? RETURNING valor";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return falhar(ctx, db);
+    const QByteArray n = nome.toUtf8();
+    sqlite3_bind_text(st, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        sqlite3_result_int64(ctx, sqlite3_column_int64(st, 0));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+    } else if (rc == SQLITE_DONE) {
+        const QByteArray m = ("sequence \"" + nome + "\" does not exist").toUtf8();
+        sqlite3_result_error(ctx, m.constData(), m.size());
+    } else {
+        falhar(ctx, db);
+    }
+    sqlite3_finalize(st);
+}
+
+void fnMensagemErro(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const char* sql =
+        "SELECT COALESCE((SELECT mensagem FROM mensagem_erro WHERE instr(?1, padrao) > 0 "
+        "ORDER BY id_mensagem_erro LIMIT 1), ?1)";
+    executarAninhado(ctx, sql, argc, argv, true);
+}
+
+void fnQuantidadeAnimaisLote(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    executarAninhado(ctx,
+                     "SELECT COALESCE(SUM(quantidade), 0) FROM lote_abate_curral "
+                     "WHERE id_lote_abate = ?",
+                     argc, argv, true);
+}
+
+void fnSetarDataUtilizacao(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    executarAninhado(ctx,
+                     "UPDATE layout_exp SET data_utilizacao = date('now', 'localtime') "
+                     "WHERE id_layout_exp = ?",
+                     argc, argv, false);
+}
+
+void fnGravaInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
+    if (!executarAninhado(ctx,
+                          "INSERT INTO inconsistencia_contabilizacao (id_inconsistencia, "
+                          "codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                          "SELECT id_inconsistencia, codigo_empresa, data, chave, especie, "
+                          "documento, descricao_erro FROM inconsistencia_contabil_pendente "
+                          "WHERE id_inconsistencia NOT IN (SELECT id_inconsistencia FROM "
+                          "inconsistencia_contabilizacao)",
+                          0, nullptr, false))
+        return;
+}
+
+void fnZeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
+    executarAninhado(ctx, "DELETE FROM inconsistencia_contabil_pendente", 0, nullptr, false);
+}
+
+void fnInserirLogEcotrace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    executarAninhado(ctx,
+                     "INSERT INTO integracao_log (id_integracao_log, id_integracao_recurso, "
+                     "datahora, identificador, chave, situacao, json_envio, json_retorno, "
+                     "mensagem_retorno, data_registro) VALUES (nextval('sq_integracao_log'), "
+                     "?, ?, ?, ?, ?, ?, ?, ?, sysdate())",
+                     argc, argv, false);
+}
+
+void fnHoraTexto(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QString t = textoArg(argv[0]);
+    resultadoTexto(ctx, t.mid(11, 8));
+}
+
+void fnMarcador(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 1); }
+
+void apagarEstado(void* p) { delete static_cast<EstadoSessao*>(p); }
+
+void registrar(sqlite3* h) {
+    struct Funcao {
+        const char* nome;
+        int argc;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+        bool deterministica;
+    };
+    static const Funcao funcoes[] = {
+        {"sysdate", 0, fnSysdate, false},
+        {"set_nls_parameters", 0, fnNada, false},
+        {"nextval", 1, fnNextval, false},
+        {"mensagem_erro", 1, fnMensagemErro, false},
+        {"quantidade_animais_lote", 1, fnQuantidadeAnimaisLote, false},
+        {"setar_data_utilizacao", 1, fnSetarDataUtilizacao, false},
+        {"grava_inconsistencia", 0, fnGravaInconsistencia, false},
+        {"zera_inconsistencia", 0, fnZeraInconsistencia, false},
+        {"inserir_log_ecotrace", 8, fnInserirLogEcotrace, false},
+        {"hora_texto", 1, fnHoraTexto, true},
+        {"pesagem_registrado", 0, fnMarcador, true},
+    };
+    for (const auto& f : funcoes)
+        sqlite3_create_function_v2(h, f.nome, f.argc,
+                                   SQLITE_UTF8 | (f.deterministica ? SQLITE_DETERMINISTIC : 0),
+                                   nullptr, f.fn, nullptr, nullptr, nullptr);
+    // The session company is per connection: its state lives with the connection and dies with it.
+    auto* estado = new EstadoSessao;
+    sqlite3_create_function_v2(h, "set_empresa", 1, SQLITE_UTF8, estado, fnSetEmpresa, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(h, "get_empresa", 0, SQLITE_UTF8, estado, fnGetEmpresa, nullptr,
+                               nullptr, apagarEstado);
+}
+
+bool jaRegistrado(sqlite3* h) {
+    sqlite3_stmt* st = nullptr;
+    const bool ok = sqlite3_prepare_v2(h, "SELECT pesagem_registrado()", -1, &st, nullptr) ==
+                    SQLITE_OK;
+    sqlite3_finalize(st);
+    return ok;
+}
+
+void executar(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text());
+}
+
+class SQLiteBackend final : public Backend {
+public:
+    QString nome() const override { return "SQLite"; }
+    QString driverQt() const override { return "QSQLITE"; }
+
+    void configurar(QSqlDatabase& db, const UrlBanco& url, const QString&) const override {
+        db.setDatabaseName(url.caminho);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    }
+
+    void prepararConexao(QSqlDatabase& db) const override {
+        adotarConexao(db);
+        executar(db, "PRAGMA journal_mode=WAL");
+        executar(db, "PRAGMA synchronous=FULL");
+    }
+
+    void adotarConexao(QSqlDatabase& db) const override {
+        sqlite3* h = handleDe(db);
+        if (!h) throw Erro("Conexão SQLite sem handle nativo");
+        if (!jaRegistrado(h)) registrar(h);
+    }
+
+    // A database file has no roles: access is governed by the file's permissions.
+    void habilitarPapel(QSqlDatabase&, const QString&, const QString&) const override {}
+
+    QString nomeTabela(const QString& qualificado) const override {
+        return qualificado.mid(qualificado.lastIndexOf('.') + 1);
+    }
+
+    QString tipo(TipoColuna t, int) const override {
+        switch (t) {
+            case TipoColuna::Id:
+            case TipoColuna::Int:
+            case TipoColuna::Flag:
+                return "INTEGER";
+            case TipoColuna::Num:
+            case TipoColuna::Peso:
+                return "NUMERIC";
+            default:
+                return "TEXT";
+        }
+    }
+
+    QStringList criarSequencia(const QString& qualificado) const override {
+        return {"INSERT INTO telum_sequencia (nome, valor) VALUES ('" +
+                nomeTabela(qualificado).toLower() + "', 0) ON CONFLICT (nome) DO NOTHING"};
+    }
+
+    QStringList preparacaoEsquema() const override {
+        return {"CREATE TABLE IF NOT EXISTS telum_sequencia (nome TEXT PRIMARY KEY, "
+                "valor INTEGER NOT NULL)"};
+    }
+
+    QStringList rotinas() const override { return {}; }
+    QStringList concederPapel(const QString&, const QString&) const override { return {}; }
+
+    bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const override {
+        QSqlQuery q(db);
+        q.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        q.addBindValue(nomeTabela(qualificado));
+        if (!q.exec()) throw ErroBancoDados(q.lastError().text());
+        return q.next();
+    }
+
+    void garantirBanco(const UrlBanco& url, const QString&) const override {
+        const QFileInfo info(url.caminho);
+        if (!QDir().mkpath(info.absolutePath()))
+            throw Erro("Não foi possível criar a pasta do banco " + info.absolutePath());
+    }
+};
+
+}  // namespace
+
+const Backend& backendSQLite() {
+    static const SQLiteBackend b;
+    return b;
+}
+
+}  // namespace pesagem::db

@@ -1,0 +1,21 @@
+#pragma once
+// One transaction on the shared connection: what the plant's anonymous blocks ending in a commit
+// become. Rolled back when left without commit (an exception on the way).
+#include "conexao.h"
+
+namespace pesagem::db {
+
+class Transacao {
+public:
+    explicit Transacao(TDatabase& db);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+    void commit();
+
+private:
+    TDatabase& db_;
+    bool aberta_ = false;
+};
+
+}  // namespace pesagem::db

@@ -1,0 +1,129 @@
+#include "funcoes.h"
+
+#include <unistd.h>
+
+#include <QWidget>
+
+#include "conexao.h"
+#include "consulta.h"
+#include "erros.h"
+
+namespace pesagem {
+
+namespace {
+const QString kAlias = QStringLiteral("Data_Base");
+
+QString nomeComputador() {
+    char buffer[16] = {};
+    // The name as the system has kept it: at most 15 characters, like a NetBIOS name.
+    if (gethostname(buffer, sizeof buffer - 1) != 0 && buffer[0] == '\0') return {};
+    buffer[sizeof buffer - 1] = '\0';
+    return QString::fromLocal8Bit(buffer);
+}
+}  // namespace
+
+QString maiusculasAscii(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= 'a' && c <= 'z') c = QChar(c.unicode() - 'a' + 'A');
+    return r;
+}
+
+QDateTime dataHoraServidor() {
+    db::TQuery q(kAlias, {}, "SELECT sysdate() AS \"Data\"");
+    q.Open();
+    return q.asDateTime("Data");
+}
+
+QString nomeEstacao() {
+    QString v;
+    try {
+        v = qEnvironmentVariable("ClientName");
+    } catch (...) {
+        v.clear();  // an unreadable variable counts as empty
+    }
+    const QString t = v.trimmed();
+    const bool usarComputador = t.isEmpty() || t == "Console" || t == "MS Sans Serif" ||
+                                t.size() < 4 || v.contains('?') || v.contains(QChar(0x00FF));
+    return maiusculasAscii(usarComputador ? nomeComputador() : v);
+}
+
+int empresaSessao() {
+    db::TQuery q(kAlias, {}, "SELECT get_empresa() AS EMPRESA");
+    q.Open();
+    return static_cast<int>(q.asInteger("EMPRESA"));
+}
+
+QString nomeEmpresa(double codigoEmpresa) {
+    if (codigoEmpresa <= 0) return "<Todas>";
+    db::TQuery q(kAlias, {},
+                 "select RAZAO_SOCIAL NOME from EMPRESA WHERE Codigo_Empresa=:empresa");
+    q.setParam("empresa", codigoEmpresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : maiusculasAscii(q.asString("NOME"));
+}
+
+QVariant buscarValor(const QString& tabela, const QString& coluna, const QString& expressaoChave,
+                     const std::optional<QString>& condicaoExtra, const QVariant& chave) {
+    QString sql = "SELECT " + coluna + " FROM " + tabela + " WHERE " + expressaoChave + " = :chave";
+    if (condicaoExtra) sql += "\nAND (" + *condicaoExtra + ")";
+    db::TQuery q(kAlias, {}, sql);
+    q.setParam("chave", chave.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(chave.toString()));
+    q.Open();
+    if (q.IsEmpty()) return {};
+    return q.valor(q.campos().first());
+}
+
+double proximoSequencial(const QString& nomeSequencia) {
+    const QString nome = nomeSequencia.trimmed();
+    try {
+        db::TQuery q(kAlias, {}, "SELECT nextval(:nome) AS SEQUENCIAL");
+        q.setParam("nome", nome);
+        q.Open();
+        if (q.IsEmpty() || q.isNull("SEQUENCIAL")) throw Erro("sem valor");
+        return q.asFloat("SEQUENCIAL");
+    } catch (const std::exception&) {
+        throw Erro("Sequence " + nome + " não existe!");
+    }
+}
+
+void registrarUsoLayout(const QString& alias, double idLayout) {
+    db::TQuery q(alias, {}, "SELECT setar_data_utilizacao(:ID_LAYOUT_EXP)");
+    q.setParam("ID_LAYOUT_EXP", idLayout);
+    q.ExecSQL();
+}
+
+QString hexParaTexto(const QString& h) {
+    const int n = h.size() / 2;
+    QByteArray buffer(n, '\0');
+    for (int i = 0; i < n; ++i) {
+        bool ok = false;
+        const int byte = h.mid(2 * i, 2).toInt(&ok, 16);
+        if (!ok) break;  // decoding stops; what was decoded so far is kept
+        buffer[i] = char(byte);
+    }
+    QString texto;
+    for (int i = 0; i + 1 < n; i += 2)
+        texto += QChar(char16_t(uchar(buffer[i]) | (uchar(buffer[i + 1]) << 8)));
+    return texto;
+}
+
+void organizarToolBar(QWidget* barra) {
+    QList<QWidget*> controles;
+    for (QObject* o : barra->children())
+        if (auto* w = qobject_cast<QWidget*>(o)) controles << w;
+    const int n = controles.size();
+    int posicao = 0;
+    for (int tag = 0; tag < n; ++tag) {
+        for (QWidget* w : controles) {
+            if (w->property("tag").toInt() != tag || !w->property("tag").isValid()) continue;
+            if (!w->isHidden()) {
+                w->move(posicao, w->y());
+                posicao += w->width();
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace pesagem

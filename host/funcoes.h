@@ -1,0 +1,28 @@
+#pragma once
+// Shared helpers every screen uses. Their SQL runs on the connection of the alias "Data_Base".
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QWidget;
+
+namespace pesagem {
+
+QDateTime dataHoraServidor();
+QString nomeEstacao();  // never fails
+int empresaSessao();
+QString nomeEmpresa(double codigoEmpresa);
+// Table, column and key expression are fixed texts of the caller; only the key is bound.
+QVariant buscarValor(const QString& tabela, const QString& coluna, const QString& expressaoChave,
+                     const std::optional<QString>& condicaoExtra, const QVariant& chave);
+double proximoSequencial(const QString& nomeSequencia);
+void registrarUsoLayout(const QString& alias, double idLayout);
+QString hexParaTexto(const QString& hexadecimal);
+// Places the bar's visible controls left to right in the order of their "tag" property.
+void organizarToolBar(QWidget* barra);
+
+// Upper case of the letters a to z only, as the workstation and company names are compared.
+QString maiusculasAscii(const QString& texto);
+
+}  // namespace pesagem

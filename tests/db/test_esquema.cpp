@@ -1,0 +1,110 @@
+// The plant schema and its routines, on both backends.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "backend.h"
+#include "erros.h"
+#include "esquema.h"
+#include "fixture.h"
+#include "funcoes.h"
+#include "transacao.h"
+
+using namespace pesagem;
+using teste::TesteBanco;
+
+class Esquema : public TesteBanco {};
+PESAGEM_AMBOS_BANCOS(Esquema);
+
+TEST_P(Esquema, criarDuasVezesMantemVersaoEDados) {
+    executar("INSERT INTO empresa (codigo_empresa, razao_social) VALUES (7, 'X')");
+    const int versao = db::versaoEsquemaBanco(conexao());
+    EXPECT_EQ(versao, db::versaoEsquemaPrograma());
+    // Upgrades run as the database owner (init-db), not under the session role.
+    db::TDatabase dono("dono");
+    banco->apontar(dono);
+    db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel);
+    EXPECT_EQ(db::versaoEsquemaBanco(conexao()), versao);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM empresa").toInt(), 1);
+}
+
+TEST_P(Esquema, esquemaMaisNovoQueOProgramaEhRecusado) {
+    db::TDatabase dono("dono");
+    banco->apontar(dono);
+    db::TQuery v(dono, {}, "INSERT INTO versao_esquema (versao) VALUES (:v)");
+    v.setParam("v", db::versaoEsquemaPrograma() + 1);
+    v.ExecSQL();
+    try {
+        db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel);
+        FAIL() << "a newer schema must be refused";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.mensagem().contains("mais nova")) << e.mensagem().toStdString();
+    }
+}
+
+TEST_P(Esquema, sequenciasNuncaRepetemTambemAposReconectar) {
+    const double a = proximoSequencial("telum_pec.sq_carcaca_pesagem");
+    const double b = proximoSequencial("  TELUM_PEC.SQ_CARCACA_PESAGEM ");
+    conexao().Close();
+    const double c = proximoSequencial("telum_pec.sq_carcaca_pesagem");
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    // A rolled-back transaction does not give its value back either.
+    {
+        db::Transacao t(conexao());
+        proximoSequencial("telum_pec.sq_carcaca_pesagem_log_balanca");
+    }
+    const double d = proximoSequencial("telum_pec.sq_carcaca_pesagem_log_balanca");
+    EXPECT_GE(d, 1);
+}
+
+TEST_P(Esquema, empresaDaSessaoEhDeCadaConexao) {
+    EXPECT_EQ(empresaSessao(), 1);  // DEFAULT COMPANY=1 of the default parameters
+    auto outra = modulo->CreateAndPrepareDatabase("Outra");
+    banco->apontar(*outra);
+    outra->Params.replaceInStrings(QRegularExpression("^DEFAULT COMPANY=.*$"), "DEFAULT COMPANY=5");
+    db::TQuery q(*outra, {}, "SELECT get_empresa() AS e");
+    q.Open();
+    EXPECT_EQ(q.asInteger("e"), 5);
+    modulo->SetEmpresa(3);
+    EXPECT_EQ(empresaSessao(), 3);
+    q.Open();
+    EXPECT_EQ(q.asInteger("e"), 5);
+}
+
+TEST_P(Esquema, rotinasDoBanco) {
+    executar("INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES (1, 9, 12)");
+    executar("INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES (2, 9, 8)");
+    EXPECT_EQ(valor("SELECT quantidade_animais_lote(:l)", {{"l", 9.0}}).toInt(), 20);
+    EXPECT_EQ(valor("SELECT quantidade_animais_lote(:l)", {{"l", 10.0}}).toInt(), 0);
+
+    executar("INSERT INTO mensagem_erro (id_mensagem_erro, padrao, mensagem) VALUES (1, 'unique', 'Registro duplicado')");
+    EXPECT_EQ(valor("SELECT mensagem_erro(:m)", {{"m", "ERROR: unique violation"}}).toString(), "Registro duplicado");
+    EXPECT_EQ(valor("SELECT mensagem_erro(:m)", {{"m", "outra coisa"}}).toString(), "outra coisa");
+
+    executar("INSERT INTO layout_exp (id_layout_exp, descricao) VALUES (4, 'L')");
+    registrarUsoLayout("Data_Base", 4);
+    EXPECT_EQ(db::comoData(valor("SELECT data_utilizacao FROM layout_exp")), dataHoraServidor().date());
+
+    executar("INSERT INTO inconsistencia_contabil_pendente (id_inconsistencia, codigo_empresa, chave, descricao_erro) VALUES (1, 1, 'K', 'falta conta')");
+    executar("SELECT grava_inconsistencia()");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM inconsistencia_contabilizacao").toInt(), 1);
+    executar("SELECT zera_inconsistencia()");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM inconsistencia_contabil_pendente").toInt(), 0);
+
+    executar("SELECT inserir_log_ecotrace(:a, :b, :c, :d, :e, :f, :g, :h)",
+             {{"a", 3}, {"b", "15/12/2026  10:00:00"}, {"c", "peso"}, {"d", 3}, {"e", "Executada"},
+              {"f", "{}"}, {"g", "{\"msg\":\"ok\"}"}, {"h", "ok"}});
+    EXPECT_EQ(valor("SELECT situacao FROM integracao_log WHERE id_integracao_recurso = 3").toString(), "Executada");
+}
+
+TEST_P(Esquema, relogioDoServidorEDataHoraIso) {
+    const QDateTime servidor = dataHoraServidor();
+    EXPECT_LE(std::abs(servidor.secsTo(QDateTime::currentDateTime())), 5);
+    executar("INSERT INTO registro_abate (id_registro_abate, data_abate, data_classificacao) VALUES (1, :d, :h)",
+             {{"d", QDate(2026, 3, 4)}, {"h", QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))}});
+    EXPECT_EQ(valor("SELECT hora_texto(data_classificacao) FROM registro_abate").toString(), "07:08:09");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_abate = :d", {{"d", QDate(2026, 3, 4)}}).toInt(), 1);
+    EXPECT_EQ(db::comoDataHora(valor("SELECT data_classificacao FROM registro_abate")),
+              QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9)));
+}

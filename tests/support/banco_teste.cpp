@@ -1,0 +1,120 @@
+#include "banco_teste.h"
+
+#include <unistd.h>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <atomic>
+
+#include "backend.h"
+#include "erros.h"
+#include "esquema.h"
+#include "url.h"
+
+namespace pesagem::teste {
+
+namespace {
+
+QString urlServidor() {
+    const QString url = qEnvironmentVariable("PESAGEM_TEST_PG_URL");
+    if (url.isEmpty())
+        throw Erro("PESAGEM_TEST_PG_URL não definido: os testes rodam pelo comando de testes do "
+                   "README, que inicia o servidor PostgreSQL");
+    return url;
+}
+
+void executar(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text() + "\n" + sql);
+}
+
+// Creates the schema once per server in a template database, then copies it for every test.
+QString criarBancoPostgres(bool comEsquema) {
+    static std::atomic<int> contador{0};
+    const QString nome = QString("t_%1_%2").arg(getpid()).arg(++contador);
+    db::UrlBanco url = db::UrlBanco::ler(urlServidor());
+    const QString conexao = "teste-admin-" + QUuid::createUuid().toString();
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", conexao);
+        db::backendDe(url).configurar(adm, url, {});
+        if (!adm.open()) throw ErroBancoDados("Servidor PostgreSQL dos testes: " + adm.lastError().text());
+        executar(adm, "SELECT pg_advisory_lock(724201)");
+        QSqlQuery existe(adm);
+        existe.exec("SELECT 1 FROM pg_database WHERE datname = 'pesagem_modelo'");
+        if (!existe.next()) {
+            executar(adm, "CREATE DATABASE pesagem_modelo");
+            db::TDatabase modelo("modelo");
+            db::UrlBanco u = url;
+            u.banco = "pesagem_modelo";
+            modelo.configuracao = db::Configuracao::carregar();
+            modelo.Params = {"SERVER NAME=" + u.texto()};
+            modelo.Open();
+            db::criarOuAtualizarEsquema(modelo, modelo.configuracao.papel, modelo.configuracao.senhaPapel);
+            modelo.Close();
+        }
+        executar(adm, "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE pesagem_modelo" : ""));
+        executar(adm, "SELECT pg_advisory_unlock(724201)");
+        adm.close();
+    }
+    QSqlDatabase::removeDatabase(conexao);
+    url.banco = nome;
+    return url.texto();
+}
+
+void apagarBancoPostgres(const QString& nome) {
+    db::UrlBanco url = db::UrlBanco::ler(urlServidor());
+    const QString conexao = "teste-admin-" + QUuid::createUuid().toString();
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", conexao);
+        db::backendDe(url).configurar(adm, url, {});
+        if (adm.open()) {
+            QSqlQuery q(adm);
+            q.exec("DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)");
+        }
+    }
+    QSqlDatabase::removeDatabase(conexao);
+}
+
+}  // namespace
+
+BancoTeste::BancoTeste(TipoBanco tipo, bool criarEsquema) : tipo_(tipo) {
+    if (tipo == TipoBanco::SQLite) {
+        url_ = "sqlite:" + pasta_.filePath("planta.db");
+        if (criarEsquema) {
+            db::TDatabase d("criar");
+            apontar(d);
+            d.Open();
+            db::criarOuAtualizarEsquema(d, d.configuracao.papel, d.configuracao.senhaPapel);
+        }
+    } else {
+        url_ = criarBancoPostgres(criarEsquema);
+        nomeBanco_ = db::UrlBanco::ler(url_).banco;
+    }
+}
+
+BancoTeste::~BancoTeste() {
+    if (!nomeBanco_.isEmpty()) apagarBancoPostgres(nomeBanco_);
+}
+
+db::Configuracao BancoTeste::configuracao() const {
+    db::Configuracao c = db::Configuracao::carregar();
+    c.urlBanco = url_;
+    return c;
+}
+
+void BancoTeste::apontar(db::TDatabase& conexao) const {
+    conexao.configuracao = configuracao();
+    QStringList params;
+    for (const QString& p : conexao.Params)
+        if (!p.startsWith("SERVER NAME=", Qt::CaseInsensitive)) params << p;
+    params.prepend("SERVER NAME=" + url_);
+    conexao.Params = params;
+}
+
+std::string nomeTipo(const ::testing::TestParamInfo<TipoBanco>& info) {
+    return info.param == TipoBanco::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace pesagem::teste

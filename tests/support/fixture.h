@@ -1,0 +1,43 @@
+#pragma once
+// A test on one backend with a fresh plant database and the data module pointed at it; the
+// module's Database1 opens by itself and runs the session set-up on first use.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "banco_teste.h"
+#include "consulta.h"
+#include "data_module.h"
+
+namespace pesagem::teste {
+
+class TesteBanco : public ::testing::TestWithParam<TipoBanco> {
+protected:
+    void SetUp() override {
+        banco = std::make_unique<BancoTeste>(GetParam());
+        modulo = std::make_unique<TDataModule_Library>(QStringLiteral("/nonexistent"));
+        banco->apontar(modulo->Database1);
+    }
+    void TearDown() override {
+        modulo.reset();
+        banco.reset();
+    }
+    db::TDatabase& conexao() { return modulo->Database1; }
+    // Runs one statement with named parameters on the module's connection.
+    void executar(const QString& sql, const QList<QPair<QString, QVariant>>& params = {}) {
+        db::TQuery q(conexao(), {}, sql);
+        for (const auto& [n, v] : params) q.setParam(n, v);
+        q.ExecSQL();
+    }
+    QVariant valor(const QString& sql, const QList<QPair<QString, QVariant>>& params = {}) {
+        db::TQuery q(conexao(), {}, sql);
+        for (const auto& [n, v] : params) q.setParam(n, v);
+        q.Open();
+        return q.IsEmpty() ? QVariant() : q.valor(q.campos().first());
+    }
+
+    std::unique_ptr<BancoTeste> banco;
+    std::unique_ptr<TDataModule_Library> modulo;
+};
+
+}  // namespace pesagem::teste

@@ -1,0 +1,16 @@
+// Test entry point: an offscreen Qt application unless a platform is set, and the settings the
+// test databases are created with.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("PESAGEM_ROLE_PASSWORD"))
+        qputenv("PESAGEM_ROLE_PASSWORD", "senha-do-papel-nos-testes");
+    // Tests never read the user's own configuration file.
+    qputenv("PESAGEM_CONFIG", "/dev/null");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
