@@ -1,0 +1,36 @@
+#pragma once
+// The user interface of the tests: records every box, question and beep, answers questions as
+// told, never waits.
+#include <QStringList>
+
+#include "interface_usuario.h"
+
+namespace pesagem::teste {
+
+class InterfaceGravada : public InterfaceUsuario {
+public:
+    struct Caixa {
+        QString titulo, texto;
+        TipoMensagem tipo;
+    };
+    QList<Caixa> caixas;
+    QStringList perguntas;
+    bool respostaPerguntas = true;
+    int beepsOk = 0, beepsErro = 0;
+    int esperasMs = 0;
+    QDateTime relogio = QDateTime::currentDateTime();
+
+    void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override {
+        caixas.push_back({titulo, texto, tipo});
+    }
+    bool pergunta(const QString&, const QString& texto) override {
+        perguntas << texto;
+        return respostaPerguntas;
+    }
+    void beep(bool erro) override { (erro ? beepsErro : beepsOk)++; }
+    void processarEventos() override {}
+    void esperar(int ms) override { esperasMs += ms; }
+    QDateTime agora() override { return relogio; }
+};
+
+}  // namespace pesagem::teste
