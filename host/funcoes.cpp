@@ -94,29 +94,35 @@ void registrarUsoLayout(const QString& alias, double idLayout) {
 }
 
 QString hexParaTexto(const QString& h) {
-    const int n = h.size() / 2;
-    QByteArray buffer(n, '\0');
-    for (int i = 0; i < n; ++i) {
+    QByteArray buffer;
+    buffer.reserve(h.size() / 2);
+    for (int i = 0; i + 1 < h.size(); i += 2) {
         bool ok = false;
-        const int byte = h.mid(2 * i, 2).toInt(&ok, 16);
-        if (!ok) break;  // decoding stops; what was decoded so far is kept
-        buffer[i] = char(byte);
+        const int byte = h.mid(i, 2).toInt(&ok, 16);
+        if (!ok) break;  // decoding stops; the text is built from what was decoded
+        buffer.append(char(byte));
     }
     QString texto;
-    for (int i = 0; i + 1 < n; i += 2)
+    for (int i = 0; i + 1 < buffer.size(); i += 2)
         texto += QChar(char16_t(uchar(buffer[i]) | (uchar(buffer[i + 1]) << 8)));
     return texto;
 }
 
 void organizarToolBar(QWidget* barra) {
     QList<QWidget*> controles;
+    int maiorTag = -1;
     for (QObject* o : barra->children())
-        if (auto* w = qobject_cast<QWidget*>(o)) controles << w;
-    const int n = controles.size();
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            controles << w;
+            if (w->property("tag").isValid()) maiorTag = std::max(maiorTag, w->property("tag").toInt());
+        }
+    // Every tag up to the highest one takes its turn, so that a bar of four controls tagged
+    // 0, 2, 3 and 4 still places the last one.
+    const int ultima = std::max(int(controles.size()) - 1, maiorTag);
     int posicao = 0;
-    for (int tag = 0; tag < n; ++tag) {
+    for (int tag = 0; tag <= ultima; ++tag) {
         for (QWidget* w : controles) {
-            if (w->property("tag").toInt() != tag || !w->property("tag").isValid()) continue;
+            if (!w->property("tag").isValid() || w->property("tag").toInt() != tag) continue;
             if (!w->isHidden()) {
                 w->move(posicao, w->y());
                 posicao += w->width();

@@ -1,0 +1,73 @@
+// The init-db command of the host program, run as a separate process.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "banco_teste.h"
+
+namespace {
+struct Resultado {
+    int codigo;
+    QString saida, erros;
+};
+
+Resultado initDb(const QStringList& args) {
+    QProcess p;
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", QStringList{"init-db"} + args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+}  // namespace
+
+TEST(InitDb, criaEDepoisNaoMudaNada) {
+    QTemporaryDir pasta;
+    const QString url = "sqlite:" + pasta.filePath("sub/planta.db");
+    const Resultado a = initDb({"--database", url, "--demo", "--animals", "30", "--date", "2026-01-05"});
+    ASSERT_EQ(a.codigo, 0) << a.erros.toStdString();
+    EXPECT_TRUE(a.saida.contains("(criado)"));
+    EXPECT_TRUE(a.saida.contains("30 animais"));
+    const Resultado b = initDb({"--database", url});
+    EXPECT_EQ(b.codigo, 0) << b.erros.toStdString();
+    EXPECT_TRUE(b.saida.contains("(já estava)"));
+}
+
+TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
+    QTemporaryDir pasta;
+    struct Caso {
+        QStringList args;
+        QString trecho;
+    };
+    const Caso casos[] = {
+        {{"--database", "mysql://x"}, "Endereço do banco inválido"},
+        {{"--database", "postgresql://u:segredo@127.0.0.1:5/db"}, "senha não pode vir no endereço"},
+        {{"--database", "postgresql://postgres@127.0.0.1:1/planta"}, "Não foi possível conectar"},
+        {{"--database", "sqlite:" + pasta.filePath("a.db"), "--demo", "--animals", "0"}, "--animals"},
+        {{"--database", "sqlite:" + pasta.filePath("b.db"), "--date", "2026-02-30"}, "--date"},
+    };
+    for (const Caso& c : casos) {
+        const Resultado r = initDb(c.args);
+        EXPECT_NE(r.codigo, 0) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.erros.contains(c.trecho)) << r.erros.toStdString();
+        EXPECT_FALSE(r.erros.contains("segredo"));
+    }
+    // A refused argument creates nothing.
+    EXPECT_FALSE(QFile::exists(pasta.filePath("b.db")));
+}
+
+TEST(InitDb, mesmoDiaNoSQLiteENoPostgreSQL) {
+    QTemporaryDir pasta;
+    const QString servidor = qEnvironmentVariable("PESAGEM_TEST_PG_URL");
+    ASSERT_FALSE(servidor.isEmpty()) << "PESAGEM_TEST_PG_URL";
+    const QString pg = servidor.left(servidor.lastIndexOf('/')) + QString("/initdb_%1").arg(getpid());
+    for (const QString& url : {"sqlite:" + pasta.filePath("p.db"), pg}) {
+        const Resultado r = initDb({"--database", url, "--demo", "--animals", "50", "--seed", "9",
+                                    "--date", "2026-03-02", "--station", "teste"});
+        EXPECT_EQ(r.codigo, 0) << url.toStdString() << r.erros.toStdString();
+        EXPECT_TRUE(r.saida.contains("50 animais, estação TESTE")) << r.saida.toStdString();
+    }
+}
