@@ -1,0 +1,65 @@
+#pragma once
+// The scale frame parser: cuts the received text into fixed-length frames and reads each frame
+// into a weight and a stability flag. Plain class, no I/O; one instance per weighing screen.
+#include <QString>
+#include <QVariant>
+
+namespace pesagem {
+
+// The characters "0" to "9" of the text, in order.
+QString somenteDigitos(const QString& texto);
+
+class TBalanca {
+public:
+    TBalanca() = default;
+
+    // Properties the owner sets from the station parameters. Positions count from 1 at the
+    // first character after the start character.
+    qint16 PosicaoCaracterEstabilizacao = 0;
+    QString CaracterPesoEstavel;
+    qint16 PosicaoInicioPeso = 0;  // overwritten per frame in sequence mode
+    qint16 TamanhoPeso = 0;
+    qint16 CasasDecimaisPeso = 0;
+    qint16 UtilizaEstabilizacaoBalanca = 0;  // 1 = stability character, 0 = repetition
+    qint16 QuantidadeVerificacoesPeso = 0;
+    qint16 ProtocoloCapturaPeso = 0;  // 2 = Tru-Test replies
+    qint32 CaracterInicioString = 0;  // a character code
+    qint16 TamanhoBuffer = 0;         // 0 means 25
+    qint16 FormaEnvioPeso = 0;        // 1 = sequence mode
+    qint16 PosicaoInicioIndicadorPesagem = 0;
+    qint16 TamanhoIndicadorPesagem = 0;  // overwritten per frame
+
+    double Peso() const { return FPeso; }
+    bool PesoEstavel() const { return FPesoEstavel; }
+    bool StringProcessada = false;  // the last call produced a weight the owner may use
+
+    // Appends what was received and returns the next whole frame (without its start
+    // character), or the empty text. The buffer is never left above 200 characters.
+    QString geraStringLeitura(const QString& str);
+    void processarString(const QVariant& stringBalanca);
+
+    // Exposed for the tests and the benchmark; the screen only uses the two calls above.
+    double lerPeso(const QString& s) const;
+    QString lerCaracterEstabilizacao(const QString& s) const;
+    double lerIndicadorPesagem(const QString& s);
+    double lerPesoTruTest(const QString& s);
+    const QString& buffer() const { return FStringSerial; }
+
+private:
+    bool truTestValido(const QString& s) const;
+    void lerPesoPosicional(const QString& s);
+    void aceitarTruTest();
+    void restaurar();
+
+    double FPeso = 0;
+    bool FPesoEstavel = false;
+    double FPesoAnterior = 0;
+    bool FPesoEstavelAnterior = false;
+    double FPesoAnteriorChecagem = 0;
+    QString FStringSerial;
+    qint32 QuantidadeVezesPesoVerificado = 0;
+    qint32 QuantidadeChecagemPeso = 0;
+    double vSeqPesagemAnterior = 0;
+};
+
+}  // namespace pesagem

@@ -1,0 +1,88 @@
+#pragma once
+// The weighing screen's scale link: opens the serial port or the TCP connection of the
+// workstation, cuts what arrives into frames with the parser and hands them to the screen, and
+// runs the Tru-Test poller. The screen owns one and gives it the state it shares (ReceptorBalanca)
+// and its user interface.
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "balanca.h"
+#include "link_balanca.h"
+#include "parametros_periferico.h"
+#include "tru_test.h"
+
+namespace pesagem {
+
+class InterfaceUsuario;
+namespace db {
+class TQuery;
+}
+
+// The screen's side of the link.
+class ReceptorBalanca {
+public:
+    virtual ~ReceptorBalanca() = default;
+    bool pausa_leitura = true;                // while true no frame is dispatched
+    int vIgnorarInteracoesBufferBalanca = 5;  // serial frames are dispatched only above 4
+    QStringList stringbalanca, stringbalancaLog;
+    virtual void despacharStringBalanca(const QString& frame) = 0;
+};
+
+// Every dispatched frame, and the non-empty ones for the scale log.
+void registrarStringBalanca(ReceptorBalanca& receptor, const QString& frame);
+
+// The serial settings of the workstation's own PARAMETRO_BALANCA row.
+struct ConfiguracaoSerial {
+    QVariant PORTA, BITS_SEGUNDOS, BITS_DADOS, BITS_PARADA, PARIDADE, CONTROLE_FLUXO;
+    static ConfiguracaoSerial daLinha(const db::TQuery& linhaParametroBalanca);
+};
+
+extern const QString kTituloAdvertencia;  // ".:: Advertência ::."
+
+class ConexaoBalanca : public QObject {
+    Q_OBJECT
+public:
+    ConexaoBalanca(ReceptorBalanca& receptor, InterfaceUsuario& ui, QObject* pai = nullptr);
+    ~ConexaoBalanca() override;
+
+    LinkSerial ComPort;
+    LinkTcp ssClientBalanca;
+    TBalanca objBalanca;
+    TParametrizacaoPeriferico parametroPeriferico;
+    // The screen's open query of its PARAMETRO_BALANCA row: source of the serial settings.
+    const db::TQuery* Q_Parametro_Balanca = nullptr;
+    std::unique_ptr<TTruTest> oTruTest;
+
+    // The settings last applied to the serial port; nothing reads them.
+    qint32 BaudRate = QSerialPort::Baud9600;
+    QSerialPort::DataBits DataBits = QSerialPort::Data8;
+    QSerialPort::StopBits StopBits = QSerialPort::OneStop;
+    QSerialPort::Parity Parity = QSerialPort::NoParity;
+    QSerialPort::FlowControl FlowControl = QSerialPort::NoFlowControl;
+
+    // Takes the station parameters into the parser; starts the poller for the Tru-Test protocol.
+    void configurarBalanca(const TParametrizacaoPeriferico& parametros);
+    void encerrarTruTest();  // terminate, wait, free
+
+    void abrirConexaoBalanca();
+    void abrirPortaComunicacao(LinkTcp& socket, const TParametrizacaoPeriferico& p);
+    void verificarConexaoSocket(LinkTcp& socket);
+    static void fecharPortaComunicacao(LinkBalanca& componente);
+    static bool portaSerialExiste(const QString& nome);
+    void aplicarConfiguracaoSerial(const ConfiguracaoSerial& c);
+
+public slots:
+    void ComPortRxChar();
+    void ssClientBalancaRead();
+    void ssClientBalancaError();
+
+private:
+    void abrirSerial();
+
+    ReceptorBalanca& receptor_;
+    InterfaceUsuario& ui_;
+};
+
+}  // namespace pesagem
