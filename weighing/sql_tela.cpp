@@ -1,0 +1,245 @@
+// Queries of the screen itself: parameters, the next side, the lots, the carcass being recorded,
+// the weighed sides and what the recording and the reversal look up.
+#include "sql_pesagem.h"
+
+namespace pesagem::sql {
+
+extern const char* const Q_Parametro = R"sql(
+SELECT p.exibir_media_pesagem_carcaca AS media, p.tara_pesagem_carcaca,
+       p.codigo_almoxarifado_padrao, p.codigo_tipo_movimentacao, p.utiliza_end_class_final,
+       p.grava_dados_porta, p.imprime_romaneio_final, p.aguarda_estabilizacao,
+       p.etq_abate_sem_rastreabilidade, p.porta_impressao_etq_abate, p.id_layout_etq_abate,
+       p.quando_imp_etq_carcaca_abate, p.perc_desconto_acerto_preco,
+       p.utiliza_desconto_default_preco, p.modo_classificacao_final,
+       p.exibir_resumo_abate_destino, p.exibir_resumo_abate_sexo, p.exibir_resumo_abate_peso,
+       p.exibir_resumo_abate_especie, p.exibir_resumo_abate_classif,
+       p.local_imp_etq_rastreabilidade, p.layout_etiqueta_classificacao,
+       p.utiliza_etiquetas_simultaneas, p.imprimir_p1_traseiro, p.imprimir_p2_traseiro,
+       p.imprimir_p1_ponta_agulha, p.imprimir_p2_ponta_agulha, p.imprimir_p1_dianteiro,
+       p.imprimir_p2_dianteiro, COALESCE(le.ativo, 0) AS layout_ativo,
+       COALESCE(p.utiliza_class_auto_carcaca, 0) AS utiliza_class_auto_carcaca,
+       p.utiliza_desclassificacao_banda, p.exibir_carcaca_fora_sequencia
+  FROM parametros p
+  LEFT JOIN layout_exp le ON le.id_layout_exp = p.layout_etiqueta_classificacao
+ WHERE p.codigo_empresa = :codigo_empresa
+)sql";
+
+// A workstation row whose scale row is missing still counts as the workstation's parameters.
+extern const char* const Q_Parametro_Balanca = R"sql(
+SELECT pb.*, b.nome_modelo_balanca, b.rotina
+  FROM parametro_balanca pb
+  LEFT JOIN balanca b ON b.id_balanca = pb.id_balanca
+ WHERE pb.codigo_empresa = :codigo_empresa AND pb.estacao = :estacao
+)sql";
+
+// Branches: 1 side A; 2 side B classified with the animal; 3 side B classified on its own. The
+// company's parameter chooses between 2 and 3. The key after time and side only makes the order
+// of equal rows stable, so that LINHA 1 is always the first row.
+extern const char* const Q_ProxRegistroAbate = R"sql(
+WITH lados AS (
+  SELECT r.id_registro_abate, 1 AS ramo, 'A' AS banda, r.id_tipificacao AS id_tipificacao_lado,
+         r.id_qualidade AS id_qualidade_lado, r.procedencia_final AS procedencia_lado,
+         r.id_endereco_almoxarifado AS endereco_lado, r.data_classificacao AS classificacao_lado
+    FROM registro_abate r
+   WHERE r.data_abate = :data_abate AND r.classificado = 1
+     AND r.data_pesagem_banda_a IS NULL AND COALESCE(r.classificado_dif, 0) <> 1
+  UNION ALL
+  SELECT r.id_registro_abate, 2, 'B', r.id_tipificacao, r.id_qualidade, r.procedencia_final,
+         r.id_endereco_almoxarifado_b, COALESCE(r.data_class_banda_b, r.data_classificacao)
+    FROM registro_abate r
+   WHERE r.data_abate = :data_abate AND r.classificado = 1
+     AND r.data_pesagem_banda_b IS NULL AND COALESCE(r.classificado_dif_banda_b, 0) <> 1
+  UNION ALL
+  SELECT r.id_registro_abate, 3, 'B', r.id_tipificacao_b, r.id_qualidade_b, r.procedencia_final_b,
+         r.id_endereco_almoxarifado_b, COALESCE(r.data_class_banda_b, r.data_classificacao)
+    FROM registro_abate r
+   WHERE r.data_abate = :data_abate AND r.classificado_banda_b = 1
+     AND r.data_pesagem_banda_b IS NULL AND COALESCE(r.classificado_dif_banda_b, 0) <> 1
+)
+SELECT l.numero_lote, l.id_lote_abate, e.nome AS pecuarista, r.sequencia_abate, s.banda,
+       es.id_especie_gado, es.descricao AS descricao_especie, t.id_tipificacao_gado,
+       t.descricao AS descricao_destino, tc.id_tipificacao_carcaca,
+       tc.descricao AS descricao_tipificacao, q.id_qualidade_carcaca,
+       q.descricao AS descricao_qualidade, r.id_carcaca_pesagem,
+       s.classificacao_lado AS data_classificacao, es.id_grupo_especie, r.id_idade,
+       s.endereco_lado AS id_endereco_almoxarifado, es.peso_minimo, es.pesagem, r.sexo,
+       r.id_registro_abate, d.sigla, r.cracha,
+       hora_texto(s.classificacao_lado) AS hora_classificacao,
+       ROW_NUMBER() OVER (ORDER BY s.classificacao_lado, s.banda, r.sequencia_abate,
+                                   r.id_registro_abate) AS linha
+  FROM lados s
+  JOIN registro_abate r ON r.id_registro_abate = s.id_registro_abate
+  JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+  JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+  JOIN parametros p ON p.codigo_empresa = o.codigo_empresa
+  JOIN linha_producao lp ON lp.id_linha_producao = o.id_linha_producao
+  JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+  JOIN especie_gado es ON es.id_especie_gado = r.id_especie
+  JOIN tipificacao_gado t ON t.id_tipificacao_gado = s.id_tipificacao_lado
+  JOIN tipificacao_carcaca tc ON tc.id_tipificacao_carcaca = r.id_tipificacao_carcaca
+  JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = s.id_qualidade_lado
+  JOIN destino_abate d ON d.id_destino_abate = COALESCE(s.procedencia_lado, l.id_destino_abate)
+ WHERE o.codigo_empresa = :codigo_empresa
+   AND (s.ramo = 1
+        OR (s.ramo = 2 AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1)
+        OR (s.ramo = 3 AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1))
+ ORDER BY linha
+)sql";
+
+extern const char* const Q_LoteAbate = R"sql(
+SELECT l.id_lote_abate, l.numero_lote, e.nome AS pecuarista, l.sequencia, o.id_linha_producao,
+       o.id_ordem_compra_gado
+  FROM lote_abate l
+  JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+  JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+ WHERE l.data = :data_abate AND o.codigo_empresa = :codigo_empresa
+   AND l.data_encerramento IS NULL
+ ORDER BY l.sequencia
+)sql";
+
+// Whole numbers on both backends, so that the progress reads "3 / 40".
+extern const char* const Q_Cabecalho = R"sql(
+SELECT x.pecuarista, x.id_ordem_compra_gado, x.id_entidade_acessor, x.data_abate, x.lote,
+       x.id_lote_abate, x.quantidade_pesadas,
+       CAST(x.quantidade_pesadas AS TEXT) || ' / ' ||
+       CAST(CAST(quantidade_animais_lote(x.id_lote_abate) AS INTEGER) AS TEXT) AS andamento_lote
+  FROM (SELECT e.nome AS pecuarista, o.id_ordem_compra_gado, o.id_entidade_acessor,
+               l.data AS data_abate, l.sequencia AS lote, l.id_lote_abate,
+               CAST((SELECT COUNT(*) FROM carcaca_pesagem c
+                      WHERE c.id_lote_abate = l.id_lote_abate)
+                    + COALESCE(CAST(:pesagem_atual AS NUMERIC), 0) AS INTEGER)
+                 AS quantidade_pesadas
+          FROM lote_abate l
+          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+          JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+         WHERE l.id_lote_abate = :id_lote_abate) x
+)sql";
+
+extern const char* const Q_GravaPesagem = R"sql(
+SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
+       c.carcaca2 AS "Número Carcaça2", c.peso1 AS "Peso", 'A' AS banda,
+       r.data_pesagem_banda_a AS data_pesagem,
+       COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total", t.sigla,
+       t.descricao AS "Tipificação", q.descricao AS "Qualidade", cl.descricao AS "Classificação",
+       c.id_carcaca_pesagem, c.id_classificacao_pesagem, c.id_qualidade_carcaca,
+       c.id_tipificacao_gado, c.id_lote_abate, c.id_especie_gado, c.sequencia1, c.sequencia2,
+       es.pesagem AS pesagem_unica, c.impresso, c.codigo_almoxarifado,
+       c.id_endereco_almoxarifado, c.id_tipificacao_carcaca, es.sexo, c.tara, c.nome_terminal,
+       c.percentual_desconto_peso, r.sequencia_abate AS "Rastreabilidade", c.id_raca, c.id_idade,
+       c.id_destino_abate, c.id_ocorrencia_abate, c.id_endereco_almoxarifado_b,
+       CASE WHEN t.gera_quarteio_virtual = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
+       l.numero_lote, e.nome AS nome_pecuarista, c.peso1, c.peso2, c.id_qualidade_carcaca_b,
+       c.id_tipificacao_gado_b, es.peso_minimo, c.local_pesagem_dif
+  FROM carcaca_pesagem c
+  JOIN registro_abate r ON r.id_carcaca_pesagem = c.id_carcaca_pesagem
+  JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+  JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+  JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+  LEFT JOIN especie_gado es ON es.id_especie_gado = c.id_especie_gado
+  LEFT JOIN classificacao_pesagem cl ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
+  LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = c.id_qualidade_carcaca
+  LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = c.id_tipificacao_gado
+ WHERE c.id_carcaca_pesagem = :id_carcaca_pesagem
+)sql";
+
+// One row per weighed side; side B shows its own quality and typing when it has them.
+extern const char* const Q_GridPrincipal = R"sql(
+WITH lados AS (
+  SELECT r.id_registro_abate, 'A' AS banda, c.peso1 AS peso,
+         r.data_pesagem_banda_a AS data_pesagem, c.id_qualidade_carcaca AS id_qualidade_lado,
+         c.id_tipificacao_gado AS id_tipificacao_lado
+    FROM registro_abate r
+    JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
+   WHERE r.data_abate = :data_abate AND c.peso1 > 0 AND COALESCE(r.classificado_dif, 0) <> 1
+  UNION ALL
+  SELECT r.id_registro_abate, 'B', c.peso2, r.data_pesagem_banda_b,
+         COALESCE(c.id_qualidade_carcaca_b, c.id_qualidade_carcaca),
+         COALESCE(c.id_tipificacao_gado_b, c.id_tipificacao_gado)
+    FROM registro_abate r
+    JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
+   WHERE r.data_abate = :data_abate AND c.peso2 > 0
+     AND COALESCE(r.classificado_dif_banda_b, 0) <> 1
+)
+SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
+       c.carcaca2 AS "Número Carcaça2", s.peso AS "Peso", s.banda, s.data_pesagem,
+       COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total", t.sigla,
+       t.descricao AS "Tipificação", q.descricao AS "Qualidade", cl.descricao AS "Classificação",
+       c.id_carcaca_pesagem, c.id_classificacao_pesagem, c.id_qualidade_carcaca,
+       c.id_tipificacao_gado, c.id_lote_abate, c.id_especie_gado, c.sequencia1, c.sequencia2,
+       es.pesagem AS pesagem_unica, c.impresso, c.codigo_almoxarifado,
+       c.id_endereco_almoxarifado, c.id_tipificacao_carcaca, es.sexo, c.tara, c.nome_terminal,
+       c.percentual_desconto_peso, r.sequencia_abate AS "Rastreabilidade", c.id_raca, c.id_idade,
+       c.id_destino_abate, c.id_ocorrencia_abate, c.id_endereco_almoxarifado_b,
+       CASE WHEN t.gera_quarteio_virtual = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
+       l.numero_lote, e.nome AS nome_pecuarista, c.peso1, c.peso2, c.id_qualidade_carcaca_b,
+       c.id_tipificacao_gado_b, es.peso_minimo, es.id_grupo_especie,
+       hora_texto(s.data_pesagem) AS hora_pesagem,
+       ROW_NUMBER() OVER (ORDER BY s.data_pesagem DESC, s.banda DESC, r.sequencia_abate DESC,
+                                   r.id_registro_abate DESC) AS linha
+  FROM lados s
+  JOIN registro_abate r ON r.id_registro_abate = s.id_registro_abate
+  JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
+  JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+  JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+  JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+  JOIN especie_gado es ON es.id_especie_gado = c.id_especie_gado
+  JOIN classificacao_pesagem cl ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
+  JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = s.id_qualidade_lado
+  JOIN tipificacao_gado t ON t.id_tipificacao_gado = s.id_tipificacao_lado
+ WHERE o.codigo_empresa = :codigo_empresa
+ ORDER BY linha
+)sql";
+
+// NULL, not 0, when the lot has no weighed side.
+extern const char* const Q_TotalCarcaca = R"sql(
+SELECT SUM(x.n) AS qtde
+  FROM (SELECT 1 AS n FROM registro_abate r
+         WHERE r.id_lote_abate = :id_lote_abate AND r.data_pesagem_banda_a IS NOT NULL
+        UNION ALL
+        SELECT 1 FROM registro_abate r
+         WHERE r.id_lote_abate = :id_lote_abate AND r.data_pesagem_banda_b IS NOT NULL) x
+)sql";
+
+extern const char* const Q_ClassifPeso = R"sql(
+SELECT id_classificacao_pesagem, descricao, peso_inicial, peso_final, codigo_empresa,
+       id_especie_gado, renegociar
+  FROM classificacao_pesagem
+ WHERE id_especie_gado = :id_especie_gado AND codigo_empresa = :codigo_empresa AND ativo = 1
+   AND peso_inicial <= :peso_total AND peso_final >= :peso_total
+)sql";
+
+extern const char* const Q_UltimoPeso = R"sql(
+SELECT x.data_pesagem, x.banda, x.id_carcaca_pesagem, x.peso, x.peso_total, x.id_especie_gado,
+       x.id_registro_abate, x.sequencia_abate, x.possui_duas_bandas
+  FROM (SELECT r.data_pesagem_banda_a AS data_pesagem, 'A' AS banda, c.id_carcaca_pesagem,
+               c.peso1 AS peso, COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS peso_total,
+               c.id_especie_gado, r.id_registro_abate, r.sequencia_abate,
+               CASE WHEN r.data_pesagem_banda_b IS NOT NULL THEN 2 ELSE 1 END
+                 AS possui_duas_bandas
+          FROM registro_abate r
+          JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
+          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+         WHERE r.data_abate = :data_abate AND o.codigo_empresa = :codigo_empresa
+           AND r.data_pesagem_banda_a IS NOT NULL AND COALESCE(r.classificado_dif, 0) <> 1
+        UNION ALL
+        SELECT r.data_pesagem_banda_b, 'B', c.id_carcaca_pesagem, c.peso2,
+               COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0), c.id_especie_gado,
+               r.id_registro_abate, r.sequencia_abate,
+               CASE WHEN r.data_pesagem_banda_a IS NOT NULL THEN 2 ELSE 1 END
+          FROM registro_abate r
+          JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
+          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+         WHERE r.data_abate = :data_abate AND o.codigo_empresa = :codigo_empresa
+           AND r.data_pesagem_banda_b IS NOT NULL
+           AND COALESCE(r.classificado_dif_banda_b, 0) <> 1) x
+ ORDER BY x.data_pesagem DESC, x.banda DESC, x.sequencia_abate DESC
+)sql";
+
+extern const char* const qryTaraGrupoEspecie = R"sql(
+SELECT tara FROM tara_grupo_especie
+ WHERE id_grupo_especie = :id_grupo_especie AND codigo_empresa = :codigo_empresa
+)sql";
+
+}  // namespace pesagem::sql
