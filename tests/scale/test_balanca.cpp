@@ -1,0 +1,310 @@
+// The frame parser: cutting the stream into frames and reading weights and stability.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <cmath>
+
+#include "balanca.h"
+#include "formato_numerico.h"
+
+using namespace pesagem;
+
+namespace {
+
+// The demo workstation's layout: STX, stability "E" at 1, six digits at 2 with one decimal.
+TBalanca balancaPadrao() {
+    TBalanca b;
+    b.CaracterInicioString = 2;
+    b.TamanhoBuffer = 12;
+    b.PosicaoCaracterEstabilizacao = 1;
+    b.CaracterPesoEstavel = "E";
+    b.PosicaoInicioPeso = 2;
+    b.TamanhoPeso = 6;
+    b.CasasDecimaisPeso = 1;
+    b.UtilizaEstabilizacaoBalanca = 1;
+    b.QuantidadeVerificacoesPeso = 3;
+    return b;
+}
+
+QString quadro(const char* digitos, char estab = 'E') {
+    return QString(QChar(estab)) + digitos + " kg\r\n";
+}
+
+const QString STX(QChar(2));
+
+struct FormatoPadrao {  // every test starts from the station's own format
+    FormatoPadrao() { ajustarFormatoNumerico(); }
+    ~FormatoPadrao() { ajustarFormatoNumerico(); }
+};
+
+}  // namespace
+
+TEST(GeraStringLeitura, cortaQuadrosComoOsPassosDizem) {
+    struct Passo {
+        QString recebido, quadro, buffer;
+    };
+    struct Caso {
+        const char* nome;
+        int tamanho, inicio;
+        QList<Passo> passos;
+    };
+    const QString alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25 characters
+    const QString semInicio = quadro("012345") + quadro("012345");
+    const Caso casos[] = {
+        {"tamanho 0 vale 25", 0, 2, {{"xy" + STX + alfabeto + "zw", alfabeto, "zw"}}},
+        {"inicio 0 nunca casa com texto", 12, 0, {{semInicio, "", semInicio}}},
+        {"curto demais espera", 12, 2, {{STX + "E01", "", STX + "E01"}}},
+        {"parcial: lixo antes do inicio sai",
+         12,
+         2,
+         {{"lixo lixo" + STX + "E0123", "", STX + "E0123"}, {"45 kg\r\n", quadro("012345"), ""}}},
+        {"dois quadros: um por chamada",
+         12,
+         2,
+         {{STX + quadro("000100") + STX + quadro("000200"), quadro("000100"), STX + quadro("000200")},
+          {"", quadro("000200"), ""}}},
+        {"sem inicio fica o texto", 12, 2, {{"abcdefghijklmno", "", "abcdefghijklmno"}}},
+    };
+    for (const Caso& c : casos) {
+        TBalanca b;
+        b.TamanhoBuffer = qint16(c.tamanho);
+        b.CaracterInicioString = c.inicio;
+        int i = 0;
+        for (const Passo& p : c.passos) {
+            EXPECT_EQ(b.geraStringLeitura(p.recebido), p.quadro) << c.nome << " passo " << i;
+            EXPECT_EQ(b.buffer(), p.buffer) << c.nome << " passo " << i;
+            ++i;
+        }
+    }
+}
+
+TEST(GeraStringLeitura, bufferGuardaSoOs200MaisNovos) {
+    TBalanca b = balancaPadrao();
+    QString texto;
+    for (int i = 0; i < 250; ++i) texto += QChar('a' + i % 26);
+    EXPECT_EQ(b.geraStringLeitura(texto), "");
+    EXPECT_EQ(b.buffer(), texto.right(200));
+    EXPECT_EQ(b.geraStringLeitura(STX + quadro("001000")), quadro("001000"));
+    EXPECT_TRUE(b.buffer().isEmpty());
+}
+
+TEST(LerPeso, campoDoQuadro) {
+    FormatoPadrao f;
+    TBalanca b = balancaPadrao();
+    b.TamanhoBuffer = 0;  // fields of any length
+    b.TamanhoPeso = 7;
+    b.processarString("E0000777");
+    ASSERT_DOUBLE_EQ(b.Peso(), 77.7);  // the previous weight of the cases below
+    const struct {
+        QString frame;
+        double esperado;
+    } casos[] = {
+        {"E0001234", 123.4},
+        {"E1.234,5", 1234.5},  // the comma and the point go
+        {"E  012.5", 12.5},    // the first point goes too
+        {"E12.3.45", 12.345},  // a second point stays as the decimal separator
+        {"E00\r\n01234", 123.4},  // line breaks are removed before the field is cut
+        {"E-000123", 77.7},    // the sign fails the digit test
+        {"E1.2.3.4", 77.7},    // three points
+        {"E12 34  ", 77.7},    // digits, but not one number
+        {"E00A1234", 77.7},
+        {"E       ", 77.7},
+        {"E", 77.7},  // the field lies beyond the frame
+    };
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(b.lerPeso(c.frame), c.esperado) << qPrintable(c.frame);
+}
+
+TEST(ProcessarString, estabilidade) {
+    struct Caso {
+        const char* nome;
+        int utiliza, verificacoes;
+        char caracter;
+        QList<bool> estaveis;  // for the same weight sent again and again
+    };
+    const Caso casos[] = {
+        {"repeticao 3: a quarta igual", 0, 3, ' ', {false, false, false, true, true}},
+        {"repeticao 0: nunca", 0, 0, ' ', {false, false, false, false, false}},
+        {"caractere configurado e outro no quadro", 1, 3, 'M', {false, false, false, false, false}},
+        {"caractere estavel", 1, 3, 'E', {true, true}},
+        {"flag fora de 0 e 1", 2, 3, 'E', {false, false, false, false}},
+    };
+    for (const Caso& c : casos) {
+        TBalanca b = balancaPadrao();
+        b.UtilizaEstabilizacaoBalanca = qint16(c.utiliza);
+        b.QuantidadeVerificacoesPeso = qint16(c.verificacoes);
+        int i = 0;
+        for (bool esperado : c.estaveis) {
+            b.processarString(quadro("001000", c.caracter));
+            EXPECT_TRUE(b.StringProcessada);
+            EXPECT_DOUBLE_EQ(b.Peso(), 100.0);
+            EXPECT_EQ(b.PesoEstavel(), esperado) << c.nome << " quadro " << i++;
+        }
+    }
+}
+
+TEST(ProcessarString, comprimentoDoQuadro) {
+    TBalanca b = balancaPadrao();
+    b.processarString(quadro("001000"));
+    ASSERT_TRUE(b.PesoEstavel());
+    b.processarString(quadro("002000", 'M').left(11));  // short: the previous reading stays
+    EXPECT_FALSE(b.StringProcessada);
+    EXPECT_DOUBLE_EQ(b.Peso(), 100.0);
+    EXPECT_TRUE(b.PesoEstavel());
+    b.processarString(quadro("003000") + "XX");  // long: cut to its length
+    EXPECT_TRUE(b.StringProcessada);
+    EXPECT_DOUBLE_EQ(b.Peso(), 300.0);
+}
+
+TEST(ProcessarString, modoSequencia) {
+    TBalanca b = balancaPadrao();
+    b.FormaEnvioPeso = 1;
+    b.PosicaoInicioIndicadorPesagem = 1;
+    b.TamanhoBuffer = 17;
+    b.UtilizaEstabilizacaoBalanca = 0;
+    b.QuantidadeVerificacoesPeso = 5;
+    const struct {
+        const char* frame;
+        double peso;
+    } passos[] = {
+        {"00001 002505 kg\r\n", 0},  // a new number: a stable zero re-arms the weighing
+        {"00001 002505 kg\r\n", 250.5},
+        {"00001 002505 kg\r\n", 250.5},
+        {"00002 002480 kg\r\n", 0},
+        {"0000X 002480 kg\r\n", 248.0},  // unreadable number: the last one holds
+        {"00002 002480 kg\r\n", 248.0},
+    };
+    for (const auto& p : passos) {
+        b.processarString(QString(p.frame));
+        EXPECT_TRUE(b.StringProcessada) << p.frame;
+        EXPECT_TRUE(b.PesoEstavel()) << p.frame;
+        EXPECT_DOUBLE_EQ(b.Peso(), p.peso) << p.frame;
+        EXPECT_EQ(b.PosicaoInicioPeso, 7);
+        EXPECT_EQ(b.TamanhoIndicadorPesagem, 6);
+    }
+}
+
+namespace {
+TBalanca balancaTruTest() {
+    TBalanca b;
+    b.ProtocoloCapturaPeso = 2;
+    b.CaracterInicioString = '[';
+    b.UtilizaEstabilizacaoBalanca = 1;
+    return b;
+}
+}  // namespace
+
+TEST(ProcessarString, truTestAceitaNaTerceiraIgual) {
+    FormatoPadrao f;
+    TBalanca b = balancaTruTest();
+    const struct {
+        const char* resposta;
+        bool processada;
+        double peso;
+        bool estavel;
+    } passos[] = {
+        {"U0248.0]", false, 0, false},   {"U0248.0]", false, 0, false},
+        {"U0248.0]", true, 248.0, false},  // accepted, but unsettled
+        {"00250.5]", false, 248.0, true},  {"00250.5]", false, 248.0, true},
+        {"00250.5]", true, 250.5, true},   {"00250.5]\r\n", true, 250.5, true},
+        {"-0012.5]", false, 250.5, true},
+    };
+    int i = 0;
+    for (const auto& p : passos) {
+        b.processarString(QString(p.resposta));
+        EXPECT_EQ(b.StringProcessada, p.processada) << i;
+        EXPECT_DOUBLE_EQ(b.Peso(), p.peso) << i;
+        EXPECT_EQ(b.PesoEstavel(), p.estavel) << i++;
+    }
+}
+
+TEST(ProcessarString, truTestRecusaRespostasMalFormadas) {
+    FormatoPadrao f;
+    const char* recusadas[] = {"00250.5]]", "[[0250.5]", "[00250.5]]", "025.0.5]", "0U250.5]",
+                               "UU250.5]", "U025U.5]"};
+    for (const char* r : recusadas) {
+        TBalanca b = balancaTruTest();
+        for (int i = 0; i < 3; ++i) b.processarString(QString("00250.5]"));
+        ASSERT_TRUE(b.StringProcessada);
+        for (int i = 0; i < 3; ++i) {
+            b.processarString(QString(r));
+            EXPECT_FALSE(b.StringProcessada) << r;
+        }
+        // A refused reply does not count: the same good reading is still the accepted one.
+        b.processarString(QString("00250.5]"));
+        EXPECT_TRUE(b.StringProcessada) << r;
+        EXPECT_DOUBLE_EQ(b.Peso(), 250.5) << r;
+    }
+}
+
+TEST(FormatoNumerico, lidoComOFormatoDaBibliotecaNaoComOLocal) {
+    FormatoPadrao f;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TBalanca b = balancaTruTest();
+    for (int i = 0; i < 3; ++i) b.processarString(QString("00250.5]"));
+    EXPECT_DOUBLE_EQ(b.Peso(), 250.5);
+    definirFormatoNumerico({',', '.'});
+    TBalanca p = balancaPadrao();
+    p.processarString(quadro("12.3.4"));  // "123.4" no longer reads with a comma separator
+    EXPECT_DOUBLE_EQ(p.Peso(), 0);
+    ajustarFormatoNumerico();
+    EXPECT_EQ(formatoNumerico().separadorDecimal, '.');
+    EXPECT_EQ(formatoNumerico().separadorMilhar, ',');
+    p.processarString(quadro("12.3.4"));
+    EXPECT_DOUBLE_EQ(p.Peso(), 12.34);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(FormatoNumerico, lerNumero) {
+    FormatoPadrao f;
+    const struct {
+        const char* texto;
+        bool ok;
+        double valor;
+    } casos[] = {{"12.5", true, 12.5},   {"  7 ", true, 7},   {"-3", true, -3},
+                 {"+3", true, 3},        {".5", true, 0.5},   {"1e3", true, 1000},
+                 {"", false, 0},         {" ", false, 0},     {"1.2.3", false, 0},
+                 {"12 3", false, 0},     {"1,5", false, 0},   {"e3", false, 0},
+                 {"1e", false, 0},       {"-", false, 0},     {"0x10", false, 0}};
+    for (const auto& c : casos) {
+        bool ok = !c.ok;
+        const double v = lerNumero(c.texto, &ok);
+        EXPECT_EQ(ok, c.ok) << c.texto;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+        }
+    }
+}
+
+TEST(SomenteDigitos, ficamOsAlgarismos) {
+    EXPECT_EQ(somenteDigitos("a1 b2.3-4\r\n٣"), "1234");
+    EXPECT_EQ(somenteDigitos(""), "");
+}
+
+// Noise of every kind, in chunks of every size: never a crash, never more than 200 characters
+// kept, every frame of the configured length, every weight a number.
+TEST(Robustez, ruidoAleatorio) {
+    FormatoPadrao f;
+    TBalanca modelos[3] = {balancaPadrao(), balancaTruTest(), balancaPadrao()};
+    modelos[1].TamanhoBuffer = 8;
+    modelos[2].FormaEnvioPeso = 1;
+    modelos[2].PosicaoInicioIndicadorPesagem = 1;
+    modelos[2].TamanhoBuffer = 17;
+    const QString alfabeto = STX + "[]U.,- 0123456789EM\r\nkg" + QChar(0) + QChar(0xFF);
+    QRandomGenerator rng(20261215);
+    for (TBalanca& b : modelos) {
+        const int n = b.TamanhoBuffer;
+        for (int i = 0; i < 20000; ++i) {
+            QString pedaco;
+            const int tamanho = int(rng.bounded(i % 100 == 0 ? 400 : 40));
+            for (int j = 0; j < tamanho; ++j)
+                pedaco += alfabeto[int(rng.bounded(alfabeto.size()))];
+            const QString frame = b.geraStringLeitura(pedaco);
+            ASSERT_LE(b.buffer().size(), 200);
+            if (frame.isEmpty()) continue;
+            ASSERT_EQ(frame.size(), n);
+            b.processarString(frame);
+            ASSERT_TRUE(std::isfinite(b.Peso()));
+        }
+    }
+}

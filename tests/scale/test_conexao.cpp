@@ -1,0 +1,294 @@
+// The scale link on a real pseudo-terminal and a real loopback TCP connection.
+#include <gtest/gtest.h>
+
+#include <QTemporaryFile>
+
+#include "apoio_estacao.h"
+
+using namespace pesagem;
+using namespace pesagem::teste;
+
+namespace {
+
+const QString STX(QChar(2));
+QString quadro(int dezenasDeGrama) {
+    return "E" + QString::number(dezenasDeGrama).rightJustified(6, '0') + " kg\r\n";
+}
+
+class LinkSerialBalanca : public TesteEstacao {
+protected:
+    void SetUp() override {
+        TesteEstacao::SetUp();
+        criarEstacao("SERIAL", {{"porta", pty.escravo()}}, {{"comunicacao", "S"}});
+        conectar("SERIAL");
+        ligarContador();
+    }
+    void ligarContador() {
+        QObject::connect(&conexaoBalanca->ComPort.porta(), &QSerialPort::readyRead,
+                         [this] { ++leituras; });
+    }
+    // Sends one frame and waits until the link has read and cut it.
+    void enviar(const QString& frame) {
+        const int antes = leituras;
+        pty.escrever((STX + frame).toLatin1());
+        ASSERT_TRUE(esperarAte([&] {
+            return leituras > antes && conexaoBalanca->ComPort.bytesDisponiveis() == 0 &&
+                   conexaoBalanca->objBalanca.buffer().isEmpty();
+        }));
+    }
+    ParPty pty;
+    int leituras = 0;
+};
+
+}  // namespace
+
+TEST_P(LinkSerialBalanca, descartaCincoQuadrosDepoisDeCadaPesagem) {
+    conexaoBalanca->abrirConexaoBalanca();
+    ASSERT_TRUE(conexaoBalanca->ComPort.aberto());
+    receptor.pausa_leitura = false;
+    enviar(quadro(1000));  // the counter starts at 5: the first frame goes through
+    receptor.vIgnorarInteracoesBufferBalanca = 0;  // as after a recorded weighing
+    enviar(QString(12, ' '));  // blanks only: dropped without counting
+    EXPECT_EQ(receptor.vIgnorarInteracoesBufferBalanca, 0);
+    for (int i = 1; i <= 7; ++i) enviar(quadro(2000 + i));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000), quadro(2006), quadro(2007)}));
+    EXPECT_EQ(receptor.stringbalancaLog, receptor.stringbalanca);
+    EXPECT_EQ(receptor.vIgnorarInteracoesBufferBalanca, 5);
+    ASSERT_EQ(receptor.leituras.size(), 3);
+    EXPECT_DOUBLE_EQ(receptor.leituras.last().peso, 200.7);
+    EXPECT_TRUE(receptor.leituras.last().estavel);
+    EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
+TEST_P(LinkSerialBalanca, pausadoLeEPerdeOsQuadros) {
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.pausa_leitura = true;
+    for (int i = 1; i <= 3; ++i) enviar(quadro(3000 + i));
+    EXPECT_TRUE(receptor.stringbalanca.isEmpty());
+    receptor.pausa_leitura = false;
+    enviar(quadro(4000));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(4000)}));
+}
+
+TEST_P(LinkSerialBalanca, leNoMaximo50CaracteresPorEvento) {
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.pausa_leitura = false;
+    QByteArray rajada;
+    for (int i = 0; i < 8; ++i) rajada += (STX + quadro(5000 + i)).toLatin1();  // 104 bytes
+    const int antes = leituras;
+    pty.escrever(rajada);
+    ASSERT_TRUE(esperarAte([&] { return leituras > antes; }));
+    rodarEventos(100);
+    // One event took 50 characters and gave one frame; the rest waits for the next arrival.
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(5000)}));
+    EXPECT_EQ(conexaoBalanca->ComPort.bytesDisponiveis(), rajada.size() - 50);
+}
+
+TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
+    using SP = QSerialPort;
+    struct Caso {
+        Linha valores;
+        qint32 velocidade;
+        SP::DataBits dados;
+        SP::StopBits parada;
+        SP::Parity paridade;
+        SP::FlowControl fluxo;
+    };
+    // In order: "unchanged" keeps what the case before applied.
+    const Caso casos[] = {
+        {{{"bits_segundos", 4801}}, 9600, SP::Data8, SP::OneStop, SP::NoParity, SP::NoFlowControl},
+        {{{"bits_segundos", 4800}, {"bits_dados", 7}, {"bits_parada", 2}, {"paridade", "Par"},
+          {"controle_fluxo", "Software"}},
+         4800, SP::Data7, SP::TwoStop, SP::EvenParity, SP::SoftwareControl},
+        {{{"bits_segundos", 14400}, {"bits_dados", 9}, {"bits_parada", 0}, {"paridade", "ímpar"},
+          {"controle_fluxo", "hardware"}},
+         14400, SP::Data7, SP::TwoStop, SP::SpaceParity, SP::SoftwareControl},
+        {{{"bits_segundos", QVariant()}, {"bits_dados", 5}, {"bits_parada", 1},
+          {"paridade", "Ímpar"}, {"controle_fluxo", "Nenhum"}},
+         14400, SP::Data5, SP::OneStop, SP::OddParity, SP::NoFlowControl},
+        {{{"bits_segundos", 115200}, {"bits_dados", 8}, {"bits_parada", QVariant()},
+          {"paridade", "Marca"}, {"controle_fluxo", "Hardware"}},
+         115200, SP::Data8, SP::TwoStop, SP::MarkParity, SP::HardwareControl},
+    };
+    int i = 0;
+    for (const Caso& c : casos) {
+        Linha valores;
+        for (const auto& [coluna, v] : c.valores)
+            valores << qMakePair(coluna, v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : v);
+        atualizarEstacao("SERIAL", valores);
+        conexaoBalanca->abrirConexaoBalanca();
+        const QSerialPort& porta = conexaoBalanca->ComPort.porta();
+        EXPECT_EQ(porta.portName(), pty.escravo().mid(5)) << i;  // "pts/N"
+        EXPECT_EQ(porta.baudRate(), c.velocidade) << i;
+        EXPECT_EQ(conexaoBalanca->BaudRate, c.velocidade) << i;
+        EXPECT_EQ(porta.dataBits(), c.dados) << i;
+        EXPECT_EQ(porta.stopBits(), c.parada) << i;
+        EXPECT_EQ(porta.parity(), c.paridade) << i;
+        EXPECT_EQ(conexaoBalanca->Parity, c.paridade) << i;
+        EXPECT_EQ(porta.flowControl(), c.fluxo) << i;
+        ++i;
+    }
+    EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
+TEST_P(LinkSerialBalanca, portaInexistenteNaoAbreNemAvisa) {
+    atualizarEstacao("SERIAL", {{"porta", "/dev/nao-existe-balanca"}});
+    conexaoBalanca->abrirConexaoBalanca();
+    EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
+    EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
+TEST_P(LinkSerialBalanca, truTestPedeLeituraSoComAPortaAberta) {
+    for (int periodo : {30, 0}) {
+        conexaoBalanca.reset();
+        atualizarEstacao("SERIAL", {{"sleep", periodo}});
+        executar("UPDATE parametro_balanca_item SET protocolo_captura_peso = 2");
+        conectar("SERIAL");
+        ASSERT_TRUE(conexaoBalanca->oTruTest);
+        rodarEventos(120);  // the port is closed: idle turns, and the poller keeps running
+        EXPECT_TRUE(pty.lerDisponivel().isEmpty());
+        EXPECT_FALSE(conexaoBalanca->oTruTest->processoTerminado());
+        conexaoBalanca->abrirConexaoBalanca();
+        QByteArray pedidos;
+        ASSERT_TRUE(esperarAte([&] {
+            pedidos += pty.lerDisponivel();
+            return pedidos.size() >= 12;
+        })) << periodo;
+        EXPECT_EQ(pedidos, QByteArray("{RW}").repeated(pedidos.size() / 4)) << periodo;
+        ConexaoBalanca::fecharPortaComunicacao(conexaoBalanca->ComPort);
+        rodarEventos(60);
+        pty.lerDisponivel();
+        rodarEventos(150);
+        EXPECT_TRUE(pty.lerDisponivel().isEmpty()) << periodo;
+        TTruTest* poller = conexaoBalanca->oTruTest.get();
+        poller->terminarEAguardar();
+        EXPECT_TRUE(poller->processoTerminado());
+        conexaoBalanca->encerrarTruTest();
+        EXPECT_FALSE(conexaoBalanca->oTruTest);
+        conexaoBalanca->abrirConexaoBalanca();  // weighing again: no poller, no requests
+        rodarEventos(150);
+        EXPECT_TRUE(pty.lerDisponivel().isEmpty()) << periodo;
+    }
+}
+
+PESAGEM_AMBOS_BANCOS(LinkSerialBalanca);
+
+TEST(PortaSerialExiste, soTerminaisQueAbrem) {
+    ParPty pty;
+    QTemporaryFile arquivo;
+    ASSERT_TRUE(arquivo.open());
+    EXPECT_TRUE(ConexaoBalanca::portaSerialExiste(pty.escravo()));
+    EXPECT_TRUE(ConexaoBalanca::portaSerialExiste(pty.escravo().mid(5)));  // "pts/N" under /dev
+    EXPECT_FALSE(ConexaoBalanca::portaSerialExiste("/dev/nao-existe-balanca"));
+    EXPECT_FALSE(ConexaoBalanca::portaSerialExiste(""));
+    EXPECT_FALSE(ConexaoBalanca::portaSerialExiste(arquivo.fileName()));
+}
+
+namespace {
+
+class LinkTcpBalanca : public TesteEstacao {
+protected:
+    void SetUp() override {
+        TesteEstacao::SetUp();
+        porta = portaTcpLivre();
+        ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, quint16(porta)));
+        QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = servidor.nextPendingConnection()) clientes << s;
+        });
+        criarEstacao("TCP", {}, {{"ip_porta", porta}});
+        conectar("TCP");
+    }
+    // The station connects twice; the second connection is the one that stays.
+    QTcpSocket* abrir() {
+        conexaoBalanca->abrirConexaoBalanca();
+        if (!esperarAte([&] {
+                return clientes.size() == 2 && conexaoBalanca->ssClientBalanca.conectado();
+            }))
+            return nullptr;
+        return clientes.last();
+    }
+    QTcpServer servidor;
+    QList<QTcpSocket*> clientes;
+    int porta = 0;
+};
+
+}  // namespace
+
+TEST_P(LinkTcpBalanca, entregaSemContadorDeDescartes) {
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    EXPECT_TRUE(ui.caixas.isEmpty());
+    EXPECT_EQ(ui.esperasMs, 250 + 300 + 300 + 250);
+    receptor.pausa_leitura = false;
+    receptor.vIgnorarInteracoesBufferBalanca = 0;
+    balanca->write((STX + quadro(2505)).toLatin1());
+    ASSERT_TRUE(esperarAte([&] { return !receptor.leituras.isEmpty(); }));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(2505)}));
+    EXPECT_DOUBLE_EQ(receptor.leituras[0].peso, 250.5);
+    EXPECT_EQ(receptor.vIgnorarInteracoesBufferBalanca, 0);
+}
+
+TEST_P(LinkTcpBalanca, pausadoDeixaOsDadosNoSocket) {
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    receptor.pausa_leitura = true;
+    balanca->write((STX + quadro(1111)).toLatin1());
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.bytesDisponiveis() == 13; }));
+    rodarEventos(50);
+    EXPECT_TRUE(receptor.stringbalanca.isEmpty());
+    receptor.pausa_leitura = false;
+    balanca->write((STX + quadro(2222)).toLatin1());
+    ASSERT_TRUE(esperarAte([&] { return !receptor.stringbalanca.isEmpty(); }));
+    // The next read takes both: the older frame is dispatched, the newer waits in the parser.
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1111)}));
+    EXPECT_EQ(conexaoBalanca->objBalanca.buffer(), STX + quadro(2222));
+}
+
+TEST_P(LinkTcpBalanca, conexaoRecusadaAvisaETentaDeNovo) {
+    servidor.close();
+    conexaoBalanca->abrirConexaoBalanca();
+    ASSERT_EQ(ui.caixas.size(), 1);
+    EXPECT_EQ(ui.caixas[0].titulo, ".:: Advertência ::.");
+    EXPECT_EQ(ui.caixas[0].texto, QString("Porta de Comunicação parametrizada \"127.0.0.1:%1\" "
+                                          "não existe ou está indisponível.")
+                                      .arg(porta));
+    EXPECT_EQ(ui.caixas[0].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(ui.esperasMs, 250 + 300 + 300 + 250);  // the second attempt ran anyway
+    rodarEventos(100);
+    EXPECT_EQ(ui.caixas.size(), 1);  // socket errors are swallowed
+}
+
+TEST_P(LinkTcpBalanca, conexaoDerrubadaNaoReconectaNemAvisa) {
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    receptor.pausa_leitura = false;
+    balanca->write(("lixo" + STX + quadro(1234).left(5)).toLatin1());  // a partial frame
+    balanca->flush();
+    rodarEventos(50);
+    balanca->abort();
+    ASSERT_TRUE(esperarAte([&] { return !conexaoBalanca->ssClientBalanca.conectado(); }));
+    rodarEventos(100);
+    EXPECT_TRUE(ui.caixas.isEmpty());
+    EXPECT_TRUE(receptor.stringbalanca.isEmpty());
+    EXPECT_EQ(clientes.size(), 2);
+}
+
+PESAGEM_AMBOS_BANCOS(LinkTcpBalanca);
+
+namespace {
+class LinkSemItem : public TesteEstacao {};
+}  // namespace
+
+// Without a scale item the link kind is empty, which means TCP, with an empty host.
+TEST_P(LinkSemItem, comunicacaoVaziaETcpSemHost) {
+    criarEstacao("SEM_ITEM", {}, {});
+    conectar("SEM_ITEM");
+    EXPECT_TRUE(conexaoBalanca->parametroPeriferico.balancaComunicacao.isEmpty());
+    conexaoBalanca->abrirConexaoBalanca();
+    EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
+    ASSERT_FALSE(ui.caixas.isEmpty());
+    EXPECT_EQ(ui.caixas.last().texto,
+              "Porta de Comunicação parametrizada \":0\" não existe ou está indisponível.");
+}
+
+PESAGEM_AMBOS_BANCOS(LinkSemItem);

@@ -1,0 +1,78 @@
+// simulador-balanca: a weighing indicator on a TCP port and/or a pseudo-terminal, for trying and
+// testing the weighing station without a scale.
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+#include "ciclo.h"
+#include "opcoes.h"
+#include "saidas.h"
+
+using namespace simulador;
+
+namespace {
+
+int falhar(const QString& erro) {
+    std::fprintf(stderr, "simulador-balanca: %s\n", erro.toLocal8Bit().constData());
+    return 2;
+}
+
+// The file's lines, each with its line end, as raw frames.
+QList<QByteArray> lerReplay(const QString& arquivo, QString& erro) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro = "--replay: cannot read " + arquivo;
+        return {};
+    }
+    QList<QByteArray> linhas;
+    const QByteArray tudo = f.readAll();
+    int inicio = 0;
+    while (inicio < tudo.size()) {
+        int fim = tudo.indexOf('\n', inicio);
+        fim = fim < 0 ? tudo.size() : fim + 1;
+        linhas << tudo.mid(inicio, fim - inicio);
+        inicio = fim;
+    }
+    return linhas;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QString erro;
+    const auto opcoes = lerOpcoes(app.arguments(), erro);
+    if (!opcoes) return falhar(erro);
+    const Opcoes& o = *opcoes;
+    Saidas saidas;
+    if (o.pty) {
+        const QString dispositivo = saidas.abrirPty(erro);
+        if (dispositivo.isEmpty()) return falhar(erro);
+        std::printf("pty %s\n", dispositivo.toLocal8Bit().constData());
+    }
+    if (o.portaTcp >= 0) {
+        const int porta = saidas.abrirTcp(o.portaTcp, erro);
+        if (porta < 0) return falhar(erro);
+        std::printf("tcp %d\n", porta);
+    }
+    std::fflush(stdout);
+    if (!o.replay.isEmpty()) {
+        const QList<QByteArray> linhas = lerReplay(o.replay, erro);
+        if (!erro.isEmpty()) return falhar(erro);
+        Replay replay(o, saidas, linhas);
+        QObject::connect(&replay, &Replay::terminado, &app, &QCoreApplication::quit);
+        replay.iniciar();
+        return app.exec();
+    }
+    std::printf("%s\n", descreverLayout(o.layout).toUtf8().constData());
+    std::fflush(stdout);
+    Ciclo ciclo(o, saidas);
+    saidas.resposta = [&ciclo] { return ciclo.quadroAtual(); };
+    QObject::connect(&ciclo, &Ciclo::terminado, &app, &QCoreApplication::quit);
+    if (o.esperarCliente)
+        QObject::connect(&saidas, &Saidas::clienteConectado, &ciclo, &Ciclo::iniciar,
+                         Qt::SingleShotConnection);
+    else
+        ciclo.iniciar();
+    return app.exec();
+}
