@@ -1,0 +1,68 @@
+// The library's three entry points. The application object is made when the library loads (it
+// creates no widget yet) and destroyed when it unloads. No exception crosses into the host.
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QTextStream>
+
+#include "aplicacao.h"
+#include "formatos.h"
+#include "guarda.h"
+#include "include/pesagem_abate.h"
+#include "interface_usuario.h"
+
+#define PESAGEM_EXPORTA extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct Biblioteca {
+    pesagem::InterfaceUsuarioQt ui;
+    pesagem::TAplicacao aplicacao{ui};
+};
+
+Biblioteca* biblioteca = nullptr;
+
+__attribute__((constructor)) void carregar() {
+    biblioteca = new Biblioteca;
+    pesagem::definirFormatoDataCurta("dd/MM/yyyy");
+}
+
+__attribute__((destructor)) void descarregar() {
+    delete biblioteca;
+    biblioteca = nullptr;
+}
+
+// A failure of an entry point: on standard error, and in a box when there is a screen.
+void relatar(const char* entrada, const std::exception& e) {
+    const QString texto = QString(entrada) + ": " + pesagem::mensagemDe(e);
+    QTextStream(stderr) << "libpesagem-abate: " << texto << "\n";
+    if (biblioteca && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        biblioteca->ui.mensagem("Pesagem Abate", texto, pesagem::TipoMensagem::Erro);
+}
+
+}  // namespace
+
+PESAGEM_EXPORTA void DBSync(uintptr_t, void* conexao, uintptr_t) {
+    try {
+        biblioteca->aplicacao.DBSync(static_cast<const QSqlDatabase*>(conexao));
+    } catch (const std::exception& e) {
+        relatar("DBSync", e);
+    }
+}
+
+PESAGEM_EXPORTA void Ex_F_PesagemAbateNovo(uintptr_t, unsigned char modal) {
+    try {
+        // Errors of the screen's creation go to the error form, like any other unhandled one.
+        pesagem::executarGuardado(
+            [modal] { biblioteca->aplicacao.Ex_F_PesagemAbateNovo(modal != 0); });
+    } catch (const std::exception& e) {
+        relatar("Ex_F_PesagemAbateNovo", e);
+    }
+}
+
+PESAGEM_EXPORTA void LibExit() {
+    try {
+        biblioteca->aplicacao.LibExit();
+    } catch (const std::exception& e) {
+        relatar("LibExit", e);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The base screen of every screen of the library: a white title toolbar on top, B_Sair, Escape
+// through Sair1 (which clicks B_Sair, so a screen's own exit runs), and Enter as in the plant's
+// other programs: it moves to the next field, cycles a grid's column, and keeps its meaning in
+// multi-line texts.
+#include <QDialog>
+
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+
+namespace pesagem {
+
+class TF_Global_Form5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Global_Form5(QWidget* pai = nullptr);
+
+    QFrame* Panel_ToolBar;
+    QFrame* Panel_TopToolBar;
+    QWidget* ToolBar1;  // controls placed by organizarToolBar, in the order of their "tag"
+    QFrame* Bevel_Panel;
+    QWidget* Conteudo;  // the screen's own area under the toolbar
+
+    // A toolbar button 70 by 26 pixels with its place on the bar.
+    QToolButton* novoBotaoToolBar(const QString& nome, const QString& texto, const QString& dica,
+                                  int tag);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool centrado_ = false;
+};
+
+class TF_Single_Form5 : public TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_Single_Form5(QWidget* pai = nullptr);
+    ~TF_Single_Form5() override;
+
+    QToolButton* B_Sair;
+    QMenu* PopupMenu3;
+    QAction* Sair1;
+
+    // Returns true when the key was swallowed.
+    bool FormKeyPress(QWidget* foco, QKeyEvent* tecla);
+    virtual void B_SairClick();
+    void Sair1Click();
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+};
+
+}  // namespace pesagem

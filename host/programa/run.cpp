@@ -1,0 +1,109 @@
+// The host's part of running the station: its own session on the plant database, the handshake
+// rows, and the library's three entry points in their order.
+#include "run.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include "biblioteca_estacao.h"
+#include "conexao.h"
+#include "consulta.h"
+#include "data_module.h"
+#include "erros.h"
+#include "transacao.h"
+
+namespace pesagem::programa {
+
+namespace {
+struct Opcoes {
+    QString url;
+    int empresa = 1;
+    int idioma = 1;
+    bool modal = true;
+};
+
+Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
+    QCommandLineParser p;
+    p.setApplicationDescription("Abre a tela de pesagem da estação.");
+    p.addHelpOption();
+    p.addOption({"database", "Endereço do banco (padrão: o configurado).", "URL"});
+    p.addOption({"company", "Empresa da sessão (padrão 1).", "N", "1"});
+    p.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1).", "N", "1"});
+    p.addOption({"non-modal", "Abre a tela sem modo modal."});
+    p.process(argumentos);
+    Opcoes o;
+    o.url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
+    bool ok = false;
+    o.empresa = p.value("company").toInt(&ok);
+    if (!ok || o.empresa < 1) throw Erro("--company precisa de um número inteiro positivo");
+    o.idioma = p.value("language").toInt(&ok);
+    if (!ok || o.idioma < 1 || o.idioma > 3) throw Erro("--language precisa de 1, 2 ou 3");
+    o.modal = !p.isSet("non-modal");
+    return o;
+}
+
+// The connection parameters the station reads. The password never goes into the table: the
+// library finds it in the installation settings.
+void escreverParametros(db::TDatabase& banco, const Opcoes& o) {
+    const QList<QPair<QString, QString>> linhas = {{"SERVER NAME", o.url},
+                                                   {"DEFAULT COMPANY", QString::number(o.empresa)},
+                                                   {"LANGUAGE", QString::number(o.idioma)}};
+    db::TQuery q(banco, {},
+                 "INSERT INTO telum_session (name, c_value, n_value) VALUES (:name, :valor, :n)");
+    int n = 0;
+    for (const auto& [nome, valor] : linhas) {
+        q.setParam("name", "*BDE*" + nome);
+        q.setParam("valor", valor);
+        q.setParam("n", ++n);
+        q.ExecSQL();
+    }
+}
+}  // namespace
+
+bool haTela() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int run(int argc, char** argv) {
+    QTextStream err(stderr);
+    if (!haTela()) {
+        err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
+               "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
+        return 3;
+    }
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeAt(1);
+    try {
+        db::Configuracao cfg = db::Configuracao::carregar();
+        const Opcoes o = lerOpcoes(args, cfg);
+        db::TDatabase banco("Hospedeiro");
+        banco.configuracao = cfg;
+        banco.Params = {"SERVER NAME=" + o.url, "DEFAULT COMPANY=" + QString::number(o.empresa)};
+        banco.AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
+        banco.Open();
+
+        BibliotecaEstacao estacao(BibliotecaEstacao::arquivoPadrao());
+        {
+            // The rows live only in this session's transaction, which is then rolled back:
+            // other stations on the same server never see them, and none is ever left behind,
+            // even when the library could not read them.
+            db::Transacao handshake(banco);
+            escreverParametros(banco, o);
+            estacao.DBSync(0, &banco.conexao(), 0);
+        }
+        estacao.Ex_F_PesagemAbateNovo(0, o.modal ? 1 : 0);
+        int codigo = 0;
+        if (!o.modal) codigo = app.exec();  // until the screen is closed
+        estacao.LibExit();
+        return codigo;
+    } catch (const Erro& e) {
+        err << "pesagem-abate run: " << e.mensagem() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace pesagem::programa

@@ -1,0 +1,51 @@
+// The host program's run command and its loading of the station library.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "biblioteca_estacao.h"
+#include "erros.h"
+
+using pesagem::Erro;
+using pesagem::programa::BibliotecaEstacao;
+
+TEST(Run, semTelaGraficaDizIssoESaiComErro) {
+    QTemporaryDir pasta;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+    env.insert("PESAGEM_DATABASE", "sqlite:" + pasta.filePath("planta.db"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", {"run"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("não há tela gráfica"));
+    EXPECT_FALSE(QFile::exists(pasta.filePath("planta.db")));  // nothing touched
+}
+
+TEST(BibliotecaEstacao, arquivoAusenteOuQueNaoEBibliotecaDaErroComONome) {
+    QTemporaryDir pasta;
+    const QString ausente = pasta.filePath("libpesagem-abate.so");
+    try {
+        BibliotecaEstacao b(ausente);
+        FAIL() << "carregou um arquivo ausente";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.mensagem().contains(ausente));
+    }
+    QFile texto(ausente);
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("não sou uma biblioteca\n");
+    texto.close();
+    EXPECT_THROW(BibliotecaEstacao{ausente}, Erro);
+}
+
+TEST(BibliotecaEstacao, aBibliotecaRealTemAsTresEntradas) {
+    BibliotecaEstacao b(PESAGEM_LIB_DIR "/libpesagem-abate.so");
+    EXPECT_NE(b.DBSync, nullptr);
+    EXPECT_NE(b.Ex_F_PesagemAbateNovo, nullptr);
+    EXPECT_NE(b.LibExit, nullptr);
+}
