@@ -58,7 +58,11 @@ void LinkTcp::definirDestino(const QString& host, int porta) {
 }
 
 bool LinkTcp::abrir() {
-    if (porta_ < 0 || porta_ > 65535) return false;
+    erroPorta_.clear();
+    if (porta_ < 0 || porta_ > 65535) {
+        erroPorta_ = QStringLiteral("Invalid port %1").arg(porta_);
+        return false;
+    }
     socket_.connectToHost(host_, quint16(porta_));
     return socket_.state() != QAbstractSocket::UnconnectedState;
 }
@@ -66,6 +70,10 @@ bool LinkTcp::abrir() {
 void LinkTcp::fechar() {
     if (socket_.state() == QAbstractSocket::UnconnectedState) return;
     socket_.abort();
+}
+
+QString LinkTcp::errorString() const {
+    return erroPorta_.isEmpty() ? socket_.errorString() : erroPorta_;
 }
 
 bool LinkTcp::aberto() const { return socket_.state() != QAbstractSocket::UnconnectedState; }

@@ -60,13 +60,14 @@ public:
     bool conectado() const { return socket_.state() == QAbstractSocket::ConnectedState; }
     QByteArray ler(qint64 maximo) override;
     qint64 bytesDisponiveis() const override { return socket_.bytesAvailable(); }
-    QString errorString() const override { return socket_.errorString(); }
+    QString errorString() const override;
     qint64 escrever(const QByteArray& dados) { return socket_.write(dados); }
 
 private:
     QTcpSocket socket_;
     QString host_;
     int porta_ = 0;
+    QString erroPorta_;  // a port no socket can use: refused before connecting
 };
 
 }  // namespace pesagem

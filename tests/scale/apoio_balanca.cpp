@@ -43,9 +43,12 @@ ParPty::ParPty() {
     nome_ = QString::fromLocal8Bit(nome);
 }
 
-ParPty::~ParPty() {
-    ::close(mestre_);
-    ::close(escravo_);
+ParPty::~ParPty() { fechar(); }
+
+void ParPty::fechar() {
+    if (mestre_ >= 0) ::close(mestre_);
+    if (escravo_ >= 0) ::close(escravo_);
+    mestre_ = escravo_ = -1;
 }
 
 void ParPty::escrever(const QByteArray& dados) {

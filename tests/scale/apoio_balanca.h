@@ -26,6 +26,7 @@ public:
     const QString& escravo() const { return nome_; }
     void escrever(const QByteArray& dados);
     QByteArray lerDisponivel();  // what the station wrote, without waiting
+    void fechar();               // the device vanishes
 
 private:
     int mestre_ = -1, escravo_ = -1;

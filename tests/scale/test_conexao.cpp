@@ -1,6 +1,7 @@
 // The scale link on a real pseudo-terminal and a real loopback TCP connection.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include "apoio_estacao.h"
@@ -138,6 +139,19 @@ TEST_P(LinkSerialBalanca, portaInexistenteNaoAbreNemAvisa) {
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
+TEST_P(LinkSerialBalanca, dispositivoQueSomeNaoDerrubaNada) {
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.pausa_leitura = false;
+    enviar(quadro(1000));
+    pty.escrever((STX + "E00").toLatin1());  // half a frame, then the line is gone
+    pty.fechar();
+    rodarEventos(200);
+    conexaoBalanca->abrirConexaoBalanca();
+    rodarEventos(100);
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000)}));
+    EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
 TEST_P(LinkSerialBalanca, truTestPedeLeituraSoComAPortaAberta) {
     for (int periodo : {30, 0}) {
         conexaoBalanca.reset();
@@ -244,6 +258,32 @@ TEST_P(LinkTcpBalanca, pausadoDeixaOsDadosNoSocket) {
     EXPECT_EQ(conexaoBalanca->objBalanca.buffer(), STX + quadro(2222));
 }
 
+TEST_P(LinkTcpBalanca, ruidoNaoPassaDe200CaracteresNemDerruba) {
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    receptor.pausa_leitura = false;
+    QRandomGenerator rng(4001);
+    QByteArray alfabeto("\x02" "E0123456789 kg\r\n.,-[]U");
+    alfabeto += char(0);
+    alfabeto += char(0xFF);
+    qint64 enviados = 0;
+    for (int i = 0; i < 200; ++i) {
+        QByteArray pedaco;
+        const int n = int(rng.bounded(i % 20 == 0 ? 2000 : 60));
+        for (int j = 0; j < n; ++j) pedaco += alfabeto[int(rng.bounded(alfabeto.size()))];
+        balanca->write(pedaco);
+        enviados += n;
+        rodarEventos(2);
+        ASSERT_LE(conexaoBalanca->objBalanca.buffer().size(), 200);
+    }
+    ASSERT_TRUE(esperarAte([&] { return balanca->bytesToWrite() == 0; }));
+    rodarEventos(100);
+    EXPECT_LE(conexaoBalanca->objBalanca.buffer().size(), 200);
+    EXPECT_FALSE(receptor.stringbalanca.isEmpty());
+    for (const QString& q : receptor.stringbalanca) EXPECT_EQ(q.size(), 12);
+    EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
 TEST_P(LinkTcpBalanca, conexaoRecusadaAvisaETentaDeNovo) {
     servidor.close();
     conexaoBalanca->abrirConexaoBalanca();
@@ -286,9 +326,27 @@ TEST_P(LinkSemItem, comunicacaoVaziaETcpSemHost) {
     EXPECT_TRUE(conexaoBalanca->parametroPeriferico.balancaComunicacao.isEmpty());
     conexaoBalanca->abrirConexaoBalanca();
     EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
-    ASSERT_FALSE(ui.caixas.isEmpty());
-    EXPECT_EQ(ui.caixas.last().texto,
+    ASSERT_EQ(ui.caixas.size(), 1);
+    EXPECT_EQ(ui.caixas[0].texto,
               "Porta de Comunicação parametrizada \":0\" não existe ou está indisponível.");
+}
+
+// A port the socket cannot take fails at once: each of the two attempts says so.
+TEST_P(LinkSemItem, portaInvalidaAvisaNasDuasTentativas) {
+    criarEstacao("PORTA_NEGATIVA", {}, {{"ip_porta", -1}});
+    conectar("PORTA_NEGATIVA");
+    conexaoBalanca->abrirConexaoBalanca();
+    const QString falha = "Não foi possível abrir a porta de comunicação \"127.0.0.1:-1\rInvalid port -1";
+    const QString indisponivel =
+        "Porta de Comunicação parametrizada \"127.0.0.1:-1\" não existe ou está indisponível.";
+    ASSERT_EQ(ui.caixas.size(), 3);
+    EXPECT_EQ(ui.caixas[0].texto, falha);
+    EXPECT_EQ(ui.caixas[1].texto, indisponivel);
+    EXPECT_EQ(ui.caixas[2].texto, falha);
+    for (const auto& c : ui.caixas) {
+        EXPECT_EQ(c.titulo, ".:: Advertência ::.");
+        EXPECT_EQ(c.tipo, TipoMensagem::Aviso);
+    }
 }
 
 PESAGEM_AMBOS_BANCOS(LinkSemItem);
