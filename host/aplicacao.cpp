@@ -112,6 +112,7 @@ void TAplicacao::Ex_F_PesagemAbateNovo(bool modal) {
 }
 
 void TAplicacao::LibExit() {
+    liberados_ = true;
     if (!janela_) return;
     if (F_Erro) instalarManipuladorExcecao({});
     delete F_PesquisaGlobal.data();
@@ -121,7 +122,6 @@ void TAplicacao::LibExit() {
     DataModule_Library = nullptr;
     delete donoModulo_;
     donoModulo_ = nullptr;
-    liberados_ = true;
 }
 
 }  // namespace pesagem

@@ -32,9 +32,9 @@ struct Coluna {
     const char* titulo;
     const char* campo;
 };
-const Coluna kColunas[] = {{"Empresa", "CODIGO_EMPRESA"}, {"Data", "DATA"},
-                           {"Chave", "CHAVE"},            {"Espécie", "ESPECIE"},
-                           {"Documento", "DOCUMENTO"},    {"Descrição", "DESCRICAO"}};
+const Coluna kColunas[] = {
+    {"Empresa", "CODIGO_EMPRESA"}, {"Data", "DATA"},           {"Chave", "CHAVE"},
+    {"Espécie", "ESPECIE"},        {"Documento", "DOCUMENTO"}, {"Descrição", "DESCRICAO"}};
 
 QString textoCampo(const db::TQuery& q, int linha, const QString& campo) {
     const QVariant v = q.valorEm(linha, campo);
@@ -97,8 +97,9 @@ void TF_ProcessarContabilizacaoInconsistencia::abrirInconsistencias() {
 std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::montarRelatorio() const {
     QString html =
         "<h3 align=center>Relação Inconsistências Contabilização</h3>"
-        "<p>Empresa: " + sEmpresaContabil.toHtmlEscaped() + "&nbsp;&nbsp;&nbsp;Período: " +
-        sPeriodoContabil.toHtmlEscaped() +
+        "<p>Empresa: " +
+        sEmpresaContabil.toHtmlEscaped() +
+        "&nbsp;&nbsp;&nbsp;Período: " + sPeriodoContabil.toHtmlEscaped() +
         "</p><table width=100% border=1 cellspacing=0 cellpadding=2><tr>";
     for (const Coluna& c : kColunas) html += QString("<th>") + c.titulo + "</th>";
     html += "</tr>";
@@ -157,9 +158,10 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
     }
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    const QString arquivo = QDir(pastaRelatorio).filePath(
-        "inconsistencias-contabeis-" +
-        QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + ".pdf");
+    const QString arquivo =
+        QDir(pastaRelatorio)
+            .filePath("inconsistencias-contabeis-" +
+                      QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + ".pdf");
     pdf.setOutputFileName(arquivo);
     imprimirRelatorio(pdf);
     ui_.mensagem("Inconsistências Contábeis",

@@ -19,7 +19,8 @@ class InterfaceUsuario;
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
-    explicit TF_ProcessarContabilizacaoInconsistencia(InterfaceUsuario& ui, QWidget* dono = nullptr);
+    explicit TF_ProcessarContabilizacaoInconsistencia(InterfaceUsuario& ui,
+                                                      QWidget* dono = nullptr);
 
     QToolButton* B_Imprime;
     QTableView* grdInconsistencia;

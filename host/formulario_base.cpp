@@ -94,7 +94,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* pai) : TF_Global_Form5(pai) {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     B_Sair = novoBotaoToolBar("B_Sair", "&Sair", "Fechar a tela", 0);
-    connect(B_Sair, &QToolButton::clicked, this, [this] { executarGuardado([this] { B_SairClick(); }); });
+    connect(B_Sair, &QToolButton::clicked, this,
+            [this] { executarGuardado([this] { B_SairClick(); }); });
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
@@ -103,7 +104,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* pai) : TF_Global_Form5(pai) {
     Sair1->setShortcut(Qt::Key_Escape);
     Sair1->setShortcutContext(Qt::WindowShortcut);
     addAction(Sair1);  // the shortcut works wherever the focus is on the screen
-    connect(Sair1, &QAction::triggered, this, [this] { executarGuardado([this] { Sair1Click(); }); });
+    connect(Sair1, &QAction::triggered, this,
+            [this] { executarGuardado([this] { Sair1Click(); }); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu3->popup(mapToGlobal(p)); });

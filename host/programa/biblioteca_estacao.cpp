@@ -12,8 +12,7 @@ namespace {
 template <typename F>
 void resolver(QLibrary& b, const char* nome, F& destino) {
     destino = reinterpret_cast<F>(b.resolve(nome));
-    if (!destino)
-        throw Erro("A biblioteca " + b.fileName() + " não tem a função " + QString(nome));
+    if (!destino) throw Erro("A biblioteca " + b.fileName() + " não tem a função " + QString(nome));
 }
 }  // namespace
 

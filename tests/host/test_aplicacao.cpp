@@ -187,8 +187,9 @@ TEST_P(Handshake, verificacaoDoRelogioDoServidor) {
         app->Ex_F_PesagemAbateNovo(caso.modal);
         QCoreApplication::processEvents();
         if (caso.modal) {
-            EXPECT_EQ(fechador.titulos, caso.telaAbre ? QStringList{"Pesagem Abate"} : QStringList{});
-            EXPECT_TRUE(telaModal.isNull());       // destroyed after the call
+            EXPECT_EQ(fechador.titulos,
+                      caso.telaAbre ? QStringList{"Pesagem Abate"} : QStringList{});
+            EXPECT_TRUE(telaModal.isNull());  // destroyed after the call
             EXPECT_TRUE(app->F_PesagemAbateNovo.isNull());
         } else {
             ASSERT_FALSE(app->F_PesagemAbateNovo.isNull());
@@ -200,7 +201,8 @@ TEST_P(Handshake, verificacaoDoRelogioDoServidor) {
             EXPECT_TRUE(ui.caixas.isEmpty());
         } else {
             ASSERT_EQ(ui.caixas.size(), 1);
-            EXPECT_EQ(ui.caixas[0].texto, "Data/hora do servidor é muito diferente do computador local.");
+            EXPECT_EQ(ui.caixas[0].texto,
+                      "Data/hora do servidor é muito diferente do computador local.");
             EXPECT_EQ(ui.caixas[0].tipo, TipoMensagem::Aviso);
         }
     }
@@ -228,7 +230,8 @@ TEST(ObjetosDaBiblioteca, criadosEmOrdemLiberadosEmOrdemRelatorioFicaAteODescarr
 
     QStringList liberados;
     for (QObject* o : app->janela()->children())
-        QObject::connect(o, &QObject::destroyed, [&liberados, nome = o->objectName()] { liberados << nome; });
+        QObject::connect(o, &QObject::destroyed,
+                         [&liberados, nome = o->objectName()] { liberados << nome; });
     app->LibExit();
     EXPECT_EQ(liberados, QStringList({"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
                                       "F_Erro", "DataModule_Library"}));

@@ -35,16 +35,22 @@ protected:
     void SetUp() override {
         TesteBanco::SetUp();
         definirFormatoDataCurta("dd/MM/yyyy");
-        executar("INSERT INTO mensagem_erro (id_mensagem_erro, padrao, mensagem)"
-                 " VALUES (1, 'ORA-00001', 'Registro já existe.')");
-        executar("INSERT INTO empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Sul')");
+        executar(
+            "INSERT INTO mensagem_erro (id_mensagem_erro, padrao, mensagem)"
+            " VALUES (1, 'ORA-00001', 'Registro já existe.')");
+        executar(
+            "INSERT INTO empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Sul')");
     }
     void pendente(int id, const QDate& data, const QString& especie, const QString& descricao) {
-        executar("INSERT INTO inconsistencia_contabil_pendente (id_inconsistencia, codigo_empresa,"
-                 " data, chave, especie, documento, descricao_erro)"
-                 " VALUES (:id, 1, :data, :chave, :especie, 'NF 10', :descricao)",
-                 {{"id", id}, {"data", data}, {"chave", "K" + QString::number(id)},
-                  {"especie", especie}, {"descricao", descricao}});
+        executar(
+            "INSERT INTO inconsistencia_contabil_pendente (id_inconsistencia, codigo_empresa,"
+            " data, chave, especie, documento, descricao_erro)"
+            " VALUES (:id, 1, :data, :chave, :especie, 'NF 10', :descricao)",
+            {{"id", id},
+             {"data", data},
+             {"chave", "K" + QString::number(id)},
+             {"especie", especie},
+             {"descricao", descricao}});
     }
     int contar(const QString& tabela) { return valor("SELECT COUNT(*) FROM " + tabela).toInt(); }
 
@@ -69,7 +75,8 @@ TEST_P(FormularioErro, mostraATraducaoECopiaAsInformacoesTecnicas) {
     EXPECT_EQ(erro.result(), QDialog::Accepted);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "****** Mensagem Exibida ******\nRegistro já existe.\n\n"
-              "****** Mensagem Técnica ******\n" + bruta + "\n");
+              "****** Mensagem Técnica ******\n" +
+                  bruta + "\n");
 }
 
 TEST_P(FormularioErro, enterFechaComOK) {
@@ -117,7 +124,7 @@ TEST_P(FormularioErro, contabilizacaoComInconsistenciasMostraAListaELimpa) {
     EXPECT_TRUE(relatorio.contains("Relação Inconsistências Contabilização"));
     EXPECT_TRUE(relatorio.contains("Período: " + hoje + " a " + hoje));
     EXPECT_TRUE(relatorio.contains("FIM-DA-DESCRICAO-LONGA"));  // the full text, not the 250
-    EXPECT_TRUE(erro.sMensagemTecnica.isEmpty());            // the raw message is not shown
+    EXPECT_TRUE(erro.sMensagemTecnica.isEmpty());               // the raw message is not shown
     EXPECT_EQ(contar("inconsistencia_contabil_pendente"), 0);
     EXPECT_EQ(contar("inconsistencia_contabilizacao"), 0);
 }

@@ -49,3 +49,16 @@ TEST(BibliotecaEstacao, aBibliotecaRealTemAsTresEntradas) {
     EXPECT_NE(b.Ex_F_PesagemAbateNovo, nullptr);
     EXPECT_NE(b.LibExit, nullptr);
 }
+
+TEST(BibliotecaEstacao, exportaAsTresEntradasENadaMaisDoQueENosso) {
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", PESAGEM_LIB_DIR "/libpesagem-abate.so"});
+    ASSERT_TRUE(nm.waitForFinished(60000));
+    ASSERT_EQ(nm.exitCode(), 0);
+    QStringList simbolos;
+    for (const QString& linha :
+         QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        simbolos << linha.section(' ', -1);
+    simbolos.sort();
+    EXPECT_EQ(simbolos, QStringList({"DBSync", "Ex_F_PesagemAbateNovo", "LibExit"}));
+}
