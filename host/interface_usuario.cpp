@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QThread>
 
 namespace pesagem {
@@ -31,6 +32,15 @@ void InterfaceUsuarioQt::esperar(int milissegundos) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(prazo.remainingTime()));
         QThread::msleep(1);
     }
+}
+
+void InterfaceUsuarioTexto::mensagem(const QString& titulo, const QString& texto, TipoMensagem) {
+    QTextStream(stderr) << "[" << titulo << "] " << QString(texto).replace('\r', '\n') << Qt::endl;
+}
+
+bool InterfaceUsuarioTexto::pergunta(const QString& titulo, const QString& texto) {
+    QTextStream(stderr) << "[" << titulo << "] " << texto << " -> Não" << Qt::endl;
+    return false;
 }
 
 }  // namespace pesagem

@@ -41,4 +41,12 @@ private:
     QWidget* pai_;
 };
 
+// Unattended running: every box goes to standard error with its caption and is answered with OK,
+// every question with No.
+class InterfaceUsuarioTexto : public InterfaceUsuarioQt {
+public:
+    void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override;
+    bool pergunta(const QString& titulo, const QString& texto) override;
+};
+
 }  // namespace pesagem

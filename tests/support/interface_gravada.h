@@ -1,6 +1,8 @@
 #pragma once
 // The user interface of the tests: records every box, question and beep, answers questions as
 // told, never waits.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 
 #include "interface_usuario.h"
@@ -18,6 +20,7 @@ public:
     bool respostaPerguntas = true;
     int beepsOk = 0, beepsErro = 0;
     int esperasMs = 0;
+    bool esperasReais = false;  // links on real sockets need the waits and the event loop
     QDateTime relogio = QDateTime::currentDateTime();
 
     void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override {
@@ -28,8 +31,14 @@ public:
         return respostaPerguntas;
     }
     void beep(bool erro) override { (erro ? beepsErro : beepsOk)++; }
-    void processarEventos() override {}
-    void esperar(int ms) override { esperasMs += ms; }
+    void processarEventos() override {
+        if (esperasReais) QCoreApplication::processEvents();
+    }
+    void esperar(int ms) override {
+        esperasMs += ms;
+        for (QDeadlineTimer prazo(ms); esperasReais && !prazo.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QDateTime agora() override { return relogio; }
 };
 

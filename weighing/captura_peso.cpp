@@ -1,0 +1,162 @@
+// Each frame the scale link hands on: weight, factor, interval, tare, display, arming and
+// confirmation; and the deduction factors and tare in force.
+#include "calculo_peso.h"
+#include "controlador_pesagem.h"
+#include "erros.h"
+#include "formato_numerico.h"
+#include "interface_usuario.h"
+
+namespace pesagem {
+
+namespace {
+
+// A number with zero-padded integer digits and one decimal ("0000.0", "0.0"), halves away from
+// zero, "." as the decimal separator.
+QString formatar(double valor, int digitosInteiros) {
+    const double v = arredondarDecimal(valor, 1);
+    QString t = QString::number(std::abs(v), 'f', 1);
+    const int inteiros = t.indexOf('.');
+    if (inteiros < digitosInteiros) t.prepend(QString(digitosInteiros - inteiros, '0'));
+    return (v < 0 ? "-" : "") + t;
+}
+
+const char* const kSqlFatores =
+    "SELECT %1, prioridade FROM ("
+    " SELECT tipo_fator, fator, k, fator_macho, fator_femea, 3 AS prioridade"
+    "   FROM parametro_pesagem %2"
+    " UNION ALL"
+    " SELECT tipo_fator, fator, k, fator_macho, fator_femea, 1 AS prioridade"
+    "   FROM parametro_pesagem_assessor WHERE id_entidade = :assessor %3"
+    ") fatores ORDER BY prioridade";
+
+}  // namespace
+
+void ControladorPesagemAbate::despacharStringBalanca(const QString& frame) {
+    if (pausa_leitura) return;
+    registrarStringBalanca(*this, frame);
+    ajustarFormatoNumerico();
+    processarPesagem(frame);
+    ui_.processarEventos();
+}
+
+void ControladorPesagemAbate::mostrarPeso(double pesoLiquido) {
+    lblTara = "-" + formatar(vTara, 1);
+    lblPesoLiquido = formatar(pesoLiquido, 4);
+}
+
+void ControladorPesagemAbate::processarPesagem(const QString& frame) {
+    if (pausa_leitura) {
+        emit estadoMudou();
+        return;
+    }
+    try {
+        const TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+        ui_.esperar(p.TempoEspera);
+        TBalanca& parser = balanca.objBalanca;
+        parser.processarString(frame);
+        if (!parser.StringProcessada) return;
+        const QString sexo = Q_ProxRegistroAbate.IsEmpty() ? QString() : Q_ProxRegistroAbate.asString("SEXO");
+        const double bruto = parser.Peso();
+        auto liquidoDe = [&](double w) {
+            return arredondarPeso(p.NumeroDecimais, p.IntervaloPeso, deduzirFator(fatores, w, sexo, fator_gravar));
+        };
+        const double w = bruto > 0 ? liquidoDe(bruto) : bruto;
+        mostrarPeso(bruto - vTara < 0 ? w : w - vTara);
+        emit estadoMudou();
+        ui_.processarEventos();
+
+        const bool estavel = parser.PesoEstavel();
+        if (bruto < PesoMinimo) {
+            corPeso = CorPeso::Amarelo;
+            Nova_Pesagem = true;
+            exibirMensagem(false, "Aguardando Pesagem..");
+        } else if (estavel) {
+            corPeso = CorPeso::Verde;
+            emit estadoMudou();
+        } else {
+            corPeso = CorPeso::Vermelho;
+            exibirMensagem(false, Nova_Pesagem ? "Estabilizando Peso.." : "Aguardando Pesagem..");
+        }
+        ui_.processarEventos();
+
+        if (estavel) {
+            if (bruto <= 0) {
+                Peso_Gravar = 0;
+            } else {
+                const double liquido = liquidoDe(bruto) - vTara;
+                Peso_Gravar = Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
+            }
+        }
+        if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel) confirmar();
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                     "Erro na Rotina de Pesagem Genérica. Erro:" +
+                         (erro ? erro->mensagem() : QString::fromUtf8(e.what())),
+                     TipoMensagem::Erro);
+    }
+}
+
+void ControladorPesagemAbate::confirmar() {
+    Nova_Pesagem = false;
+    mostrarPeso(Peso_Gravar);
+    exibirMensagem(false, "Confirmando Pesagem..");
+    carregarProximaCarcaca();
+    carregarFatorTara();
+    pausa_leitura = true;
+    gravarPesagem();
+    // A failed recording stops weighing, and reading then stays paused until the operator starts.
+    if (pesando()) pausa_leitura = false;
+}
+
+void ControladorPesagemAbate::carregarFatorTara() {
+    const double assessor = Q_Cabecalho.Active() && !Q_Cabecalho.IsEmpty()
+                                ? Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
+                                : 0;
+    try {
+        const QString ativos = "AND ativo = 1 AND habilita_processo = 1";
+        db::TQuery q(db_, "qryFatores",
+                     QString(kSqlFatores)
+                         .arg("tipo_fator, fator, k, fator_macho, fator_femea",
+                              "WHERE ativo = 1 AND habilita_processo = 1", ativos));
+        q.setParam("assessor", assessor);
+        q.Open();
+        if (q.IsEmpty()) throw Erro("sem fator");
+        for (const char* c : {"tipo_fator", "fator", "k", "fator_macho", "fator_femea"})
+            if (q.isNull(c)) throw Erro("fator nulo");
+        fatores.tipo_fator = q.asString("tipo_fator");
+        fatores.fator = int(q.asInteger("fator"));
+        fatores.k = q.asFloat("k");
+        fatores.fator_macho = q.asFloat("fator_macho");
+        fatores.fator_femea = q.asFloat("fator_femea");
+    } catch (const std::exception&) {
+        fatores = FatoresPesagem{};  // no deduction
+    }
+
+    QVariant grupo;
+    if (!Q_ProxRegistroAbate.IsEmpty())
+        grupo = Q_ProxRegistroAbate.valor("ID_GRUPO_ESPECIE");
+    else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty())
+        grupo = Q_GridPrincipal.valor("ID_GRUPO_ESPECIE");
+    qryTaraGrupoEspecie.setParam("id_grupo_especie", grupo.isNull() ? QVariant() : QVariant(qint64(db::comoNumero(grupo))));
+    qryTaraGrupoEspecie.setParam("codigo_empresa", vCodigoEmpresa);
+    qryTaraGrupoEspecie.Open();
+    vTara = qryTaraGrupoEspecie.IsEmpty() ? parametro("tara_pesagem_carcaca")
+                                          : qryTaraGrupoEspecie.asFloat("TARA");
+}
+
+QVariant ControladorPesagemAbate::lerParametroPesagem(const QString& coluna) {
+    const double assessor = Q_Cabecalho.Active() && !Q_Cabecalho.IsEmpty()
+                                ? Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
+                                : 0;
+    // The column is one of the factor columns this screen names, never outside text.
+    static const QStringList permitidas = {"fator", "tipo_fator", "k", "fator_macho", "fator_femea"};
+    if (!permitidas.contains(coluna.toLower())) throw Erro("Coluna de fator desconhecida: " + coluna);
+    db::TQuery q(db_, "qryParametroPesagem", QString(kSqlFatores).arg(coluna.toLower(), "", ""));
+    q.setParam("assessor", assessor);
+    q.Open();
+    if (q.IsEmpty()) return 0;
+    return q.valor(coluna);
+}
+
+}  // namespace pesagem

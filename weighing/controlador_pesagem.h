@@ -1,0 +1,116 @@
+#pragma once
+// The weighing screen's controller: its state and its routines (creation, show, start and stop,
+// the next side, the weight capture, the recording, the reversal, the summaries). The view shows
+// what it holds and forwards the operator's clicks; tests drive it without widgets.
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+
+#include "calculo_peso.h"
+#include "conexao_balanca.h"
+#include "consultas_pesagem.h"
+
+namespace pesagem {
+
+class InterfaceUsuario;
+
+// What the summary panels show and which one fills the remaining width.
+struct ArranjoPaineis {
+    enum Painel { Classificacao, Especie, Nomenclatura, Resumo, Tipificacao, Sexo, Quantidade };
+    std::array<bool, Quantidade> visivel{};
+    std::array<int, Quantidade> largura{220, 183, 187, 0, 167, 210};
+    int preenche = -1;  // the panel aligned to fill, -1 for none
+};
+
+class ControladorPesagemAbate : public QObject, public ConsultasPesagem, public ReceptorBalanca {
+    Q_OBJECT
+public:
+    static inline const QString kIniciar = QStringLiteral("&Iniciar Pesagem");
+    static inline const QString kParar = QStringLiteral("&Parar Pesagem");
+
+    ControladorPesagemAbate(db::TDatabase& db, InterfaceUsuario& ui, QObject* pai = nullptr);
+    ~ControladorPesagemAbate() override;
+
+    // State of the screen.
+    QDate vDataAbate;
+    int vCodigoEmpresa = 0;
+    QString vNomeTerminal;
+    bool Nova_Pesagem = false;
+    bool vConfirmouPesagem = false;
+    FatoresPesagem fatores;  // tipo_fator, fator, k, fator_macho, fator_femea
+    double fator_gravar = 0;
+    double vTara = 0;
+    double PesoMinimo = 0;
+    double Peso_Gravar = 0;
+    ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
+    QTimer TimerProximaSequencia;
+
+    // What the view shows.
+    QString captionBotao = kIniciar;
+    QString mensagem;
+    bool mensagemErro = false;
+    QString lblPesoLiquido = QStringLiteral("0.0"), lblTara = QStringLiteral("0.0");
+    enum class CorPeso { Normal, Amarelo, Verde, Vermelho } corPeso = CorPeso::Normal;
+    QString lblResumo;
+    bool gridPrincipalCongelado = false;
+    ArranjoPaineis paineis;
+
+    // Lifecycle.
+    void FormCreate();
+    void FormShow();
+    void btnIniciarPesagemClick();
+    bool pesando() const { return captionBotao == kParar; }
+    void B_SairClick();
+    void FormCloseQuery();
+
+    void exibirMensagem(bool erro, const QString& texto);
+    void sinalizarOk();
+    void sinalizarErro();
+    void ajustarPaineisResumo();
+
+    // Next side and lot.
+    void carregarProximaCarcaca();
+    void Q_ProxRegistroAbateAfterOpen();
+    void TimerProximaSequenciaTimer();
+    void abrirResumoLote(double idLote);
+    void grdPrincipalCellClick(int linha);
+    void abrirGridPrincipal();
+
+    // Capture.
+    void despacharStringBalanca(const QString& frame) override;
+    void processarPesagem(const QString& frame);
+    void carregarFatorTara();
+    QVariant lerParametroPesagem(const QString& coluna);
+
+    // Recording and reversal.
+    void gravarPesagem();
+    void gravarLogBalanca(const QStringList& frames, double idCarcacaPesagem, double banda);
+    void btnEstornarClick();
+    double buscarContaCorrente(double idCarcacaPesagem);
+    void excluirContaCorrente(double sequencial);
+
+signals:
+    void estadoMudou();         // caption, colours, displays, status line
+    void listasReabertas();     // the grids' queries and the summaries were reopened
+    void fecharSolicitado();    // the screen asks to be closed
+    void ladoGravado(const QString& lote, qint64 sequencia, const QString& banda, double peso,
+                     qint64 idCarcacaPesagem);
+
+private:
+    void parametroAtual();  // keeps Q_Parametro on its row
+    double parametro(const QString& coluna) const;
+    void candidato(double bruto, double tara);
+    void confirmar();
+    bool gravarLinha(int banda, double& idCarcaca);
+    void carimbarRegistro(double idCarcaca);
+    void retirarLado(double idCarcaca, const QString& banda);
+    void mostrarPeso(double pesoLiquido);
+    void sairGravacao(bool congelou);
+
+    db::TDatabase& db_;
+    InterfaceUsuario& ui_;
+};
+
+}  // namespace pesagem

@@ -1,0 +1,99 @@
+// Reversal of the newest side weighed on the day.
+#include "controlador_pesagem.h"
+#include "erros.h"
+#include "interface_usuario.h"
+#include "transacao.h"
+
+namespace pesagem {
+
+double ControladorPesagemAbate::buscarContaCorrente(double idCarcacaPesagem) {
+    db::TQuery q(db_, "qryBuscaContaCorrente",
+                 "SELECT sequencial_conta_corrente FROM conta_corrente_produto"
+                 " WHERE id_carcaca_pesagem = :id ORDER BY sequencial_conta_corrente");
+    q.setParam("id", idCarcacaPesagem);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.asFloat("sequencial_conta_corrente");
+}
+
+void ControladorPesagemAbate::excluirContaCorrente(double sequencial) {
+    db::TQuery q(db_, "qryExcluiContaCorrente",
+                 "DELETE FROM conta_corrente_produto WHERE sequencial_conta_corrente = :s"
+                 " AND NOT EXISTS (SELECT 1 FROM carcaca_pesagem c"
+                 " WHERE c.sequencial_conta_corrente1 = :s OR c.sequencial_conta_corrente2 = :s)");
+    q.setParam("s", sequencial);
+    q.ExecSQL();
+}
+
+void ControladorPesagemAbate::btnEstornarClick() {
+    struct Atualizar {  // always: the lists refresh, also after No, nothing to reverse or a failure
+        ControladorPesagemAbate& c;
+        ~Atualizar() {
+            try {
+                c.carregarProximaCarcaca();
+                c.abrirGridPrincipal();
+            } catch (...) {
+            }
+            c.emit estadoMudou();
+        }
+    };
+    if (!ui_.pergunta(QStringLiteral("Pesagem Abate"), "Deseja estornar a ultima pesagem?")) {
+        Atualizar atualizar{*this};
+        return;
+    }
+    Atualizar atualizar{*this};
+    vConfirmouPesagem = false;
+    pausa_leitura = true;
+    if (pesando()) btnIniciarPesagemClick();
+
+    Q_UltimoPeso.setParam("DATA_ABATE", vDataAbate);
+    Q_UltimoPeso.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
+    Q_UltimoPeso.Open();
+    if (Q_UltimoPeso.IsEmpty()) {
+        ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                     "Atenção! Não foi possível localizar pesagens realizadas por esta Estação de "
+                     "Trabalho ou não foi realizada nenhuma pesagem.",
+                     TipoMensagem::Erro);
+        return;
+    }
+    const double id = Q_UltimoPeso.asFloat("ID_CARCACA_PESAGEM");
+    const bool ladoA = Q_UltimoPeso.asString("BANDA") == "A";
+    const double conta = buscarContaCorrente(id);
+    const QString data = ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b";
+    {
+        db::Transacao t(db_);
+        if (Q_UltimoPeso.asInteger("POSSUI_DUAS_BANDAS") != 2) {
+            db::TQuery r(db_, {}, "UPDATE registro_abate SET " + data + " = NULL WHERE id_carcaca_pesagem = :id");
+            r.setParam("id", id);
+            r.ExecSQL();
+            db::TQuery c(db_, {}, "DELETE FROM carcaca_pesagem WHERE id_carcaca_pesagem = :id");
+            c.setParam("id", id);
+            c.ExecSQL();
+        } else {
+            const double resto = Q_UltimoPeso.asFloat("PESO_TOTAL") - Q_UltimoPeso.asFloat("PESO");
+            Q_ClassifPeso.setParam("PESO_TOTAL", resto <= 0 ? 0.1 : resto);
+            Q_ClassifPeso.setParam("ID_ESPECIE_GADO", Q_UltimoPeso.valor("ID_ESPECIE_GADO"));
+            Q_ClassifPeso.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
+            Q_ClassifPeso.Open();
+            if (Q_ClassifPeso.IsEmpty()) {
+                ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                             "Atenção! Não foi Localizado a Classificação de Pesagem!", TipoMensagem::Erro);
+                return;
+            }
+            db::TQuery c(db_, {},
+                         QString("UPDATE carcaca_pesagem SET %1 = 0, %2 = NULL, id_classificacao_pesagem = :classe"
+                                 " WHERE id_carcaca_pesagem = :id")
+                             .arg(ladoA ? "peso1" : "peso2",
+                                  ladoA ? "sequencial_conta_corrente1" : "sequencial_conta_corrente2"));
+            c.setParam("classe", Q_ClassifPeso.valor("ID_CLASSIFICACAO_PESAGEM"));
+            c.setParam("id", id);
+            c.ExecSQL();
+            db::TQuery r(db_, {}, "UPDATE registro_abate SET " + data + " = NULL WHERE id_carcaca_pesagem = :id");
+            r.setParam("id", id);
+            r.ExecSQL();
+        }
+        t.commit();
+    }
+    if (conta > 0) excluirContaCorrente(conta);
+}
+
+}  // namespace pesagem

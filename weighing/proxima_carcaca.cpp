@@ -1,0 +1,97 @@
+// The next side to weigh, the lot the screen follows, the refresh timer and the summaries.
+#include "controlador_pesagem.h"
+
+namespace pesagem {
+
+void ControladorPesagemAbate::carregarProximaCarcaca() {
+    Q_ProxRegistroAbate.setParam("DATA_ABATE", vDataAbate);
+    Q_ProxRegistroAbate.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
+    Q_ProxRegistroAbate.Open();
+    Q_LoteAbate.setParam("DATA_ABATE", vDataAbate);
+    Q_LoteAbate.setParam("codigo_empresa", vCodigoEmpresa);
+    Q_LoteAbate.Open();
+
+    const double lote = Q_ProxRegistroAbate.IsEmpty() ? 0 : Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
+    const bool gridAberto = Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty();
+    if (!Q_LoteAbate.Locate("ID_LOTE_ABATE", lote)) {
+        if (!gridAberto || !Q_LoteAbate.Locate("ID_LOTE_ABATE", Q_GridPrincipal.valor("ID_LOTE_ABATE")))
+            Q_LoteAbate.First();
+    }
+    if (!Q_ProxRegistroAbate.IsEmpty()) {
+        PesoMinimo = Q_ProxRegistroAbate.asFloat("PESO_MINIMO");
+    } else {
+        exibirMensagem(true, "Classificação não encontrada!");
+        if (gridAberto) PesoMinimo = Q_GridPrincipal.asFloat("PESO_MINIMO");
+    }
+    if (PesoMinimo == 0) PesoMinimo = 10;
+    emit listasReabertas();
+}
+
+void ControladorPesagemAbate::Q_ProxRegistroAbateAfterOpen() {
+    double lote = 0;
+    int atual = 0;
+    if (!Q_ProxRegistroAbate.IsEmpty()) {
+        lote = Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
+        atual = 1;  // the side about to be weighed counts in the header
+    } else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty()) {
+        lote = Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
+    } else {
+        return;
+    }
+    abrirResumoLote(lote);
+    Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
+    Q_Cabecalho.setParam("PESAGEM_ATUAL", atual);
+    Q_Cabecalho.Open();
+}
+
+void ControladorPesagemAbate::TimerProximaSequenciaTimer() {
+    TimerProximaSequencia.stop();
+    struct Religar {
+        QTimer& t;
+        ~Religar() { t.start(); }
+    } religar{TimerProximaSequencia};
+    if (!pesando()) return;
+    carregarProximaCarcaca();
+    if (vConfirmouPesagem) {
+        vConfirmouPesagem = false;
+        Q_ProxRegistroAbate.Open();
+        abrirGridPrincipal();
+    }
+}
+
+void ControladorPesagemAbate::abrirResumoLote(double idLote) {
+    try {
+        for (db::TQuery* q : {&Q_TotalLote, &Q_Tipificacao, &Q_Classificacao}) {
+            q->setParam("ID_LOTE_ABATE", idLote);
+            q->Open();
+        }
+        Q_TotalDia.setParam("DATA_ABATE", vDataAbate);
+        Q_TotalDia.setParam("ID_LINHA_PRODUCAO",
+                            Q_TotalLote.IsEmpty() ? 0.0 : Q_TotalLote.asFloat("ID_LINHA_PRODUCAO"));
+        Q_TotalDia.Open();
+        for (db::TQuery* q : {&Q_Media, &Q_MediaSexo, &Q_Nomenclatura}) {
+            q->setParam("ID_LOTE_ABATE", idLote);
+            q->Open();
+        }
+    } catch (const std::exception&) {
+        // Summaries that fail keep what the queries that opened show.
+    }
+    const bool temLote = Q_TotalLote.Active() && !Q_TotalLote.IsEmpty();
+    lblResumo = "Resumo do Lote " + (temLote ? Q_TotalLote.asString("NUMERO_LOTE") : QString()) +
+                " - " + (temLote ? Q_TotalLote.asString("PECUARISTA") : QString());
+    emit listasReabertas();
+}
+
+void ControladorPesagemAbate::grdPrincipalCellClick(int linha) {
+    if (!Q_GridPrincipal.Active() || linha < 0 || linha >= Q_GridPrincipal.RecordCount()) return;
+    Q_GridPrincipal.moverPara(linha);
+    if (Q_GridPrincipal.isNull("ID_LOTE_ABATE") || !Q_ProxRegistroAbate.IsEmpty()) return;
+    const double lote = Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
+    abrirResumoLote(lote);
+    Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
+    Q_Cabecalho.setParam("PESAGEM_ATUAL", 0);
+    Q_Cabecalho.Open();
+    emit listasReabertas();
+}
+
+}  // namespace pesagem
