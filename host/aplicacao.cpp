@@ -24,9 +24,11 @@ const qint64 kTresHorasMs = 3LL * 60 * 60 * 1000;
 }  // namespace
 
 QStringList lerParametrosSessao(db::TDatabase& conexao) {
-    // The asterisks are literal: only % is a wildcard in LIKE.
+    // The asterisks are literal: only % is a wildcard in LIKE. Rows without n_value come last
+    // on every database, as the plant's databases have always sorted them.
     db::TQuery q(conexao, {},
-                 "select * from telum_session where name like '*BDE*%' order by n_value");
+                 "select * from telum_session where name like '*BDE*%'"
+                 " order by case when n_value is null then 1 else 0 end, n_value");
     q.Open();
     QStringList linhas;
     for (q.First(); !q.Eof(); q.Next())

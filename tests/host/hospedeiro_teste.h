@@ -26,7 +26,7 @@ protected:
         hospedeiro.reset();
         banco.reset();
     }
-    void inserir(const QString& nome, const QVariant& valor, double n) {
+    void inserir(const QString& nome, const QVariant& valor, const QVariant& n) {
         db::TQuery q(*hospedeiro, {},
                      "INSERT INTO telum_session (name, c_value, n_value) VALUES (:n, :v, :o)");
         q.setParam("n", nome);

@@ -38,7 +38,7 @@ void esperarMeioDoSegundo() {
 struct Linha {
     QString nome;
     QVariant valor;
-    double n;
+    QVariant n;
 };
 
 struct CasoHandshake {
@@ -72,6 +72,11 @@ const CasoHandshake kCasos[] = {
      {"USER NAME=operador", "AB=v"},
      "Portuguese",
      {"BDE*LANGUAGE", "LANGUAGE", "X*BDE*Y"}},
+    {"semOrdemVemPorUltimo",
+     {{"*BDE*USER NAME", "b", QVariant(QMetaType::fromType<double>())}, {"*BDE*USER NAME", "a", 9}},
+     {"USER NAME=a", "USER NAME=b"},
+     "Portuguese",
+     {}},
     {"idiomaNaoNumerico", {{"*BDE*LANGUAGE", "três", 1}}, {"LANGUAGE=três"}, "Portuguese", {}},
     {"idiomaNulo", {{"*BDE*LANGUAGE", kNulo, 1}}, {"LANGUAGE="}, "Portuguese", {}},
     // A value with a line break stays one parameter: it cannot add another one.
