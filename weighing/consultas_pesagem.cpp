@@ -11,8 +11,10 @@ using Campos = QList<TUpdateSQL::Campo>;
 // What an update writes: the carcass numbers and weights under their grid names, the rest under
 // the column's own name. Lot, warehouse and DIF origin stay as the row was created.
 Campos camposModificacao() {
-    Campos c = {{"carcaca1", "Número Carcaça1"}, {"peso1", "Peso"},
-                {"carcaca2", "Número Carcaça2"}, {"peso2", "PESO2"}};
+    Campos c = {{"carcaca1", "Número Carcaça1"},
+                {"peso1", "Peso"},
+                {"carcaca2", "Número Carcaça2"},
+                {"peso2", "PESO2"}};
     for (const char* coluna :
          {"sequencia1", "sequencia2", "id_especie_gado", "id_classificacao_pesagem",
           "id_qualidade_carcaca", "id_tipificacao_gado", "id_tipificacao_carcaca", "impresso",
@@ -24,16 +26,33 @@ Campos camposModificacao() {
 }
 
 Campos camposInsercao() {
-    Campos c = {{"carcaca1", "Número Carcaça1"}, {"peso1", "Peso"},
-                {"carcaca2", "Número Carcaça2"}, {"peso2", "PESO2"}};
-    for (const char* coluna :
-         {"id_carcaca_pesagem", "id_classificacao_pesagem", "id_qualidade_carcaca",
-          "id_tipificacao_gado", "id_tipificacao_carcaca", "id_lote_abate", "id_especie_gado",
-          "sequencia1", "sequencia2", "impresso", "codigo_almoxarifado",
-          "id_endereco_almoxarifado", "tara", "nome_terminal", "percentual_desconto_peso",
-          "id_raca", "id_idade", "id_destino_abate", "id_ocorrencia_abate",
-          "id_endereco_almoxarifado_b", "id_qualidade_carcaca_b", "id_tipificacao_gado_b",
-          "local_pesagem_dif"})
+    Campos c = {{"carcaca1", "Número Carcaça1"},
+                {"peso1", "Peso"},
+                {"carcaca2", "Número Carcaça2"},
+                {"peso2", "PESO2"}};
+    for (const char* coluna : {"id_carcaca_pesagem",
+                               "id_classificacao_pesagem",
+                               "id_qualidade_carcaca",
+                               "id_tipificacao_gado",
+                               "id_tipificacao_carcaca",
+                               "id_lote_abate",
+                               "id_especie_gado",
+                               "sequencia1",
+                               "sequencia2",
+                               "impresso",
+                               "codigo_almoxarifado",
+                               "id_endereco_almoxarifado",
+                               "tara",
+                               "nome_terminal",
+                               "percentual_desconto_peso",
+                               "id_raca",
+                               "id_idade",
+                               "id_destino_abate",
+                               "id_ocorrencia_abate",
+                               "id_endereco_almoxarifado_b",
+                               "id_qualidade_carcaca_b",
+                               "id_tipificacao_gado_b",
+                               "local_pesagem_dif"})
         c.append(TUpdateSQL::Campo{coluna, coluna});
     return c;
 }

@@ -26,8 +26,8 @@ TUpdateSQL::TUpdateSQL(db::TDatabase& db, db::TQuery& dataset, QString nome, QSt
 QString TUpdateSQL::ModifySQL() const {
     QStringList atribuicoes;
     for (const Campo& c : modificacao_) atribuicoes << c.coluna + " = :" + c.coluna;
-    return "UPDATE " + tabela_ + " SET " + atribuicoes.join(", ") + " WHERE " + chave_ + " = :" +
-           kPrefixoChaveAntiga + chave_;
+    return "UPDATE " + tabela_ + " SET " + atribuicoes.join(", ") + " WHERE " + chave_ +
+           " = :" + kPrefixoChaveAntiga + chave_;
 }
 
 QString TUpdateSQL::InsertSQL() const {
@@ -36,8 +36,8 @@ QString TUpdateSQL::InsertSQL() const {
         colunas << c.coluna;
         params << ':' + c.coluna;
     }
-    return "INSERT INTO " + tabela_ + " (" + colunas.join(", ") + ") VALUES (" +
-           params.join(", ") + ")";
+    return "INSERT INTO " + tabela_ + " (" + colunas.join(", ") + ") VALUES (" + params.join(", ") +
+           ")";
 }
 
 void TUpdateSQL::Edit() {

@@ -46,30 +46,44 @@ protected:
         lote(3, 2, {7});
         lote(4, 1, {9}, {{"data", dia().addDays(-1)}});
         const QVariant semLinha;
-        struct Animal { int id, lote; QVariant nomenclatura; };
+        struct Animal {
+            int id, lote;
+            QVariant nomenclatura;
+        };
         for (const Animal& a : {Animal{1, 1, 1}, Animal{2, 1, 1}, Animal{3, 1, 2},
                                 Animal{4, 1, semLinha}, Animal{5, 1, semLinha}, Animal{6, 1, 2},
                                 Animal{7, 2, 1}, Animal{8, 3, semLinha}, Animal{9, 4, 1}})
             animal(a.id, a.lote, {{"id_nomenclatura_abate", a.nomenclatura}});
         const QVariant nao;
         carcaca(1, 1, 1, hora(9, 0), hora(9, 1),
-                {{"peso1", 120.5}, {"peso2", 119.5}, {"id_tipificacao_gado_b", 1},
+                {{"peso1", 120.5},
+                 {"peso2", 119.5},
+                 {"id_tipificacao_gado_b", 1},
                  {"id_classificacao_pesagem", 2}});
         carcaca(2, 1, 2, hora(9, 2), nao, {{"peso1", 101}, {"id_classificacao_pesagem", 1}});
         carcaca(3, 1, 3, hora(9, 3), hora(9, 4),
-                {{"id_especie_gado", 2}, {"peso1", 100}, {"peso2", 90},
-                 {"id_tipificacao_gado_b", 2}, {"id_classificacao_pesagem", 3}});
+                {{"id_especie_gado", 2},
+                 {"peso1", 100},
+                 {"peso2", 90},
+                 {"id_tipificacao_gado_b", 2},
+                 {"id_classificacao_pesagem", 3}});
         carcaca(4, 1, 4, nao, nao,
-                {{"id_especie_gado", 2}, {"id_tipificacao_gado", 3}, {"id_tipificacao_gado_b", 3},
+                {{"id_especie_gado", 2},
+                 {"id_tipificacao_gado", 3},
+                 {"id_tipificacao_gado_b", 3},
                  {"id_classificacao_pesagem", 5}});
         carcaca(5, 1, 5, hora(9, 5), hora(9, 6),
-                {{"peso1", 110}, {"peso2", 95}, {"id_tipificacao_gado_b", 2},
+                {{"peso1", 110},
+                 {"peso2", 95},
+                 {"id_tipificacao_gado_b", 2},
                  {"id_classificacao_pesagem", 1}});
         carcaca(7, 2, 7, hora(9, 7), nao,
                 {{"id_especie_gado", 3}, {"peso1", 200}, {"id_classificacao_pesagem", 4}});
         carcaca(8, 3, 8, nao, nao, {});
         carcaca(9, 4, 9, hora(9, 8), hora(9, 9),
-                {{"peso1", 100}, {"peso2", 100}, {"id_tipificacao_gado_b", 1},
+                {{"peso1", 100},
+                 {"peso2", 100},
+                 {"id_tipificacao_gado_b", 1},
                  {"id_classificacao_pesagem", 1}});
     }
 
@@ -113,36 +127,38 @@ TEST_P(ConsultasResumo, totalDoDiaPorLinhaDeProducao) {
     };
     // Line 1: lots 1 and 2, closed or not, 15 heads. Pesadas: animal 1 1, 2 0.5, 3 0.5, 4 1 (two
     // DIF sides), 5 0.5, 7 1 (single weighing). Rendering: 3B and 5B, half a head each.
-    EXPECT_EQ(abrirDia(1), (Linha{{"CABECAS", 15}, {"PESADAS", 4.5}, {"GRAXARIA", 1.0},
-                                  {"RESTANTES", 9.5}}));
+    EXPECT_EQ(abrirDia(1),
+              (Linha{{"CABECAS", 15}, {"PESADAS", 4.5}, {"GRAXARIA", 1.0}, {"RESTANTES", 9.5}}));
     q.First();
     EXPECT_DOUBLE_EQ(q.asFloat("Pesadas"), 4.5);  // by any case
-    EXPECT_EQ(abrirDia(2), (Linha{{"CABECAS", 7}, {"PESADAS", 0}, {"GRAXARIA", 0},
-                                  {"RESTANTES", 7}}));
+    EXPECT_EQ(abrirDia(2),
+              (Linha{{"CABECAS", 7}, {"PESADAS", 0}, {"GRAXARIA", 0}, {"RESTANTES", 7}}));
     // A followed lot without totals gives line 0: nothing to show.
-    EXPECT_EQ(abrirDia(0), (Linha{{"CABECAS", -1}, {"PESADAS", -1}, {"GRAXARIA", -1},
-                                  {"RESTANTES", -1}}));
+    EXPECT_EQ(abrirDia(0),
+              (Linha{{"CABECAS", -1}, {"PESADAS", -1}, {"GRAXARIA", -1}, {"RESTANTES", -1}}));
 }
 
 TEST_P(ConsultasResumo, tipificacaoEClassificacaoPorMeiaCabeca) {
     const QStringList campos = {"Cabeças", "Total", "Média"};
     // Sides with a weighing date: normal 1A 1B 2A 3A 5A, rendering 3B 5B.
-    EXPECT_EQ(porChave(abrir(consultas->Q_Tipificacao, 1), "Tipificação", campos),
-              (QMap<QString, Linha>{
-                  {"NORMAL", {{"Cabeças", 2.5}, {"Total", 551}, {"Média", 220.4}}},
-                  {"GRAXARIA", {{"Cabeças", 1}, {"Total", 185}, {"Média", 185}}}}));
-    EXPECT_EQ(porChave(abrir(consultas->Q_Classificacao, 1), "Classificação", campos),
-              (QMap<QString, Linha>{
-                  {"BOI LEVE", {{"Cabeças", 1.5}, {"Total", 306}, {"Média", 204}}},
-                  {"BOI PESADO", {{"Cabeças", 1}, {"Total", 240}, {"Média", 240}}},
-                  {"VACA", {{"Cabeças", 1}, {"Total", 190}, {"Média", 190}}},
-                  {"SEM PESO", {{"Cabeças", 0}, {"Total", 0}, {"Média", 0}}}}));
+    EXPECT_EQ(
+        porChave(abrir(consultas->Q_Tipificacao, 1), "Tipificação", campos),
+        (QMap<QString, Linha>{{"NORMAL", {{"Cabeças", 2.5}, {"Total", 551}, {"Média", 220.4}}},
+                              {"GRAXARIA", {{"Cabeças", 1}, {"Total", 185}, {"Média", 185}}}}));
+    EXPECT_EQ(
+        porChave(abrir(consultas->Q_Classificacao, 1), "Classificação", campos),
+        (QMap<QString, Linha>{{"BOI LEVE", {{"Cabeças", 1.5}, {"Total", 306}, {"Média", 204}}},
+                              {"BOI PESADO", {{"Cabeças", 1}, {"Total", 240}, {"Média", 240}}},
+                              {"VACA", {{"Cabeças", 1}, {"Total", 190}, {"Média", 190}}},
+                              {"SEM PESO", {{"Cabeças", 0}, {"Total", 0}, {"Média", 0}}}}));
     EXPECT_EQ(abrir(consultas->Q_Classificacao, 3).RecordCount(), 0);  // no weight class
     // Rounded to two decimals: 3 sides of 100.01 kg.
-    executar("UPDATE carcaca_pesagem SET peso1 = 100.01, peso2 = 100.01 WHERE id_carcaca_pesagem = 1");
+    executar(
+        "UPDATE carcaca_pesagem SET peso1 = 100.01, peso2 = 100.01 WHERE id_carcaca_pesagem = 1");
     executar("UPDATE carcaca_pesagem SET peso1 = 100.01 WHERE id_carcaca_pesagem = 2");
-    EXPECT_DOUBLE_EQ(porChave(abrir(consultas->Q_Classificacao, 1), "Classificação", campos)
-                         ["BOI PESADO"]["Média"], 200.02);
+    EXPECT_DOUBLE_EQ(porChave(abrir(consultas->Q_Classificacao, 1), "Classificação",
+                              campos)["BOI PESADO"]["Média"],
+                     200.02);
 }
 
 TEST_P(ConsultasResumo, mediaPorCarcacaEMediaPorCabeca) {
@@ -156,13 +172,14 @@ TEST_P(ConsultasResumo, mediaPorCarcacaEMediaPorCabeca) {
     while (!m.Eof() && m.asString("MEDIA") != "Média Geral") m.Next();
     EXPECT_EQ(m.RecNo(), 3);  // the general average comes last
     // Per head: BOI 546 kg over 2.5 heads, VACA 190 over 1.
-    EXPECT_EQ(porChave(abrir(consultas->Q_MediaSexo, 1), "DESCRICAO",
-                       {"CABECAS", "KG", "MEDIA_KG", "MEDIA_ARROBA"}),
-              (QMap<QString, Linha>{
-                  {"BOI", {{"CABECAS", 2.5}, {"KG", 546}, {"MEDIA_KG", 218.4}, {"MEDIA_ARROBA", 14.56}}},
-                  {"VACA", {{"CABECAS", 1}, {"KG", 190}, {"MEDIA_KG", 190}, {"MEDIA_ARROBA", 12.67}}},
-                  {"Média Geral",
-                   {{"CABECAS", 3.5}, {"KG", 736}, {"MEDIA_KG", 210.29}, {"MEDIA_ARROBA", 14.02}}}}));
+    EXPECT_EQ(
+        porChave(abrir(consultas->Q_MediaSexo, 1), "DESCRICAO",
+                 {"CABECAS", "KG", "MEDIA_KG", "MEDIA_ARROBA"}),
+        (QMap<QString, Linha>{
+            {"BOI", {{"CABECAS", 2.5}, {"KG", 546}, {"MEDIA_KG", 218.4}, {"MEDIA_ARROBA", 14.56}}},
+            {"VACA", {{"CABECAS", 1}, {"KG", 190}, {"MEDIA_KG", 190}, {"MEDIA_ARROBA", 12.67}}},
+            {"Média Geral",
+             {{"CABECAS", 3.5}, {"KG", 736}, {"MEDIA_KG", 210.29}, {"MEDIA_ARROBA", 14.02}}}}));
     auto& s = consultas->Q_MediaSexo;
     s.First();
     EXPECT_EQ(s.asString("SEXO"), "M");
@@ -194,8 +211,8 @@ TEST_P(ConsultasResumo, nomenclaturaComParticipacaoETotalDoLote) {
     q.moverPara(q.RecordCount() - 1);
     EXPECT_EQ(q.asString("NOMENCLATURA"), "Total Lote");
     // Nothing weighed: shares of 0, not a division by zero.
-    EXPECT_EQ(porChave(abrir(consultas->Q_Nomenclatura, 3), "NOMENCLATURA",
-                       {"QUANTIDADE", "PERCENTUAL"}),
-              (QMap<QString, Linha>{{"Sem Linha", {{"QUANTIDADE", 0}, {"PERCENTUAL", 0}}},
-                                    {"Total Lote", {{"QUANTIDADE", 0}, {"PERCENTUAL", 100}}}}));
+    EXPECT_EQ(
+        porChave(abrir(consultas->Q_Nomenclatura, 3), "NOMENCLATURA", {"QUANTIDADE", "PERCENTUAL"}),
+        (QMap<QString, Linha>{{"Sem Linha", {{"QUANTIDADE", 0}, {"PERCENTUAL", 0}}},
+                              {"Total Lote", {{"QUANTIDADE", 0}, {"PERCENTUAL", 100}}}}));
 }

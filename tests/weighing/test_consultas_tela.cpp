@@ -42,35 +42,37 @@ TEST_P(ConsultasTela, proximoRegistroTresRamosOrdemELinhaDeProducao) {
     lote(3, 1, {5}, {{"id_destino_abate", 2}, {"data_encerramento", dia()}});
     animal(1, 1);
     animal(99, 1);  // same instant as animal 1, later in the kill sequence
-    animal(2, 1, {{"data_classificacao", hora(7, 59)}, {"data_pesagem_banda_a", hora(8, 30)},
-                  {"procedencia_final", 2}});
+    animal(2, 1,
+           {{"data_classificacao", hora(7, 59)},
+            {"data_pesagem_banda_a", hora(8, 30)},
+            {"procedencia_final", 2}});
     animal(3, 1, {{"classificado_dif", 1}, {"data_classificacao", hora(8, 5)}});
     animal(4, 1, {{"classificado", 0}});
     animal(5, 2, {{"data_classificacao", hora(7, 0)}, {"classificado_banda_b", 1}});
     animal(6, 1, {{"data_abate", dia().addDays(-1)}, {"data_classificacao", hora(6, 0)}});
-    animal(7, 3, {{"classificado_banda_b", 1}, {"data_classificacao", hora(8, 10)},
-                  {"data_class_banda_b", hora(9, 0)}, {"procedencia_final_b", 1}});
-    animal(8, 1, {{"classificado", 0}, {"classificado_banda_b", 1},
-                  {"data_class_banda_b", hora(8, 20)}});
+    animal(7, 3,
+           {{"classificado_banda_b", 1},
+            {"data_classificacao", hora(8, 10)},
+            {"data_class_banda_b", hora(9, 0)},
+            {"procedencia_final_b", 1}});
+    animal(8, 1,
+           {{"classificado", 0}, {"classificado_banda_b", 1}, {"data_class_banda_b", hora(8, 20)}});
     animal(9, 1, {{"classificado_dif_banda_b", 1}, {"data_classificacao", hora(8, 1)}});
 
     auto& q = consultas->Q_ProxRegistroAbate;
-    const QStringList campos = {"SEQUENCIA_ABATE",     "BANDA",     "HORA_CLASSIFICACAO",
-                                "LINHA",               "ID_TIPIFICACAO_GADO", "ID_QUALIDADE_CARCACA",
-                                "SIGLA",               "ID_ENDERECO_ALMOXARIFADO"};
+    const QStringList campos = {
+        "SEQUENCIA_ABATE",      "BANDA", "HORA_CLASSIFICACAO",      "LINHA", "ID_TIPIFICACAO_GADO",
+        "ID_QUALIDADE_CARCACA", "SIGLA", "ID_ENDERECO_ALMOXARIFADO"};
     q.setParam("data_abate", dia());
     q.setParam("codigo_empresa", 1.0);
     q.Open();
     // Side B classified with the animal: side A's typing, quality and destination.
-    EXPECT_EQ(linhas(q, campos), QStringList({"2|B|07:59:00|1|1|1|UE|202",
-                                              "1|A|08:00:00|2|1|1|SIF|101",
-                                              "99|A|08:00:00|3|1|1|SIF|199",
-                                              "1|B|08:00:00|4|1|1|SIF|201",
-                                              "99|B|08:00:00|5|1|1|SIF|299",
-                                              "9|A|08:01:00|6|1|1|SIF|109",
-                                              "3|B|08:05:00|7|1|1|SIF|203",
-                                              "7|A|08:10:00|8|1|1|UE|107",
-                                              "7|B|09:00:00|9|1|1|UE|207"}));
+    EXPECT_EQ(linhas(q, campos),
+              QStringList({"2|B|07:59:00|1|1|1|UE|202", "1|A|08:00:00|2|1|1|SIF|101",
+                           "99|A|08:00:00|3|1|1|SIF|199", "1|B|08:00:00|4|1|1|SIF|201",
+                           "99|B|08:00:00|5|1|1|SIF|299", "9|A|08:01:00|6|1|1|SIF|109",
+                           "3|B|08:05:00|7|1|1|SIF|203", "7|A|08:10:00|8|1|1|UE|107",
+                           "7|B|09:00:00|9|1|1|UE|207"}));
     q.First();
     EXPECT_EQ(q.asString("PECUARISTA"), "JOÃO PECUARISTA");
     EXPECT_EQ(q.asString("DESCRICAO_ESPECIE"), "BOI");
@@ -83,12 +85,10 @@ TEST_P(ConsultasTela, proximoRegistroTresRamosOrdemELinhaDeProducao) {
     // Sides classified apart: side B waits only once classified itself, with its own values.
     executar("UPDATE parametros SET utiliza_desclassificacao_banda = 1");
     q.Open();
-    EXPECT_EQ(linhas(q, campos), QStringList({"1|A|08:00:00|1|1|1|SIF|101",
-                                              "99|A|08:00:00|2|1|1|SIF|199",
-                                              "9|A|08:01:00|3|1|1|SIF|109",
-                                              "7|A|08:10:00|4|1|1|UE|107",
-                                              "8|B|08:20:00|5|4|2|SIF|208",
-                                              "7|B|09:00:00|6|4|2|SIF|207"}));
+    EXPECT_EQ(linhas(q, campos),
+              QStringList({"1|A|08:00:00|1|1|1|SIF|101", "99|A|08:00:00|2|1|1|SIF|199",
+                           "9|A|08:01:00|3|1|1|SIF|109", "7|A|08:10:00|4|1|1|UE|107",
+                           "8|B|08:20:00|5|4|2|SIF|208", "7|B|09:00:00|6|4|2|SIF|207"}));
 }
 
 TEST_P(ConsultasTela, lotesAbertosDoDiaDaEmpresa) {
@@ -158,8 +158,12 @@ TEST_P(ConsultasTela, ladosPesadosDoDiaDoMaisNovoAoMaisAntigo) {
     executar("UPDATE registro_abate SET data_abate = :d WHERE id_registro_abate = 5",
              {{"d", dia().addDays(-1)}});
     carcaca(1, 1, 1, hora(9, 0), hora(9, 1),
-            {{"peso1", 120.5}, {"peso2", 119.5}, {"id_classificacao_pesagem", 2},
-             {"id_tipificacao_gado_b", 4}, {"id_qualidade_carcaca_b", 2}, {"carcaca1", 1},
+            {{"peso1", 120.5},
+             {"peso2", 119.5},
+             {"id_classificacao_pesagem", 2},
+             {"id_tipificacao_gado_b", 4},
+             {"id_qualidade_carcaca_b", 2},
+             {"carcaca1", 1},
              {"carcaca2", 2}});
     carcaca(2, 1, 2, hora(9, 2), QVariant(), {{"peso1", 101}, {"id_classificacao_pesagem", 1}});
     carcaca(3, 1, 3, hora(8, 59), hora(9, 3),
@@ -172,8 +176,8 @@ TEST_P(ConsultasTela, ladosPesadosDoDiaDoMaisNovoAoMaisAntigo) {
     g.setParam("CODIGO_EMPRESA", 1.0);
     g.Open();
     // Side B without typing or quality of its own shows side A's.
-    EXPECT_EQ(linhas(g, {"Rastreabilidade", "BANDA", "Peso", "HORA_PESAGEM", "LINHA",
-                         "Tipificação", "Qualidade", "Total", "GERA_QUARTEIO_VIRTUAL"}),
+    EXPECT_EQ(linhas(g, {"Rastreabilidade", "BANDA", "Peso", "HORA_PESAGEM", "LINHA", "Tipificação",
+                         "Qualidade", "Total", "GERA_QUARTEIO_VIRTUAL"}),
               QStringList({"3|B|95|09:03:00|1|NORMAL|PRIMEIRA|175|0",
                            "2|A|101|09:02:00|2|NORMAL|PRIMEIRA|101|0",
                            "1|B|119.5|09:01:00|3|EXPORTAÇÃO|SEGUNDA|240|1",
@@ -200,9 +204,14 @@ TEST_P(ConsultasTela, ladosPesadosDoDiaDoMaisNovoAoMaisAntigo) {
 }
 
 TEST_P(ConsultasTela, classeDePesoAtivaQueContemOTotal) {
-    struct Caso { int especie; double total; int empresa; QString esperado; };
-    const Caso casos[] = {{1, 0, 1, "1"},        {1, 239.999, 1, "1"}, {1, 240, 1, "2"},
-                          {1, 10000, 1, ""},     {2, 500, 1, "3"},     {1, 100, 2, ""}};
+    struct Caso {
+        int especie;
+        double total;
+        int empresa;
+        QString esperado;
+    };
+    const Caso casos[] = {{1, 0, 1, "1"},    {1, 239.999, 1, "1"}, {1, 240, 1, "2"},
+                          {1, 10000, 1, ""}, {2, 500, 1, "3"},     {1, 100, 2, ""}};
     auto& q = consultas->Q_ClassifPeso;
     for (const Caso& c : casos) {
         q.setParam("PESO_TOTAL", c.total);
@@ -232,8 +241,9 @@ TEST_P(ConsultasTela, parametrosDaEmpresaDaEstacaoETara) {
     EXPECT_EQ(layoutAtivo(), 0);  // no layout configured
     EXPECT_FALSE(p.isNull("UTILIZA_CLASS_AUTO_CARCACA"));
     EXPECT_DOUBLE_EQ(p.asFloat("tara_pesagem_carcaca"), 1.5);
-    executar("UPDATE parametros SET layout_etiqueta_classificacao = 7, "
-             "exibir_media_pesagem_carcaca = 1");
+    executar(
+        "UPDATE parametros SET layout_etiqueta_classificacao = 7, "
+        "exibir_media_pesagem_carcaca = 1");
     EXPECT_EQ(layoutAtivo(), 0);  // the layout does not exist
     inserir("layout_exp", {{"id_layout_exp", 7}, {"descricao", "CLASSIFICAÇÃO"}, {"ativo", 1}});
     EXPECT_EQ(layoutAtivo(), 1);
@@ -245,9 +255,12 @@ TEST_P(ConsultasTela, parametrosDaEmpresaDaEstacaoETara) {
     EXPECT_TRUE(p.IsEmpty());
 
     inserir("balanca", {{"id_balanca", 3}, {"nome_modelo_balanca", "GENÉRICA"}, {"rotina", "G"}});
-    inserir("parametro_balanca", {{"id_parametro_balanca", 1}, {"codigo_empresa", 1},
-                                  {"estacao", "BALANCA01"}, {"id_balanca", 3},
-                                  {"terminal_dif", 1}, {"porta", "/dev/ttyS0"}});
+    inserir("parametro_balanca", {{"id_parametro_balanca", 1},
+                                  {"codigo_empresa", 1},
+                                  {"estacao", "BALANCA01"},
+                                  {"id_balanca", 3},
+                                  {"terminal_dif", 1},
+                                  {"porta", "/dev/ttyS0"}});
     auto& b = consultas->Q_Parametro_Balanca;
     b.setParam("CODIGO_EMPRESA", 1);
     b.setParam("ESTACAO", "BALANCA01");
@@ -275,15 +288,24 @@ TEST_P(ConsultasTela, updPrincipalInsereEDepoisAtualizaSoOQueLheCabe) {
     animal(1, 1, {{"id_carcaca_pesagem", 50}});
     TUpdateSQL& upd = consultas->Upd_Principal;
     upd.Append();
-    const Valores novos = {{"ID_CARCACA_PESAGEM", 50}, {"ID_LOTE_ABATE", 1},
-                           {"ID_ESPECIE_GADO", 1},     {"Número Carcaça1", 7},
-                           {"Peso", 120.5},            {"Número Carcaça2", 0},
-                           {"PESO2", 0},               {"SEQUENCIA1", 0.3},
-                           {"SEQUENCIA2", 0},          {"ID_QUALIDADE_CARCACA", 1},
-                           {"ID_TIPIFICACAO_GADO", 1}, {"ID_TIPIFICACAO_CARCACA", 1},
-                           {"IMPRESSO", 0},            {"CODIGO_ALMOXARIFADO", 5},
-                           {"TARA", 1.5},              {"NOME_TERMINAL", "BALANCA01"},
-                           {"ID_IDADE", 2},            {"LOCAL_PESAGEM_DIF", "B"},
+    const Valores novos = {{"ID_CARCACA_PESAGEM", 50},
+                           {"ID_LOTE_ABATE", 1},
+                           {"ID_ESPECIE_GADO", 1},
+                           {"Número Carcaça1", 7},
+                           {"Peso", 120.5},
+                           {"Número Carcaça2", 0},
+                           {"PESO2", 0},
+                           {"SEQUENCIA1", 0.3},
+                           {"SEQUENCIA2", 0},
+                           {"ID_QUALIDADE_CARCACA", 1},
+                           {"ID_TIPIFICACAO_GADO", 1},
+                           {"ID_TIPIFICACAO_CARCACA", 1},
+                           {"IMPRESSO", 0},
+                           {"CODIGO_ALMOXARIFADO", 5},
+                           {"TARA", 1.5},
+                           {"NOME_TERMINAL", "BALANCA01"},
+                           {"ID_IDADE", 2},
+                           {"LOCAL_PESAGEM_DIF", "B"},
                            {"ID_ENDERECO_ALMOXARIFADO", 101}};
     for (const auto& [campo, v] : novos) upd.setCampo(campo, v);
     upd.Post();
@@ -305,10 +327,13 @@ TEST_P(ConsultasTela, updPrincipalInsereEDepoisAtualizaSoOQueLheCabe) {
     EXPECT_EQ(g.asString("BANDA"), "A");
     upd.Edit();
     EXPECT_DOUBLE_EQ(upd.asFloat("peso"), 120.5);
-    for (const auto& [campo, v] :
-         Valores{{"Número Carcaça2", 8}, {"PESO2", 119.25}, {"ID_TIPIFICACAO_GADO_B", 2},
-                 {"ID_CLASSIFICACAO_PESAGEM", 2}, {"ID_LOTE_ABATE", 2},
-                 {"CODIGO_ALMOXARIFADO", 9}, {"LOCAL_PESAGEM_DIF", "X"}})
+    for (const auto& [campo, v] : Valores{{"Número Carcaça2", 8},
+                                          {"PESO2", 119.25},
+                                          {"ID_TIPIFICACAO_GADO_B", 2},
+                                          {"ID_CLASSIFICACAO_PESAGEM", 2},
+                                          {"ID_LOTE_ABATE", 2},
+                                          {"CODIGO_ALMOXARIFADO", 9},
+                                          {"LOCAL_PESAGEM_DIF", "X"}})
         upd.setCampo(campo, v);
     upd.Post();
     t.Open();
