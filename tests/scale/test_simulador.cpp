@@ -1,6 +1,9 @@
 // The simulator feeds the real links; the parser must read the weights it presented.
 #include <gtest/gtest.h>
 
+#include <QTemporaryFile>
+#include <cmath>
+
 #include "apoio_estacao.h"
 
 using namespace pesagem;
@@ -47,7 +50,8 @@ TEST_P(SimuladorBalanca, pesosLidosSaoOsApresentados) {
         const int porta = c.serial ? 0 : portaTcpLivre();
         QStringList args = c.argumentos + kCiclo;
         // The station connects twice, the second time about a second after the first.
-        args += c.serial ? QStringList{"--pty"}
+        // A pseudo-terminal cannot tell when the station opens it: a delay covers the set-up.
+        args += c.serial ? QStringList{"--pty", "--delay", "0.5"}
                          : QStringList{"--tcp", QString::number(porta), "--wait-client",
                                        "--empty", "1.5"};
         Simulador simulador(args);
@@ -75,4 +79,58 @@ TEST_P(SimuladorBalanca, pesosLidosSaoOsApresentados) {
     }
 }
 
+TEST_P(SimuladorBalanca, replayDeQuadrosGravados) {
+    QTemporaryFile arquivo;
+    ASSERT_TRUE(arquivo.open());
+    const QByteArray stx(1, 2);
+    QByteArray gravado = "ruido sem inicio\n" + stx + "M001200 kg\r\n";
+    for (int i = 0; i < 4; ++i) gravado += stx + "E002505 kg\r\n";
+    gravado += stx + "E00";  // a frame cut in two lines
+    gravado += "\n2480 kg\r\n";
+    for (int i = 0; i < 4; ++i) gravado += stx + "E002480 kg\r\n";
+    arquivo.write(gravado);
+    arquivo.flush();
+    Simulador simulador({"--pty", "--delay", "0.5", "--replay", arquivo.fileName(), "--fps", "50"});
+    const QString pty = simulador.esperarLinha("pty");
+    ASSERT_FALSE(pty.isEmpty());
+    criarEstacao("REPLAY", {{"porta", pty}}, {{"comunicacao", "S"}});
+    conectar("REPLAY");
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.pausa_leitura = false;
+    ASSERT_TRUE(esperarAte([&] { return simulador.linhas().contains("done"); }, 30000));
+    rodarEventos(100);
+    EXPECT_TRUE(simulador.linhas().contains("replay 12 frames"));
+    EXPECT_EQ(receptor.pesosEstaveis(), QList<double>({250.5, 248.0}));
+}
+
 PESAGEM_AMBOS_BANCOS(SimuladorBalanca);
+
+TEST(Simulador, pesosAleatoriosRepetemComASemente) {
+    const QStringList args = {"--tcp", "0", "--random", "200:300", "--seed", "7", "--cycles", "3",
+                              "--fps", "100", "--empty", "0.01", "--settle", "0.01", "--hold",
+                              "0.01"};
+    QList<double> rodadas[2];
+    for (auto& pesos : rodadas) {
+        Simulador s(args);
+        ASSERT_TRUE(esperarAte([&] { return s.linhas().contains("done"); }));
+        pesos = s.carcacas();
+    }
+    ASSERT_EQ(rodadas[0].size(), 3);
+    EXPECT_EQ(rodadas[0], rodadas[1]);
+    for (double p : rodadas[0]) {
+        EXPECT_GE(p, 200);
+        EXPECT_LE(p, 300);
+        EXPECT_DOUBLE_EQ(p * 10, std::round(p * 10));  // the frame's resolution
+    }
+}
+
+TEST(Simulador, opcaoInvalidaSaiComErro) {
+    for (const QStringList& args : {QStringList{"--format", "xyz"}, QStringList{"--weights", "a,b"},
+                                    QStringList{"--random", "300:200"}, QStringList{"--fps", "0"}}) {
+        QProcess p;
+        p.start(PESAGEM_BIN_DIR "/simulador-balanca", args);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 2) << qPrintable(args.join(' '));
+        EXPECT_TRUE(p.readAllStandardError().startsWith("simulador-balanca: "));
+    }
+}

@@ -2,7 +2,9 @@
 // testing the weighing station without a scale.
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "ciclo.h"
 #include "opcoes.h"
@@ -36,6 +38,16 @@ QList<QByteArray> lerReplay(const QString& arquivo, QString& erro) {
     return linhas;
 }
 
+// Starts presenting after the delay, and after the first TCP client when asked to wait for it.
+void iniciarQuando(const Opcoes& o, Saidas& saidas, const std::function<void()>& iniciar) {
+    auto comAtraso = [&o, iniciar] { QTimer::singleShot(int(o.atraso * 1000), iniciar); };
+    if (o.esperarCliente)
+        QObject::connect(&saidas, &Saidas::clienteConectado, &saidas, comAtraso,
+                         Qt::SingleShotConnection);
+    else
+        comAtraso();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +73,7 @@ int main(int argc, char** argv) {
         if (!erro.isEmpty()) return falhar(erro);
         Replay replay(o, saidas, linhas);
         QObject::connect(&replay, &Replay::terminado, &app, &QCoreApplication::quit);
-        replay.iniciar();
+        iniciarQuando(o, saidas, [&replay] { replay.iniciar(); });
         return app.exec();
     }
     std::printf("%s\n", descreverLayout(o.layout).toUtf8().constData());
@@ -69,10 +81,6 @@ int main(int argc, char** argv) {
     Ciclo ciclo(o, saidas);
     saidas.resposta = [&ciclo] { return ciclo.quadroAtual(); };
     QObject::connect(&ciclo, &Ciclo::terminado, &app, &QCoreApplication::quit);
-    if (o.esperarCliente)
-        QObject::connect(&saidas, &Saidas::clienteConectado, &ciclo, &Ciclo::iniciar,
-                         Qt::SingleShotConnection);
-    else
-        ciclo.iniciar();
+    iniciarQuando(o, saidas, [&ciclo] { ciclo.iniciar(); });
     return app.exec();
 }

@@ -39,6 +39,7 @@ void declarar(QCommandLineParser& p) {
         {"settle", "Seconds of unsettled readings as a carcass arrives (default 1).", "SECONDS"},
         {"hold", "Seconds the settled weight is held (default 2).", "SECONDS"},
         {"cycles", "Carcasses to present (default: the list once; forever for --random).", "N"},
+        {"delay", "Seconds to wait before presenting starts (default 0).", "SECONDS"},
         {"wait-client", "Start presenting when the first TCP client connects."},
         {"replay", "Send the lines of FILE as raw frames instead (--cycles times).", "FILE"},
         {"start", "Start character code (default 2, STX).", "CODE"},
@@ -151,7 +152,7 @@ std::optional<Opcoes> lerOpcoes(const QStringList& argumentos, QString& erro) {
     if (!inteiro(p, "tcp", o.portaTcp, 0) || o.portaTcp > 65535 ||
         !inteiro(p, "cycles", o.ciclos, 0) || !real(p, "fps", o.fps, 0.01) ||
         !real(p, "empty", o.vazio, 0) || !real(p, "settle", o.acomodacao, 0) ||
-        !real(p, "hold", o.manter, 0)) {
+        !real(p, "hold", o.manter, 0) || !real(p, "delay", o.atraso, 0)) {
         erro = "invalid number in the options (see --help)";
         return std::nullopt;
     }

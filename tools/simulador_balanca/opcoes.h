@@ -19,6 +19,7 @@ struct Opcoes {
     double vazio = 1, acomodacao = 1, manter = 2;  // seconds: empty, settling, held
     int ciclos = -1;  // -1: the list once, forever for a random range
     QString replay;
+    double atraso = 0;            // seconds before presenting starts
     bool esperarCliente = false;  // start presenting when the first TCP client connects
 };
 
