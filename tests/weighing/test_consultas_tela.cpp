@@ -341,8 +341,15 @@ TEST_P(ConsultasTela, updPrincipalInsereEDepoisAtualizaSoOQueLheCabe) {
     g.Open();
     EXPECT_DOUBLE_EQ(g.asFloat("Total"), 239.75);
     EXPECT_EQ(g.asString("Classificação"), "BOI PESADO");
+    // A carcass weighing that no kill-sequence row points to is not the one being recorded.
+    inserir("carcaca_pesagem", {{"id_carcaca_pesagem", 51}, {"id_lote_abate", 1}});
+    g.setParam("ID_CARCACA_PESAGEM", 51);
+    g.Open();
+    EXPECT_TRUE(g.IsEmpty());
 
     // An update whose row has gone is a failure, not a silent success.
+    g.setParam("ID_CARCACA_PESAGEM", 50);
+    g.Open();
     upd.Edit();
     executar("DELETE FROM carcaca_pesagem");
     EXPECT_THROW(upd.Post(), ErroBancoDados);
