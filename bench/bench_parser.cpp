@@ -65,7 +65,8 @@ void BM_RespostasTruTest(benchmark::State& state) {
     b.CaracterInicioString = '[';
     b.TamanhoBuffer = 8;
     b.UtilizaEstabilizacaoBalanca = 1;
-    const QString respostas[] = {"[U0248.0]\r\n", "[00250.5]\r\n", "[00250.5]\r\n", "[00250.5]\r\n"};
+    const QString respostas[] = {"[U0248.0]\r\n", "[00250.5]\r\n", "[00250.5]\r\n",
+                                 "[00250.5]\r\n"};
     qint64 quadros = 0;
     for (auto _ : state) {
         for (const QString& r : respostas) {

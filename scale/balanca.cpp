@@ -141,8 +141,7 @@ void TBalanca::lerPesoPosicional(const QString& s) {
     QuantidadeVezesPesoVerificado = FPeso == FPesoAnterior ? QuantidadeVezesPesoVerificado + 1 : 0;
     if (FormaEnvioPeso == 1)
         FPesoEstavel = true;
-    else if (UtilizaEstabilizacaoBalanca == 1 &&
-             lerCaracterEstabilizacao(s) == CaracterPesoEstavel)
+    else if (UtilizaEstabilizacaoBalanca == 1 && lerCaracterEstabilizacao(s) == CaracterPesoEstavel)
         FPesoEstavel = true;
     else if (UtilizaEstabilizacaoBalanca != 0)
         FPesoEstavel = false;

@@ -118,9 +118,9 @@ void ConexaoBalanca::abrirSerial() {
 
 void ConexaoBalanca::aplicarConfiguracaoSerial(const ConfiguracaoSerial& c) {
     QSerialPort& porta = ComPort.porta();
-    static constexpr std::array<int, 15> kVelocidades = {
-        110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000,
-        256000};
+    static constexpr std::array<int, 15> kVelocidades = {110,   300,   600,    1200,   2400,
+                                                         4800,  9600,  14400,  19200,  38400,
+                                                         56000, 57600, 115200, 128000, 256000};
     const double velocidade = c.BITS_SEGUNDOS.isNull() ? -1 : c.BITS_SEGUNDOS.toDouble();
     for (int v : kVelocidades)
         if (velocidade == v && porta.setBaudRate(v)) BaudRate = v;
@@ -142,10 +142,14 @@ void ConexaoBalanca::aplicarConfiguracaoSerial(const ConfiguracaoSerial& c) {
                                                    : QSerialPort::SpaceParity;
     porta.setParity(Parity);
     const QString fluxo = c.CONTROLE_FLUXO.toString();
-    if (fluxo == QStringLiteral("Nenhum")) FlowControl = QSerialPort::NoFlowControl;
-    else if (fluxo == QStringLiteral("Hardware")) FlowControl = QSerialPort::HardwareControl;
-    else if (fluxo == QStringLiteral("Software")) FlowControl = QSerialPort::SoftwareControl;
-    else return;
+    if (fluxo == QStringLiteral("Nenhum"))
+        FlowControl = QSerialPort::NoFlowControl;
+    else if (fluxo == QStringLiteral("Hardware"))
+        FlowControl = QSerialPort::HardwareControl;
+    else if (fluxo == QStringLiteral("Software"))
+        FlowControl = QSerialPort::SoftwareControl;
+    else
+        return;
     porta.setFlowControl(FlowControl);
 }
 

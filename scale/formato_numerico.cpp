@@ -12,9 +12,7 @@ std::atomic<char16_t> gDecimal{u'.'};
 std::atomic<char16_t> gMilhar{u','};
 }  // namespace
 
-FormatoNumerico formatoNumerico() {
-    return {QChar(gDecimal.load()), QChar(gMilhar.load())};
-}
+FormatoNumerico formatoNumerico() { return {QChar(gDecimal.load()), QChar(gMilhar.load())}; }
 
 void definirFormatoNumerico(const FormatoNumerico& formato) {
     gDecimal = formato.separadorDecimal.unicode();

@@ -11,35 +11,94 @@ namespace pesagem {
 namespace {
 
 // The columns where a non-null item value replaces the workstation's.
-const QStringList kColunasSobrepostas = {
-    "ARMAZENA_BUFFER", "BITS_DADOS", "BITS_PARADA", "BITS_SEGUNDOS", "CARACTER_ESTAB",
-    "CARACTER_ZERADA", "CASAS_DECIMAIS_ARREDONDA_PESO", "CONTROLE_FLUXO", "FIM_STRING",
-    "INICIO_STRING", "INTERVALO_PESO", "MASCARA_STRING_PESO", "NUMERO_DECIMAIS", "PARIDADE",
-    "PORTA", "POSICOES_ESTAB", "POSICOES_PESO", "QUANTIDADE_VERIFICACAO_PESO", "SLEEP",
-    "TAMANHO_STRING", "UTILIZA_ESTABILIZACAO_BALANCA", "VARIACAO_VERIFICACAO_PESO"};
+const QStringList kColunasSobrepostas = {"ARMAZENA_BUFFER",
+                                         "BITS_DADOS",
+                                         "BITS_PARADA",
+                                         "BITS_SEGUNDOS",
+                                         "CARACTER_ESTAB",
+                                         "CARACTER_ZERADA",
+                                         "CASAS_DECIMAIS_ARREDONDA_PESO",
+                                         "CONTROLE_FLUXO",
+                                         "FIM_STRING",
+                                         "INICIO_STRING",
+                                         "INTERVALO_PESO",
+                                         "MASCARA_STRING_PESO",
+                                         "NUMERO_DECIMAIS",
+                                         "PARIDADE",
+                                         "PORTA",
+                                         "POSICOES_ESTAB",
+                                         "POSICOES_PESO",
+                                         "QUANTIDADE_VERIFICACAO_PESO",
+                                         "SLEEP",
+                                         "TAMANHO_STRING",
+                                         "UTILIZA_ESTABILIZACAO_BALANCA",
+                                         "VARIACAO_VERIFICACAO_PESO"};
 
-const QStringList kColunasEstacao = {
-    "ID_PARAMETRO_BALANCA", "UTILIZA_ESTABILIZACAO_BALANCAO", "PORTA_LEITOR", "TIPO_LEITOR",
-    "STRING_INICIO_LEITOR", "STRING_FIM_LEITOR", "BITS_SEGUNDOS_LEITOR", "BITS_DADOS_LEITOR",
-    "BITS_PARADA_LEITOR", "PARIDADE_LEITOR", "CONTROLE_FLUXO_LEITOR",
-    "ENVIAR_FEEDBACK_LEITOR_SERIAL", "ATIVA_LEITOR_2", "PORTA_LEITOR_2", "TIPO_LEITOR_2",
-    "STRING_INICIO_LEITOR_2", "STRING_FIM_LEITOR_2", "BITS_SEGUNDOS_LEITOR_2",
-    "BITS_DADOS_LEITOR_2", "BITS_PARADA_LEITOR_2", "PARIDADE_LEITOR_2", "CONTROLE_FLUXO_LEITOR_2",
-    "ENV_FEEDBACK_LEITOR_SERIAL_2", "PORTA_LEITOR_PH", "TIPO_LEITOR_PH", "BITS_SEGUNDOS_LEITOR_PH",
-    "BITS_DADOS_LEITOR_PH", "BITS_PARADA_LEITOR_PH", "PARIDADE_LEITOR_PH",
-    "CONTROLE_FLUXO_LEITOR_PH", "UTILIZA_LEITOR_PH", "STRING_INICIO_LEITOR_PH",
-    "STRING_FIM_LEITOR_PH", "TAMANHO_MEDICAO_PH", "POSICAO_INICIO_MEDICAO_PH",
-    "NUMERO_DECIMAIS_MEDICAO_PH", "USA_SPOOL_IMPRESSAO_ETIQUETA", "TERMINAL_SEM_PORTA_SERIAL",
-    "UTILIZA_RFID", "EQUIP_CLAS_CONFIRMACAO_AUTO", "EQUIP_CLAS_CARC_INI_STR",
-    "EQUIP_CLAS_CARC_FIM_STR", "EQUIP_CLAS_PORTA", "EQUIP_CLAS_BITS_SEGUNDOS",
-    "EQUIP_CLAS_BITS_DADOS", "EQUIP_CLAS_BITS_PARADA", "EQUIP_CLAS_PARIDADE",
-    "EQUIP_CLAS_CONTROLE_FLUXO", "EQUIP_CLAS_INICIO_TOUCINHO", "EQUIP_CLAS_TAMANHO_TOUCINHO",
-    "EQUIP_CLAS_INICIO_LOMBO", "EQUIP_CLAS_TAMANHO_LOMBO", "EQUIP_CLAS_INICIO_PCM",
-    "EQUIP_CLAS_TAMANHO_PCM", "TROCAR_PROD_BALANCA_ZERADA", "PORTA_IMPRESSORA_1",
-    "PORTA_IMPRESSORA_2", "TERMINAL_DIF"};
+const QStringList kColunasEstacao = {"ID_PARAMETRO_BALANCA",
+                                     "UTILIZA_ESTABILIZACAO_BALANCAO",
+                                     "PORTA_LEITOR",
+                                     "TIPO_LEITOR",
+                                     "STRING_INICIO_LEITOR",
+                                     "STRING_FIM_LEITOR",
+                                     "BITS_SEGUNDOS_LEITOR",
+                                     "BITS_DADOS_LEITOR",
+                                     "BITS_PARADA_LEITOR",
+                                     "PARIDADE_LEITOR",
+                                     "CONTROLE_FLUXO_LEITOR",
+                                     "ENVIAR_FEEDBACK_LEITOR_SERIAL",
+                                     "ATIVA_LEITOR_2",
+                                     "PORTA_LEITOR_2",
+                                     "TIPO_LEITOR_2",
+                                     "STRING_INICIO_LEITOR_2",
+                                     "STRING_FIM_LEITOR_2",
+                                     "BITS_SEGUNDOS_LEITOR_2",
+                                     "BITS_DADOS_LEITOR_2",
+                                     "BITS_PARADA_LEITOR_2",
+                                     "PARIDADE_LEITOR_2",
+                                     "CONTROLE_FLUXO_LEITOR_2",
+                                     "ENV_FEEDBACK_LEITOR_SERIAL_2",
+                                     "PORTA_LEITOR_PH",
+                                     "TIPO_LEITOR_PH",
+                                     "BITS_SEGUNDOS_LEITOR_PH",
+                                     "BITS_DADOS_LEITOR_PH",
+                                     "BITS_PARADA_LEITOR_PH",
+                                     "PARIDADE_LEITOR_PH",
+                                     "CONTROLE_FLUXO_LEITOR_PH",
+                                     "UTILIZA_LEITOR_PH",
+                                     "STRING_INICIO_LEITOR_PH",
+                                     "STRING_FIM_LEITOR_PH",
+                                     "TAMANHO_MEDICAO_PH",
+                                     "POSICAO_INICIO_MEDICAO_PH",
+                                     "NUMERO_DECIMAIS_MEDICAO_PH",
+                                     "USA_SPOOL_IMPRESSAO_ETIQUETA",
+                                     "TERMINAL_SEM_PORTA_SERIAL",
+                                     "UTILIZA_RFID",
+                                     "EQUIP_CLAS_CONFIRMACAO_AUTO",
+                                     "EQUIP_CLAS_CARC_INI_STR",
+                                     "EQUIP_CLAS_CARC_FIM_STR",
+                                     "EQUIP_CLAS_PORTA",
+                                     "EQUIP_CLAS_BITS_SEGUNDOS",
+                                     "EQUIP_CLAS_BITS_DADOS",
+                                     "EQUIP_CLAS_BITS_PARADA",
+                                     "EQUIP_CLAS_PARIDADE",
+                                     "EQUIP_CLAS_CONTROLE_FLUXO",
+                                     "EQUIP_CLAS_INICIO_TOUCINHO",
+                                     "EQUIP_CLAS_TAMANHO_TOUCINHO",
+                                     "EQUIP_CLAS_INICIO_LOMBO",
+                                     "EQUIP_CLAS_TAMANHO_LOMBO",
+                                     "EQUIP_CLAS_INICIO_PCM",
+                                     "EQUIP_CLAS_TAMANHO_PCM",
+                                     "TROCAR_PROD_BALANCA_ZERADA",
+                                     "PORTA_IMPRESSORA_1",
+                                     "PORTA_IMPRESSORA_2",
+                                     "TERMINAL_DIF"};
 
-const QStringList kColunasItem = {"ID_PARAMETRO_BALANCA_ITEM", "COMANDO_LEITURA_BALANCA",
-                                  "PROTOCOLO_CAPTURA_PESO", "COMUNICACAO", "IP", "IP_PORTA",
+const QStringList kColunasItem = {"ID_PARAMETRO_BALANCA_ITEM",
+                                  "COMANDO_LEITURA_BALANCA",
+                                  "PROTOCOLO_CAPTURA_PESO",
+                                  "COMUNICACAO",
+                                  "IP",
+                                  "IP_PORTA",
                                   "DETECTAR_PORTA_SERIAL"};
 
 const QStringList kColunasModelo = {"FORMA_ENVIO_PESO", "POSICAO_INICIO_SEQ_PESAGEM",
@@ -52,7 +111,8 @@ QString sqlParametros(int itemBalanca) {
     colunas << "COALESCE(B.NOME_MODELO_BALANCA, P.BALANCA) AS NOME_MODELO_BALANCA"
             << "COALESCE(B.ROTINA, 'G') AS ROTINA"
             << "COALESCE(PBI.TAMANHO_BUFFER, 0) AS TAMANHO_BUFFER";
-    for (const QString& c : kColunasModelo) colunas << QString("COALESCE(PBI.%1, B.%1) AS %1").arg(c);
+    for (const QString& c : kColunasModelo)
+        colunas << QString("COALESCE(PBI.%1, B.%1) AS %1").arg(c);
     for (const QString& c : kColunasEstacao) colunas << "P." + c;
     for (const QString& c : kColunasItem) colunas << "PBI." + c;
     // Left joins: a workstation without a qualifying scale item still gets its own row.
@@ -66,8 +126,9 @@ QString sqlParametros(int itemBalanca) {
     if (itemBalanca != 0) {
         sql += "\n   AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA";
     } else {
-        sql += "\n   AND COALESCE(PBI.PADRAO, 1)       = 1"
-               "\n   AND CAST(:ITEM_BALANCA AS INTEGER) = CAST(:ITEM_BALANCA AS INTEGER)";
+        sql +=
+            "\n   AND COALESCE(PBI.PADRAO, 1)       = 1"
+            "\n   AND CAST(:ITEM_BALANCA AS INTEGER) = CAST(:ITEM_BALANCA AS INTEGER)";
     }
     // Several default items: the oldest wins, the same on every backend.
     return sql + "\n ORDER BY PBI.ID_PARAMETRO_BALANCA_ITEM";
@@ -214,7 +275,8 @@ TControleFluxo controleFluxoDeTexto(const QString& texto) {
     return TControleFluxo::cfNenhum;
 }
 
-TParametrizacaoPeriferico carregarParametrosPeriferico(int codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico carregarParametrosPeriferico(int codigoEmpresa,
+                                                       const QString& nomeEstacao,
                                                        int itemBalanca) {
     TParametrizacaoPeriferico p;
     db::TQuery q(QStringLiteral("Data_Base"), QStringLiteral("qryParametrosPeriferico"),

@@ -113,7 +113,7 @@ struct TParametrizacaoPeriferico {
 
 // Item id 0 selects the workstation's default scale. Reads through the alias "Data_Base";
 // database failures and non-numeric values where numbers belong propagate as pesagem::Erro.
-TParametrizacaoPeriferico carregarParametrosPeriferico(int codigoEmpresa, const QString& nomeEstacao,
-                                                       int itemBalanca);
+TParametrizacaoPeriferico carregarParametrosPeriferico(int codigoEmpresa,
+                                                       const QString& nomeEstacao, int itemBalanca);
 
 }  // namespace pesagem

@@ -36,7 +36,8 @@ void TTruTest::run() {
         if (isInterruptionRequested() || pendente_.exchange(true)) continue;
         // The poller object lives on the UI thread: the call runs there, and is dropped if the
         // poller is gone by then.
-        QMetaObject::invokeMethod(this, [this] { solicitar(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { solicitar(); }, Qt::QueuedConnection);
     }
     FprocessoTerminado = true;
 }

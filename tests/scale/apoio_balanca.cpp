@@ -38,7 +38,8 @@ ParPty::ParPty() {
     termios modo{};
     cfmakeraw(&modo);
     char nome[256] = {};
-    if (::openpty(&mestre_, &escravo_, nome, &modo, nullptr) != 0) throw std::runtime_error("openpty");
+    if (::openpty(&mestre_, &escravo_, nome, &modo, nullptr) != 0)
+        throw std::runtime_error("openpty");
     ::fcntl(mestre_, F_SETFL, ::fcntl(mestre_, F_GETFL) | O_NONBLOCK);
     nome_ = QString::fromLocal8Bit(nome);
 }
@@ -101,8 +102,7 @@ Simulador::~Simulador() {
 }
 
 QStringList Simulador::linhas() {
-    while (processo_.canReadLine())
-        linhas_ << QString::fromUtf8(processo_.readLine()).trimmed();
+    while (processo_.canReadLine()) linhas_ << QString::fromUtf8(processo_.readLine()).trimmed();
     return linhas_;
 }
 
@@ -136,4 +136,3 @@ int portaTcpLivre() {
 }
 
 }  // namespace pesagem::teste
-

@@ -37,21 +37,35 @@ void TesteEstacao::inserir(const QString& tabela, const Linha& linha) {
 void TesteEstacao::criarEstacao(const QString& estacao, const Linha& extraEstacao,
                                 const Linha& extraItem) {
     const int id = proximoId++;
-    inserir("parametro_balanca",
-            mesclar({{"id_parametro_balanca", id}, {"codigo_empresa", 1}, {"estacao", estacao},
-                     {"porta", "/dev/ttyUSB0"}, {"bits_segundos", 9600}, {"bits_dados", 8},
-                     {"bits_parada", 1}, {"paridade", "Nenhum"}, {"controle_fluxo", "Nenhum"},
-                     {"inicio_string", 2}, {"fim_string", 13}, {"posicoes_peso", 2},
-                     {"tamanho_string", 6}, {"numero_decimais", 1}, {"posicoes_estab", 1},
-                     {"caracter_estab", "E"}, {"utiliza_estabilizacao_balanca", 1},
-                     {"quantidade_verificacao_peso", 3}, {"sleep", 0}},
-                    extraEstacao));
+    inserir("parametro_balanca", mesclar({{"id_parametro_balanca", id},
+                                          {"codigo_empresa", 1},
+                                          {"estacao", estacao},
+                                          {"porta", "/dev/ttyUSB0"},
+                                          {"bits_segundos", 9600},
+                                          {"bits_dados", 8},
+                                          {"bits_parada", 1},
+                                          {"paridade", "Nenhum"},
+                                          {"controle_fluxo", "Nenhum"},
+                                          {"inicio_string", 2},
+                                          {"fim_string", 13},
+                                          {"posicoes_peso", 2},
+                                          {"tamanho_string", 6},
+                                          {"numero_decimais", 1},
+                                          {"posicoes_estab", 1},
+                                          {"caracter_estab", "E"},
+                                          {"utiliza_estabilizacao_balanca", 1},
+                                          {"quantidade_verificacao_peso", 3},
+                                          {"sleep", 0}},
+                                         extraEstacao));
     if (extraItem.isEmpty()) return;
-    inserir("parametro_balanca_item",
-            mesclar({{"id_parametro_balanca_item", id}, {"id_parametro_balanca", id},
-                     {"padrao", 1}, {"comunicacao", "T"}, {"ip", "127.0.0.1"},
-                     {"tamanho_buffer", 12}, {"protocolo_captura_peso", 0}},
-                    extraItem));
+    inserir("parametro_balanca_item", mesclar({{"id_parametro_balanca_item", id},
+                                               {"id_parametro_balanca", id},
+                                               {"padrao", 1},
+                                               {"comunicacao", "T"},
+                                               {"ip", "127.0.0.1"},
+                                               {"tamanho_buffer", 12},
+                                               {"protocolo_captura_peso", 0}},
+                                              extraItem));
 }
 
 void TesteEstacao::atualizarEstacao(const QString& estacao, const Linha& valores) {

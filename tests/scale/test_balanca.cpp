@@ -62,7 +62,8 @@ TEST(GeraStringLeitura, cortaQuadrosComoOsPassosDizem) {
         {"dois quadros: um por chamada",
          12,
          2,
-         {{STX + quadro("000100") + STX + quadro("000200"), quadro("000100"), STX + quadro("000200")},
+         {{STX + quadro("000100") + STX + quadro("000200"), quadro("000100"),
+           STX + quadro("000200")},
           {"", quadro("000200"), ""}}},
         {"sem inicio fica o texto", 12, 2, {{"abcdefghijklmno", "", "abcdefghijklmno"}}},
     };
@@ -101,18 +102,19 @@ TEST(LerPeso, campoDoQuadro) {
         double esperado;
     } casos[] = {
         {"E0001234", 123.4},
-        {"E1.234,5", 1234.5},  // the comma and the point go
-        {"E  012.5", 12.5},    // the first point goes too
-        {"E12.3.45", 12.345},  // a second point stays as the decimal separator
+        {"E1.234,5", 1234.5},     // the comma and the point go
+        {"E  012.5", 12.5},       // the first point goes too
+        {"E12.3.45", 12.345},     // a second point stays as the decimal separator
         {"E00\r\n01234", 123.4},  // line breaks are removed before the field is cut
-        {"E-000123", 77.7},    // the sign fails the digit test
-        {"E1.2.3.4", 77.7},    // three points
-        {"E12 34  ", 77.7},    // digits, but not one number
+        {"E-000123", 77.7},       // the sign fails the digit test
+        {"E1.2.3.4", 77.7},       // three points
+        {"E12 34  ", 77.7},       // digits, but not one number
         {"E00A1234", 77.7},
         {"E       ", 77.7},
         {"E", 77.7},  // the field lies beyond the frame
     };
-    for (const auto& c : casos) EXPECT_DOUBLE_EQ(b.lerPeso(c.frame), c.esperado) << qPrintable(c.frame);
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(b.lerPeso(c.frame), c.esperado) << qPrintable(c.frame);
 }
 
 TEST(ProcessarString, estabilidade) {
@@ -168,9 +170,7 @@ TEST(ProcessarString, modoSequencia) {
         double peso;
     } passos[] = {
         {"00001 002505 kg\r\n", 0},  // a new number: a stable zero re-arms the weighing
-        {"00001 002505 kg\r\n", 250.5},
-        {"00001 002505 kg\r\n", 250.5},
-        {"00002 002480 kg\r\n", 0},
+        {"00001 002505 kg\r\n", 250.5}, {"00001 002505 kg\r\n", 250.5}, {"00002 002480 kg\r\n", 0},
         {"0000X 002480 kg\r\n", 248.0},  // unreadable number: the last one holds
         {"00002 002480 kg\r\n", 248.0},
     };
@@ -203,10 +203,10 @@ TEST(ProcessarString, truTestAceitaNaTerceiraIgual) {
         double peso;
         bool estavel;
     } passos[] = {
-        {"U0248.0]", false, 0, false},   {"U0248.0]", false, 0, false},
+        {"U0248.0]", false, 0, false},    {"U0248.0]", false, 0, false},
         {"U0248.0]", true, 248.0, false},  // accepted, but unsettled
-        {"00250.5]", false, 248.0, true},  {"00250.5]", false, 248.0, true},
-        {"00250.5]", true, 250.5, true},   {"00250.5]\r\n", true, 250.5, true},
+        {"00250.5]", false, 248.0, true}, {"00250.5]", false, 248.0, true},
+        {"00250.5]", true, 250.5, true},  {"00250.5]\r\n", true, 250.5, true},
         {"-0012.5]", false, 250.5, true},
     };
     int i = 0;
@@ -220,8 +220,8 @@ TEST(ProcessarString, truTestAceitaNaTerceiraIgual) {
 
 TEST(ProcessarString, truTestRecusaRespostasMalFormadas) {
     FormatoPadrao f;
-    const char* recusadas[] = {"00250.5]]", "[[0250.5]", "[00250.5]]", "025.0.5]", "0U250.5]",
-                               "UU250.5]", "U025U.5]"};
+    const char* recusadas[] = {"00250.5]]", "[[0250.5]", "[00250.5]]", "025.0.5]",
+                               "0U250.5]",  "UU250.5]",  "U025U.5]"};
     for (const char* r : recusadas) {
         TBalanca b = balancaTruTest();
         for (int i = 0; i < 3; ++i) b.processarString(QString("00250.5]"));
@@ -261,11 +261,10 @@ TEST(FormatoNumerico, lerNumero) {
         const char* texto;
         bool ok;
         double valor;
-    } casos[] = {{"12.5", true, 12.5},   {"  7 ", true, 7},   {"-3", true, -3},
-                 {"+3", true, 3},        {".5", true, 0.5},   {"1e3", true, 1000},
-                 {"", false, 0},         {" ", false, 0},     {"1.2.3", false, 0},
-                 {"12 3", false, 0},     {"1,5", false, 0},   {"e3", false, 0},
-                 {"1e", false, 0},       {"-", false, 0},     {"0x10", false, 0}};
+    } casos[] = {{"12.5", true, 12.5}, {"  7 ", true, 7},   {"-3", true, -3},  {"+3", true, 3},
+                 {".5", true, 0.5},    {"1e3", true, 1000}, {"", false, 0},    {" ", false, 0},
+                 {"1.2.3", false, 0},  {"12 3", false, 0},  {"1,5", false, 0}, {"e3", false, 0},
+                 {"1e", false, 0},     {"-", false, 0},     {"0x10", false, 0}};
     for (const auto& c : casos) {
         bool ok = !c.ok;
         const double v = lerNumero(c.texto, &ok);
@@ -297,8 +296,7 @@ TEST(Robustez, ruidoAleatorio) {
         for (int i = 0; i < 20000; ++i) {
             QString pedaco;
             const int tamanho = int(rng.bounded(i % 100 == 0 ? 400 : 40));
-            for (int j = 0; j < tamanho; ++j)
-                pedaco += alfabeto[int(rng.bounded(alfabeto.size()))];
+            for (int j = 0; j < tamanho; ++j) pedaco += alfabeto[int(rng.bounded(alfabeto.size()))];
             const QString frame = b.geraStringLeitura(pedaco);
             ASSERT_LE(b.buffer().size(), 200);
             if (frame.isEmpty()) continue;

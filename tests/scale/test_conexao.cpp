@@ -49,7 +49,7 @@ TEST_P(LinkSerialBalanca, descartaCincoQuadrosDepoisDeCadaPesagem) {
     receptor.pausa_leitura = false;
     enviar(quadro(1000));  // the counter starts at 5: the first frame goes through
     receptor.vIgnorarInteracoesBufferBalanca = 0;  // as after a recorded weighing
-    enviar(QString(12, ' '));  // blanks only: dropped without counting
+    enviar(QString(12, ' '));                      // blanks only: dropped without counting
     EXPECT_EQ(receptor.vIgnorarInteracoesBufferBalanca, 0);
     for (int i = 1; i <= 7; ++i) enviar(quadro(2000 + i));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000), quadro(2006), quadro(2007)}));
@@ -98,18 +98,46 @@ TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
     // In order: "unchanged" keeps what the case before applied.
     const Caso casos[] = {
         {{{"bits_segundos", 4801}}, 9600, SP::Data8, SP::OneStop, SP::NoParity, SP::NoFlowControl},
-        {{{"bits_segundos", 4800}, {"bits_dados", 7}, {"bits_parada", 2}, {"paridade", "Par"},
+        {{{"bits_segundos", 4800},
+          {"bits_dados", 7},
+          {"bits_parada", 2},
+          {"paridade", "Par"},
           {"controle_fluxo", "Software"}},
-         4800, SP::Data7, SP::TwoStop, SP::EvenParity, SP::SoftwareControl},
-        {{{"bits_segundos", 14400}, {"bits_dados", 9}, {"bits_parada", 0}, {"paridade", "ímpar"},
+         4800,
+         SP::Data7,
+         SP::TwoStop,
+         SP::EvenParity,
+         SP::SoftwareControl},
+        {{{"bits_segundos", 14400},
+          {"bits_dados", 9},
+          {"bits_parada", 0},
+          {"paridade", "ímpar"},
           {"controle_fluxo", "hardware"}},
-         14400, SP::Data7, SP::TwoStop, SP::SpaceParity, SP::SoftwareControl},
-        {{{"bits_segundos", QVariant()}, {"bits_dados", 5}, {"bits_parada", 1},
-          {"paridade", "Ímpar"}, {"controle_fluxo", "Nenhum"}},
-         14400, SP::Data5, SP::OneStop, SP::OddParity, SP::NoFlowControl},
-        {{{"bits_segundos", 115200}, {"bits_dados", 8}, {"bits_parada", QVariant()},
-          {"paridade", "Marca"}, {"controle_fluxo", "Hardware"}},
-         115200, SP::Data8, SP::TwoStop, SP::MarkParity, SP::HardwareControl},
+         14400,
+         SP::Data7,
+         SP::TwoStop,
+         SP::SpaceParity,
+         SP::SoftwareControl},
+        {{{"bits_segundos", QVariant()},
+          {"bits_dados", 5},
+          {"bits_parada", 1},
+          {"paridade", "Ímpar"},
+          {"controle_fluxo", "Nenhum"}},
+         14400,
+         SP::Data5,
+         SP::OneStop,
+         SP::OddParity,
+         SP::NoFlowControl},
+        {{{"bits_segundos", 115200},
+          {"bits_dados", 8},
+          {"bits_parada", QVariant()},
+          {"paridade", "Marca"},
+          {"controle_fluxo", "Hardware"}},
+         115200,
+         SP::Data8,
+         SP::TwoStop,
+         SP::MarkParity,
+         SP::HardwareControl},
     };
     int i = 0;
     for (const Caso& c : casos) {
@@ -247,7 +275,8 @@ TEST_P(LinkTcpBalanca, pausadoDeixaOsDadosNoSocket) {
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = true;
     balanca->write((STX + quadro(1111)).toLatin1());
-    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.bytesDisponiveis() == 13; }));
+    ASSERT_TRUE(
+        esperarAte([&] { return conexaoBalanca->ssClientBalanca.bytesDisponiveis() == 13; }));
     rodarEventos(50);
     EXPECT_TRUE(receptor.stringbalanca.isEmpty());
     receptor.pausa_leitura = false;
@@ -263,7 +292,9 @@ TEST_P(LinkTcpBalanca, ruidoNaoPassaDe200CaracteresNemDerruba) {
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = false;
     QRandomGenerator rng(4001);
-    QByteArray alfabeto("\x02" "E0123456789 kg\r\n.,-[]U");
+    QByteArray alfabeto(
+        "\x02"
+        "E0123456789 kg\r\n.,-[]U");
     alfabeto += char(0);
     alfabeto += char(0xFF);
     qint64 enviados = 0;
@@ -336,7 +367,8 @@ TEST_P(LinkSemItem, portaInvalidaAvisaNasDuasTentativas) {
     criarEstacao("PORTA_NEGATIVA", {}, {{"ip_porta", -1}});
     conectar("PORTA_NEGATIVA");
     conexaoBalanca->abrirConexaoBalanca();
-    const QString falha = "Não foi possível abrir a porta de comunicação \"127.0.0.1:-1\rInvalid port -1";
+    const QString falha =
+        "Não foi possível abrir a porta de comunicação \"127.0.0.1:-1\rInvalid port -1";
     const QString indisponivel =
         "Porta de Comunicação parametrizada \"127.0.0.1:-1\" não existe ou está indisponível.";
     ASSERT_EQ(ui.caixas.size(), 3);

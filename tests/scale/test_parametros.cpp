@@ -26,16 +26,26 @@ protected:
                  linha);
     }
     void estacao(const Linha& extra = {}) {
-        Linha l = {{"id_parametro_balanca", 7},    {"codigo_empresa", 1},
-                   {"estacao", kEstacao},          {"balanca", "modelo da estação"},
-                   {"porta", "/dev/ttyusb0"},      {"sleep", 200},
-                   {"caracter_estab", "Est"},      {"inicio_string", 2},
-                   {"tamanho_string", 6},          {"numero_decimais", 1},
-                   {"posicoes_peso", 2},           {"posicoes_estab", 1},
-                   {"paridade", "Nenhum"},         {"controle_fluxo", "Software"},
-                   {"bits_parada", 1.5},           {"armazena_buffer", 1},
-                   {"variacao_verificacao_peso", 2.7}, {"porta_impressora_1", "lpt1"},
-                   {"terminal_dif", 1},            {"utiliza_estabilizacao_balancao", 0}};
+        Linha l = {{"id_parametro_balanca", 7},
+                   {"codigo_empresa", 1},
+                   {"estacao", kEstacao},
+                   {"balanca", "modelo da estação"},
+                   {"porta", "/dev/ttyusb0"},
+                   {"sleep", 200},
+                   {"caracter_estab", "Est"},
+                   {"inicio_string", 2},
+                   {"tamanho_string", 6},
+                   {"numero_decimais", 1},
+                   {"posicoes_peso", 2},
+                   {"posicoes_estab", 1},
+                   {"paridade", "Nenhum"},
+                   {"controle_fluxo", "Software"},
+                   {"bits_parada", 1.5},
+                   {"armazena_buffer", 1},
+                   {"variacao_verificacao_peso", 2.7},
+                   {"porta_impressora_1", "lpt1"},
+                   {"terminal_dif", 1},
+                   {"utiliza_estabilizacao_balancao", 0}};
         l += extra;
         inserir("parametro_balanca", l);
     }
@@ -45,9 +55,12 @@ protected:
         inserir("parametro_balanca_item", l);
     }
     void modelo() {
-        inserir("balanca", {{"id_balanca", 3}, {"nome_modelo_balanca", "indicador ímpar"},
-                            {"rotina", "g"}, {"forma_envio_peso", 1},
-                            {"posicao_inicio_seq_pesagem", 4}, {"tamanho_seq_pesagem", 5}});
+        inserir("balanca", {{"id_balanca", 3},
+                            {"nome_modelo_balanca", "indicador ímpar"},
+                            {"rotina", "g"},
+                            {"forma_envio_peso", 1},
+                            {"posicao_inicio_seq_pesagem", 4},
+                            {"tamanho_seq_pesagem", 5}});
     }
 };
 
@@ -89,13 +102,14 @@ TEST_P(ParametrosPeriferico, semLinhaORegistroPadrao) {
         QString estacao;
         int item;
     } buscas[] = {
-        {1, kEstacao, 0},           // only items that are not the default one
-        {2, kEstacao, 0},           // another company
-        {1, "balanca01", 0},        // the name is compared exactly
-        {1, kEstacao, 99},          // an item that does not exist
+        {1, kEstacao, 0},     // only items that are not the default one
+        {2, kEstacao, 0},     // another company
+        {1, "balanca01", 0},  // the name is compared exactly
+        {1, kEstacao, 99},    // an item that does not exist
     };
     for (const auto& b : buscas) {
-        const TParametrizacaoPeriferico p = carregarParametrosPeriferico(b.empresa, b.estacao, b.item);
+        const TParametrizacaoPeriferico p =
+            carregarParametrosPeriferico(b.empresa, b.estacao, b.item);
         EXPECT_FALSE(p.Parametrizado) << qPrintable(b.estacao) << b.item;
         EXPECT_EQ(p.UtilizaEstabilizacaoBalanca, 1);
         EXPECT_EQ(p.UtilizaEstabilizacaoBalancao, 1);
@@ -109,19 +123,27 @@ TEST_P(ParametrosPeriferico, semLinhaORegistroPadrao) {
 TEST_P(ParametrosPeriferico, itemSobrepoeEModeloCompleta) {
     estacao();
     modelo();
-    item(4, {{"padrao", 1}, {"id_balanca", 3}, {"sleep", 0}, {"tamanho_buffer", 12},
-             {"comunicacao", "S"}, {"ip", "10.0.0.9"}, {"ip_porta", 4001},
-             {"protocolo_captura_peso", 2}, {"posicao_inicio_seq_pesagem", 9},
-             {"caracter_estab", "M"}, {"paridade", "ímpar"}, {"controle_fluxo", "hardware"}});
+    item(4, {{"padrao", 1},
+             {"id_balanca", 3},
+             {"sleep", 0},
+             {"tamanho_buffer", 12},
+             {"comunicacao", "S"},
+             {"ip", "10.0.0.9"},
+             {"ip_porta", 4001},
+             {"protocolo_captura_peso", 2},
+             {"posicao_inicio_seq_pesagem", 9},
+             {"caracter_estab", "M"},
+             {"paridade", "ímpar"},
+             {"controle_fluxo", "hardware"}});
     const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, kEstacao, 0);
     ASSERT_TRUE(p.Parametrizado);
-    EXPECT_EQ(p.TempoEspera, 0);  // a non-null item value always wins
+    EXPECT_EQ(p.TempoEspera, 0);    // a non-null item value always wins
     EXPECT_EQ(p.TamanhoString, 6);  // null on the item: the workstation's
     EXPECT_EQ(p.CaracterEstab, "M");
     EXPECT_EQ(p.Balanca, "INDICADOR ÍMPAR");
     EXPECT_EQ(p.TipoRotinaBalanca, "G");
     EXPECT_EQ(p.TamanhoBuffer, 12);
-    EXPECT_EQ(p.FormaEnvioPeso, 1);  // from the model
+    EXPECT_EQ(p.FormaEnvioPeso, 1);                 // from the model
     EXPECT_EQ(p.PosicaoInicioIndicadorPesagem, 9);  // the item's
     EXPECT_EQ(p.TamanhoIndicadorPesagem, 5);
     EXPECT_EQ(p.Paridade, TParidadePeriferico::ppImpar);
@@ -159,9 +181,10 @@ TEST(ParidadeEControleFluxo, textosEmMaiusculas) {
         {"marca", TParidadePeriferico::ppMarca},   {"Espaço", TParidadePeriferico::ppEspaco},
         {"", TParidadePeriferico::ppEspaco},       {" par", TParidadePeriferico::ppEspaco}};
     for (const auto& [t, e] : paridades) EXPECT_EQ(paridadeDeTexto(t), e) << qPrintable(t);
-    const QPair<QString, TControleFluxo> fluxos[] = {
-        {"Nenhum", TControleFluxo::cfNenhum},     {"hardware", TControleFluxo::cfHardware},
-        {"SOFTWARE", TControleFluxo::cfSoftware}, {"xon/xoff", TControleFluxo::cfNenhum},
-        {"", TControleFluxo::cfNenhum}};
+    const QPair<QString, TControleFluxo> fluxos[] = {{"Nenhum", TControleFluxo::cfNenhum},
+                                                     {"hardware", TControleFluxo::cfHardware},
+                                                     {"SOFTWARE", TControleFluxo::cfSoftware},
+                                                     {"xon/xoff", TControleFluxo::cfNenhum},
+                                                     {"", TControleFluxo::cfNenhum}};
     for (const auto& [t, e] : fluxos) EXPECT_EQ(controleFluxoDeTexto(t), e) << qPrintable(t);
 }

@@ -20,8 +20,8 @@ struct Cenario {
 
 class SimuladorBalanca : public TesteEstacao {};
 
-const QStringList kCiclo = {"--weights", "250.5,248.0", "--fps", "50", "--empty", "0.3",
-                            "--settle", "0.3", "--hold", "0.6"};
+const QStringList kCiclo = {"--weights", "250.5,248.0", "--fps", "50",     "--empty",
+                            "0.3",       "--settle",    "0.3",   "--hold", "0.6"};
 
 }  // namespace
 
@@ -52,8 +52,8 @@ TEST_P(SimuladorBalanca, pesosLidosSaoOsApresentados) {
         // The station connects twice, the second time about a second after the first.
         // A pseudo-terminal cannot tell when the station opens it: a delay covers the set-up.
         args += c.serial ? QStringList{"--pty", "--delay", "0.5"}
-                         : QStringList{"--tcp", QString::number(porta), "--wait-client",
-                                       "--empty", "1.5"};
+                         : QStringList{"--tcp", QString::number(porta), "--wait-client", "--empty",
+                                       "1.5"};
         Simulador simulador(args);
         const QString endereco = simulador.esperarLinha(c.serial ? "pty" : "tcp");
         ASSERT_FALSE(endereco.isEmpty());
@@ -106,9 +106,9 @@ TEST_P(SimuladorBalanca, replayDeQuadrosGravados) {
 PESAGEM_AMBOS_BANCOS(SimuladorBalanca);
 
 TEST(Simulador, pesosAleatoriosRepetemComASemente) {
-    const QStringList args = {"--tcp", "0", "--random", "200:300", "--seed", "7", "--cycles", "3",
-                              "--fps", "100", "--empty", "0.01", "--settle", "0.01", "--hold",
-                              "0.01"};
+    const QStringList args = {"--tcp",    "0",    "--random", "200:300", "--seed",  "7",
+                              "--cycles", "3",    "--fps",    "100",     "--empty", "0.01",
+                              "--settle", "0.01", "--hold",   "0.01"};
     QList<double> rodadas[2];
     for (auto& pesos : rodadas) {
         Simulador s(args);
@@ -125,8 +125,9 @@ TEST(Simulador, pesosAleatoriosRepetemComASemente) {
 }
 
 TEST(Simulador, opcaoInvalidaSaiComErro) {
-    for (const QStringList& args : {QStringList{"--format", "xyz"}, QStringList{"--weights", "a,b"},
-                                    QStringList{"--random", "300:200"}, QStringList{"--fps", "0"}}) {
+    for (const QStringList& args :
+         {QStringList{"--format", "xyz"}, QStringList{"--weights", "a,b"},
+          QStringList{"--random", "300:200"}, QStringList{"--fps", "0"}}) {
         QProcess p;
         p.start(PESAGEM_BIN_DIR "/simulador-balanca", args);
         ASSERT_TRUE(p.waitForFinished(10000));

@@ -51,7 +51,8 @@ void Ciclo::entrar(Fase f) {
             restante_ = ticks(o_.manter);
             leitura_ = alvo_;
             estavel_ = true;
-            imprimir(QString("carcass %1 %2").arg(carcaca_).arg(textoPeso(alvo_, o_.layout.decimais)));
+            imprimir(
+                QString("carcass %1 %2").arg(carcaca_).arg(textoPeso(alvo_, o_.layout.decimais)));
             break;
     }
 }
@@ -70,8 +71,12 @@ void Ciclo::tick() {
     if (--restante_ > 0) return;
     const int limite = o_.ciclos >= 0 ? o_.ciclos : (o_.pesos.isEmpty() ? 0 : o_.pesos.size());
     switch (fase_) {
-        case Fase::Vazio: entrar(Fase::Chegando); break;
-        case Fase::Chegando: entrar(Fase::Estavel); break;
+        case Fase::Vazio:
+            entrar(Fase::Chegando);
+            break;
+        case Fase::Chegando:
+            entrar(Fase::Estavel);
+            break;
         case Fase::Estavel:
             entrar(limite > 0 && carcaca_ >= limite ? Fase::Final : Fase::Vazio);
             break;

@@ -33,9 +33,9 @@ private:
     QTimer timer_;
     QRandomGenerator rng_;
     Fase fase_ = Fase::Vazio;
-    int restante_ = 0;   // ticks left in this phase
-    int carcaca_ = 0;    // carcasses presented
-    double alvo_ = 0;    // the settled weight of the carcass on the scale
+    int restante_ = 0;  // ticks left in this phase
+    int carcaca_ = 0;   // carcasses presented
+    double alvo_ = 0;   // the settled weight of the carcass on the scale
     double leitura_ = 0;
     bool estavel_ = true;
 };

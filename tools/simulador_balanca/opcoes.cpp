@@ -9,8 +9,7 @@ namespace simulador {
 namespace {
 
 bool lerLista(const QString& texto, QList<double>& pesos) {
-    const QStringList partes =
-        texto.split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts);
+    const QStringList partes = texto.split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts);
     for (const QString& p : partes) {
         bool ok = false;
         const double v = p.toDouble(&ok);  // C locale: "." decimals
@@ -74,11 +73,16 @@ bool real(const QCommandLineParser& p, const QString& nome, double& destino, dou
 }
 
 bool lerFormato(const QString& texto, Formato& f) {
-    if (texto == "generic") f = Formato::Generico;
-    else if (texto == "repetition") f = Formato::Repeticao;
-    else if (texto == "sequence") f = Formato::Sequencia;
-    else if (texto == "trutest") f = Formato::TruTest;
-    else return false;
+    if (texto == "generic")
+        f = Formato::Generico;
+    else if (texto == "repetition")
+        f = Formato::Repeticao;
+    else if (texto == "sequence")
+        f = Formato::Sequencia;
+    else if (texto == "trutest")
+        f = Formato::TruTest;
+    else
+        return false;
     return true;
 }
 

@@ -12,12 +12,12 @@ struct Opcoes {
     int portaTcp = -1;  // -1: no TCP; 0: any free port (printed)
     bool pty = false;
     Layout layout;
-    QList<double> pesos;         // a list or a file
+    QList<double> pesos;                // a list or a file
     double minimo = 180, maximo = 320;  // or a seeded random range
     quint32 semente = 1;
     double fps = 10;
     double vazio = 1, acomodacao = 1, manter = 2;  // seconds: empty, settling, held
-    int ciclos = -1;  // -1: the list once, forever for a random range
+    int ciclos = -1;                               // -1: the list once, forever for a random range
     QString replay;
     double atraso = 0;            // seconds before presenting starts
     bool esperarCliente = false;  // start presenting when the first TCP client connects

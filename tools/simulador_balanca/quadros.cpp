@@ -24,8 +24,9 @@ void escrever(QByteArray& corpo, int posicao, const QByteArray& texto) {
 QByteArray quadroTruTest(const Layout& l, double peso, bool estavel) {
     const int largura = l.tamanhoPeso + (l.decimais > 0 ? 1 : 0);
     const QByteArray numero = QByteArray::number(std::max(0.0, peso), 'f', l.decimais);
-    const QByteArray corpo = estavel ? numero.rightJustified(largura, '0').right(largura)
-                                     : "U" + numero.rightJustified(largura - 1, '0').right(largura - 1);
+    const QByteArray corpo = estavel
+                                 ? numero.rightJustified(largura, '0').right(largura)
+                                 : "U" + numero.rightJustified(largura - 1, '0').right(largura - 1);
     return "[" + corpo + "]\r\n";
 }
 
