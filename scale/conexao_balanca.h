@@ -2,7 +2,8 @@
 // The weighing screen's scale link: opens the serial port or the TCP connection of the
 // workstation, cuts what arrives into frames with the parser and hands them to the screen, and
 // runs the Tru-Test poller. The screen owns one and gives it the state it shares (ReceptorBalanca)
-// and its user interface.
+// and its user interface. On show: Q_Parametro_Balanca and configurarBalanca; on start:
+// abrirConexaoBalanca; on stop and close: fecharPortaComunicacao(ComPort) and encerrarTruTest.
 #include <QObject>
 #include <QStringList>
 #include <QVariant>

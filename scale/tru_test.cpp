@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "guarda.h"
 #include "link_balanca.h"
 
 namespace pesagem {
@@ -37,7 +38,7 @@ void TTruTest::run() {
         // The poller object lives on the UI thread: the call runs there, and is dropped if the
         // poller is gone by then.
         QMetaObject::invokeMethod(
-            this, [this] { solicitar(); }, Qt::QueuedConnection);
+            this, [this] { executarGuardado([this] { solicitar(); }); }, Qt::QueuedConnection);
     }
     FprocessoTerminado = true;
 }

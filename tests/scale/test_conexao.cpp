@@ -5,6 +5,9 @@
 #include <QTemporaryFile>
 
 #include "apoio_estacao.h"
+#include "erros.h"
+#include "guarda.h"
+#include "parametros_periferico.h"
 
 using namespace pesagem;
 using namespace pesagem::teste;
@@ -313,6 +316,36 @@ TEST_P(LinkTcpBalanca, ruidoNaoPassaDe200CaracteresNemDerruba) {
     EXPECT_FALSE(receptor.stringbalanca.isEmpty());
     for (const QString& q : receptor.stringbalanca) EXPECT_EQ(q.size(), 12);
     EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
+namespace {
+class ReceptorQueFalha : public ReceptorTeste {
+public:
+    void despacharStringBalanca(const QString&) override { throw Erro("falha ao pesar"); }
+};
+}  // namespace
+
+// An error escaping the dispatch goes to the application's handler, not through the event loop.
+TEST_P(LinkTcpBalanca, erroNoDespachoVaiParaOManipulador) {
+    QStringList erros;
+    instalarManipuladorExcecao([&](const std::exception& e) { erros << e.what(); });
+    ReceptorQueFalha falha;
+    falha.pausa_leitura = false;
+    conexaoBalanca = std::make_unique<ConexaoBalanca>(falha, ui);
+    conexaoBalanca->configurarBalanca(carregarParametrosPeriferico(1, "TCP", 0));
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    balanca->write((STX + quadro(1000) + STX + quadro(2000)).toLatin1());
+    const bool chegou = esperarAte([&] { return !erros.isEmpty(); });
+    instalarManipuladorExcecao({});
+    ASSERT_TRUE(chegou);
+    EXPECT_EQ(erros, QStringList({"falha ao pesar"}));
+    balanca->write((STX + quadro(3000)).toLatin1());  // the link keeps reading
+    instalarManipuladorExcecao([&](const std::exception& e) { erros << e.what(); });
+    const bool deNovo = esperarAte([&] { return erros.size() == 2; });
+    instalarManipuladorExcecao({});
+    EXPECT_TRUE(deNovo);
+    conexaoBalanca.reset();
 }
 
 TEST_P(LinkTcpBalanca, conexaoRecusadaAvisaETentaDeNovo) {

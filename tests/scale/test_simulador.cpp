@@ -124,6 +124,17 @@ TEST(Simulador, pesosAleatoriosRepetemComASemente) {
     }
 }
 
+TEST(Simulador, pesosDeArquivoEmOrdemEDepoisDeNovo) {
+    QTemporaryFile arquivo;
+    ASSERT_TRUE(arquivo.open());
+    arquivo.write("250.5\n248\n\n");
+    arquivo.flush();
+    Simulador s({"--tcp", "0", "--weights-file", arquivo.fileName(), "--cycles", "3", "--fps",
+                 "100", "--empty", "0.01", "--settle", "0.01", "--hold", "0.01"});
+    ASSERT_TRUE(esperarAte([&] { return s.linhas().contains("done"); }));
+    EXPECT_EQ(s.carcacas(), QList<double>({250.5, 248.0, 250.5}));
+}
+
 TEST(Simulador, opcaoInvalidaSaiComErro) {
     for (const QStringList& args :
          {QStringList{"--format", "xyz"}, QStringList{"--weights", "a,b"},
