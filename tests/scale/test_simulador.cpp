@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "apoio_estacao.h"
+#include "demo.h"
 
 using namespace pesagem;
 using namespace pesagem::teste;
@@ -100,6 +101,25 @@ TEST_P(SimuladorBalanca, replayDeQuadrosGravados) {
     ASSERT_TRUE(esperarAte([&] { return simulador.linhas().contains("done"); }, 30000));
     rodarEventos(100);
     EXPECT_TRUE(simulador.linhas().contains("replay 12 frames"));
+    EXPECT_EQ(receptor.pesosEstaveis(), QList<double>({250.5, 248.0}));
+}
+
+// The simulator's defaults are the demo workstation's scale: nothing but the port to set.
+TEST_P(SimuladorBalanca, padraoCasaComAEstacaoDemo) {
+    const int porta = portaTcpLivre();
+    db::OpcoesDemo demo;
+    demo.animais = 2;
+    demo.estacao = "DEMO";
+    demo.portaBalanca = porta;
+    db::criarDemo(TesteBanco::conexao(), demo);
+    Simulador simulador(
+        QStringList{"--tcp", QString::number(porta), "--wait-client", "--empty", "1.5"} + kCiclo);
+    ASSERT_EQ(simulador.esperarLinha("tcp"), QString::number(porta));
+    conectar("DEMO");
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.pausa_leitura = false;
+    ASSERT_TRUE(esperarAte([&] { return simulador.linhas().contains("done"); }, 30000));
+    EXPECT_TRUE(ui.caixas.isEmpty());
     EXPECT_EQ(receptor.pesosEstaveis(), QList<double>({250.5, 248.0}));
 }
 
