@@ -113,7 +113,7 @@ TEST_P(SimuladorBalanca, padraoCasaComAEstacaoDemo) {
     demo.portaBalanca = porta;
     db::criarDemo(TesteBanco::conexao(), demo);
     Simulador simulador(
-        QStringList{"--tcp", QString::number(porta), "--wait-client", "--empty", "1.5"} + kCiclo);
+        kCiclo + QStringList{"--tcp", QString::number(porta), "--wait-client", "--empty", "1.5"});
     ASSERT_EQ(simulador.esperarLinha("tcp"), QString::number(porta));
     conectar("DEMO");
     conexaoBalanca->abrirConexaoBalanca();
