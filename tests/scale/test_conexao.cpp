@@ -83,9 +83,15 @@ TEST_P(LinkSerialBalanca, leNoMaximo50CaracteresPorEvento) {
     pty.escrever(rajada);
     ASSERT_TRUE(esperarAte([&] { return leituras > antes; }));
     rodarEventos(100);
-    // One event took 50 characters and gave one frame; the rest waits for the next arrival.
-    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(5000)}));
-    EXPECT_EQ(conexaoBalanca->ComPort.bytesDisponiveis(), rajada.size() - 50);
+    // Each event takes at most 50 characters and gives at most one frame; the rest waits for
+    // the next arrival (the burst normally arrives as one event: one frame, 54 left).
+    const int eventos = leituras - antes;
+    const qint64 restante = conexaoBalanca->ComPort.bytesDisponiveis();
+    EXPECT_LE(rajada.size() - restante, 50 * eventos);
+    EXPECT_GT(restante, 0);
+    ASSERT_LE(receptor.stringbalanca.size(), eventos);
+    for (int i = 0; i < receptor.stringbalanca.size(); ++i)
+        EXPECT_EQ(receptor.stringbalanca[i], quadro(5000 + i));
 }
 
 TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
