@@ -180,17 +180,19 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
 
 }  // namespace
 
+bool existeDiaAbate(TDatabase& db, const QDate& data) {
+    TQuery existe(db, {}, "SELECT COUNT(*) AS n FROM registro_abate WHERE data_abate = :d");
+    existe.setParam("d", data);
+    existe.Open();
+    return existe.asInteger("n") > 0;
+}
+
 void criarDemo(TDatabase& db, const OpcoesDemo& o) {
     if (o.animais < 1) throw Erro("O dia de demonstração precisa de pelo menos um animal");
     if (o.estacao.trimmed().isEmpty()) throw Erro("Nome da estação não informado");
     Transacao t(db);
-    {
-        TQuery existe(db, {}, "SELECT COUNT(*) AS n FROM registro_abate WHERE data_abate = :d");
-        existe.setParam("d", o.data);
-        existe.Open();
-        if (existe.asInteger("n") > 0)
-            throw Erro("O banco já tem um dia de abate em " + o.data.toString("dd/MM/yyyy"));
-    }
+    if (existeDiaAbate(db, o.data))
+        throw Erro("O banco já tem um dia de abate em " + o.data.toString("dd/MM/yyyy"));
     if (valorUnico(db, "SELECT COUNT(*) FROM empresa") == 0) criarPlanta(db, o);
     {
         TQuery estacao(db, {}, "SELECT COUNT(*) AS n FROM parametro_balanca WHERE estacao = :e AND codigo_empresa = 1");

@@ -19,5 +19,6 @@ struct OpcoesDemo {
 // Adds the plant (once) and the slaughter day; one transaction. Throws when the day already has
 // a kill sequence.
 void criarDemo(TDatabase& db, const OpcoesDemo& opcoes);
+bool existeDiaAbate(TDatabase& db, const QDate& data);
 
 }  // namespace pesagem::db

@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# The run command: installs what is missing, builds, creates the embedded default plant database
-# with a demonstration day on first use, and opens the weighing station. Arguments go to
-# `pesagem-abate run` (--database URL, --company N, --language N, --non-modal).
+# The run command: the whole station at work on the embedded default. Installs what is missing,
+# builds, creates the SQLite demonstration plant (and today's slaughter day when it has none),
+# starts the scale simulator on the loopback TCP port of the demo workstation, and runs the
+# station: in a window when there is a display, unattended otherwise (20 sides, then the lot and
+# day summaries). Arguments go to `pesagem-abate run`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 scripts/deps.sh
 scripts/build.sh
 programa=build/bin/pesagem-abate
 
-# The embedded default is in use when neither the environment nor a settings file names a database.
-configurado=
-[ -n "${PESAGEM_DATABASE:-}" ] && configurado=1
-for f in "${PESAGEM_CONFIG:-}" "$HOME/.config/pesagem-abate/pesagem-abate.conf" \
-         /etc/pesagem-abate/pesagem-abate.conf; do
-  [ -n "$f" ] && [ -f "$f" ] && grep -qE '^\s*url\s*=' "$f" && configurado=1
-done
-padrao="${XDG_DATA_HOME:-$HOME/.local/share}/pesagem-abate/planta.db"
-if [ -z "$configurado" ] && [[ " $* " != *" --database "* ]] && [ ! -f "$padrao" ]; then
-  echo "Primeiro uso: criando a planta de demonstração em $padrao"
-  "$programa" init-db --database "sqlite:$padrao" --demo
+url="sqlite:${XDG_DATA_HOME:-$HOME/.local/share}/pesagem-abate/planta.db"
+"$programa" init-db --database "$url" --demo
+
+# The demo workstation reads a generic TCP scale on 127.0.0.1:4001.
+simulador=
+if ! (exec 3<>/dev/tcp/127.0.0.1/4001) 2>/dev/null; then
+  build/bin/simulador-balanca --tcp 4001 --random 180:320 --seed "$RANDOM" --fps 10 \
+    --empty 1 --settle 0.8 --hold 1.2 --wait-client >/tmp/simulador-balanca.log 2>&1 &
+  simulador=$!
+  trap 'kill "$simulador" 2>/dev/null || true' EXIT
+  sleep 0.5
 fi
-exec "$programa" run "$@"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  "$root/$programa" run --database "$url" "$@"
+else
+  echo "Sem tela gráfica: a estação pesa sem operador (20 lados) e mostra o resumo."
+  "$root/$programa" run --database "$url" --unattended --stop-after 20 --time-limit 900 "$@"
+fi

@@ -295,18 +295,40 @@ void TF_PesagemAbateNovo::showEvent(QShowEvent* e) {
     executarGuardado([this] { controlador_->FormShow(); });
     organizarToolBar(ToolBar1);
     atualizarEstado();
+    if (semOperador())  // unattended: weighing starts once the screen is shown
+        QTimer::singleShot(0, this, [this] {
+            executarGuardado([this] {
+                if (!controlador_->pesando()) controlador_->btnIniciarPesagemClick();
+            });
+        });
 }
 
 void TF_PesagemAbateNovo::B_SairClick() { controlador_->B_SairClick(); }
 
 void TF_PesagemAbateNovo::closeEvent(QCloseEvent* e) {
     executarGuardado([this] { controlador_->FormCloseQuery(); });
+    if (semOperador()) escreverResumo();
     e->accept();
     TF_Single_Form5::closeEvent(e);
 }
 
-// Unattended: start once shown, one line per status change and per recorded side, and close
-// after the number of sides asked for.
+// The followed lot's and the day's totals, as the bottom of the screen shows them.
+void TF_PesagemAbateNovo::escreverResumo() {
+    const auto& c = *controlador_;
+    QTextStream out(stdout);
+    auto n = [](const db::TQuery& q, const char* campo) { return formatarNumero(q.asFloat(campo), kFmt); };
+    if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
+        out << c.lblResumo << ": totais " << n(c.Q_TotalLote, "QUANTIDADE_LOTE") << ", pesadas "
+            << n(c.Q_TotalLote, "Pesadas") << ", graxaria " << n(c.Q_TotalLote, "Graxaria")
+            << ", restantes " << n(c.Q_TotalLote, "RESTANTES") << Qt::endl;
+    if (c.Q_TotalDia.Active() && !c.Q_TotalDia.IsEmpty())
+        out << "Resumo do Dia: totais " << n(c.Q_TotalDia, "CABECAS") << ", pesadas "
+            << n(c.Q_TotalDia, "PESADAS") << ", graxaria " << n(c.Q_TotalDia, "GRAXARIA")
+            << ", restantes " << n(c.Q_TotalDia, "RESTANTES") << Qt::endl;
+}
+
+// Unattended: one line per status change and per recorded side, and close after the number of
+// sides asked for.
 void TF_PesagemAbateNovo::prepararSemOperador() {
     auto& c = *controlador_;
     const int pararApos = qEnvironmentVariableIntValue("PESAGEM_PARAR_APOS");
@@ -325,11 +347,6 @@ void TF_PesagemAbateNovo::prepararSemOperador() {
                                     << " peso " << QString::number(peso, 'f', 1) << " kg carcaça " << id << Qt::endl;
                 if (pararApos > 0 && ++*gravados >= pararApos) QTimer::singleShot(0, this, &QWidget::close);
             });
-    QTimer::singleShot(0, this, [this] {
-        executarGuardado([this] {
-            if (!controlador_->pesando()) controlador_->btnIniciarPesagemClick();
-        });
-    });
 }
 
 }  // namespace pesagem

@@ -54,6 +54,7 @@ private:
     void atualizarListas();
     void aplicarPaineis();
     void prepararSemOperador();
+    void escreverResumo();
 
     std::unique_ptr<InterfaceUsuario> uiPropria_;
     std::unique_ptr<ControladorPesagemAbate> controlador_;

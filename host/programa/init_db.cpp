@@ -64,7 +64,10 @@ int initDb(const QStringList& argumentos) {
         const int depois = db::versaoEsquemaBanco(banco);
         out << "Banco " << url.texto() << ": esquema na versão " << depois
             << (antes == depois ? " (já estava)" : antes == 0 ? " (criado)" : " (atualizado)") << "\n";
-        if (p.isSet("demo")) {
+        if (p.isSet("demo") && db::existeDiaAbate(banco, demo.data)) {
+            out << "O dia de abate de " << demo.data.toString("dd/MM/yyyy")
+                << " já existe: nada acrescentado\n";
+        } else if (p.isSet("demo")) {
             db::criarDemo(banco, demo);
             out << "Dia de abate de demonstração em " << demo.data.toString("dd/MM/yyyy") << ": "
                 << demo.animais << " animais, estação " << demo.estacao << ", balança TCP "

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include "biblioteca_estacao.h"
+#include "sem_operador.h"
 #include "conexao.h"
 #include "consulta.h"
 #include "data_module.h"
@@ -21,6 +22,9 @@ struct Opcoes {
     int empresa = 1;
     int idioma = 1;
     bool modal = true;
+    bool semOperador = false;
+    int pararApos = 0;    // unattended: sides to record before closing, 0 for no limit
+    int tempoLimite = 0;  // unattended: seconds before giving up, 0 for no limit
 };
 
 Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
@@ -31,6 +35,10 @@ Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
     p.addOption({"company", "Empresa da sessão (padrão 1).", "N", "1"});
     p.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1).", "N", "1"});
     p.addOption({"non-modal", "Abre a tela sem modo modal."});
+    p.addOption({"unattended", "Sem operador: sem tela gráfica, caixas na saída de erros, pesagem "
+                               "iniciada ao abrir."});
+    p.addOption({"stop-after", "Sem operador: fecha depois de N lados gravados.", "N", "0"});
+    p.addOption({"time-limit", "Sem operador: desiste depois de S segundos (saída não zero).", "S", "0"});
     p.process(argumentos);
     Opcoes o;
     o.url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
@@ -40,6 +48,13 @@ Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
     o.idioma = p.value("language").toInt(&ok);
     if (!ok || o.idioma < 1 || o.idioma > 3) throw Erro("--language precisa de 1, 2 ou 3");
     o.modal = !p.isSet("non-modal");
+    o.semOperador = p.isSet("unattended");
+    o.pararApos = p.value("stop-after").toInt(&ok);
+    if (!ok || o.pararApos < 0) throw Erro("--stop-after precisa de um número inteiro não negativo");
+    o.tempoLimite = p.value("time-limit").toInt(&ok);
+    if (!ok || o.tempoLimite < 0) throw Erro("--time-limit precisa de um número inteiro não negativo");
+    if ((o.pararApos || o.tempoLimite) && !o.semOperador)
+        throw Erro("--stop-after e --time-limit valem só com --unattended");
     return o;
 }
 
@@ -69,6 +84,7 @@ bool haTela() {
 
 int run(int argc, char** argv) {
     QTextStream err(stderr);
+    if (semOperadorPedido(argc, argv)) prepararSemOperador();
     if (!haTela()) {
         err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
                "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
@@ -95,11 +111,12 @@ int run(int argc, char** argv) {
             escreverParametros(banco, o);
             estacao.DBSync(0, &banco.conexao(), 0);
         }
+        Vigia vigia(banco, o.pararApos, o.tempoLimite);
         estacao.Ex_F_PesagemAbateNovo(0, o.modal ? 1 : 0);
         int codigo = 0;
         if (!o.modal) codigo = app.exec();  // until the screen is closed
         estacao.LibExit();
-        return codigo;
+        return o.semOperador ? vigia.resultado() : codigo;
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
         return 1;
