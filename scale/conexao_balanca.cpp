@@ -133,7 +133,9 @@ void ConexaoBalanca::aplicarConfiguracaoSerial(const ConfiguracaoSerial& c) {
     StopBits = parada == 1     ? QSerialPort::OneStop
                : parada == 1.5 ? QSerialPort::OneAndHalfStop
                                : QSerialPort::TwoStop;
-    porta.setStopBits(StopBits);
+    // A POSIX line has no setting of its own for 1.5: its two-stop-bit setting is what makes a
+    // UART send 1.5 with five data bits, and asking QSerialPort for 1.5 would fail the opening.
+    porta.setStopBits(StopBits == QSerialPort::OneAndHalfStop ? QSerialPort::TwoStop : StopBits);
     const QString paridade = c.PARIDADE.toString();  // compared exactly, case included
     Parity = paridade == QStringLiteral("Nenhum")  ? QSerialPort::NoParity
              : paridade == QStringLiteral("Par")   ? QSerialPort::EvenParity

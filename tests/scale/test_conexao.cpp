@@ -147,6 +147,12 @@ TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
          SP::TwoStop,
          SP::MarkParity,
          SP::HardwareControl},
+        {{{"bits_dados", 5}, {"bits_parada", 1.5}},
+         115200,
+         SP::Data5,
+         SP::TwoStop,  // what gives 1.5 stop bits with five data bits on a POSIX line
+         SP::MarkParity,
+         SP::HardwareControl},
     };
     int i = 0;
     for (const Caso& c : casos) {
@@ -164,8 +170,10 @@ TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
         EXPECT_EQ(porta.parity(), c.paridade) << i;
         EXPECT_EQ(conexaoBalanca->Parity, c.paridade) << i;
         EXPECT_EQ(porta.flowControl(), c.fluxo) << i;
+        EXPECT_TRUE(conexaoBalanca->ComPort.aberto()) << i;
         ++i;
     }
+    EXPECT_EQ(conexaoBalanca->StopBits, SP::OneAndHalfStop);
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
