@@ -79,6 +79,9 @@ ConsultasPesagem::ConsultasPesagem(db::TDatabase& db)
       Q_MediaSexo(db, "Q_MediaSexo", sql::Q_MediaSexo),
       Q_Nomenclatura(db, "Q_Nomenclatura", sql::Q_Nomenclatura),
       Upd_Principal(db, Q_GravaPesagem, "Upd_Principal", "carcaca_pesagem", "id_carcaca_pesagem",
-                    camposModificacao(), camposInsercao()) {}
+                    camposModificacao(), camposInsercao()) {
+    Q_ProxRegistroAbate.setParam("limite_linhas", kLinhasListas);
+    Q_GridPrincipal.setParam("limite_linhas", kLinhasListas);
+}
 
 }  // namespace pesagem

@@ -8,6 +8,10 @@ namespace pesagem {
 
 class ConsultasPesagem {
 public:
+    // Rows the two day-wide lists bring at a time (parameter limite_linhas); the screen raises it
+    // when the operator scrolls to the end of a list.
+    static constexpr int kLinhasListas = 50;
+
     explicit ConsultasPesagem(db::TDatabase& db);
     ConsultasPesagem(const ConsultasPesagem&) = delete;
     ConsultasPesagem& operator=(const ConsultasPesagem&) = delete;

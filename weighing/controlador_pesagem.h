@@ -77,6 +77,8 @@ public:
     void abrirResumoLote(double idLote);
     void grdPrincipalCellClick(int linha);
     void abrirGridPrincipal();
+    // The next page of one of the two day-wide lists (Q_ProxRegistroAbate, Q_GridPrincipal).
+    void ampliarLista(db::TQuery& lista);
 
     // Capture.
     void despacharStringBalanca(const QString& frame) override;

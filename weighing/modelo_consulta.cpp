@@ -50,6 +50,17 @@ QVariant ModeloConsulta::data(const QModelIndex& indice, int papel) const {
     return {};
 }
 
+bool ModeloConsulta::canFetchMore(const QModelIndex& pai) const {
+    if (pai.isValid() || !buscarMais) return false;
+    const QVariant limite = consulta_.param("limite_linhas");
+    return !limite.isNull() && linhas_.size() >= limite.toInt();
+}
+
+void ModeloConsulta::fetchMore(const QModelIndex&) {
+    // The query is reopened after the view has finished asking.
+    QMetaObject::invokeMethod(this, [this] { if (buscarMais) buscarMais(); }, Qt::QueuedConnection);
+}
+
 QVariant ModeloConsulta::headerData(int secao, Qt::Orientation orientacao, int papel) const {
     if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole) return colunas_.value(secao).titulo;
     return {};

@@ -27,6 +27,11 @@ public:
     void recarregar();
     // Rows painted green: the row whose LINHA is 1 while destacar() says so.
     std::function<bool()> destacar;
+    // A list that brings its rows a page at a time (parameter limite_linhas) asks for the next
+    // page through this when the grid scrolls to its end.
+    std::function<void()> buscarMais;
+    bool canFetchMore(const QModelIndex& pai) const override;
+    void fetchMore(const QModelIndex& pai) override;
 
     int rowCount(const QModelIndex& = {}) const override { return linhas_.size(); }
     int columnCount(const QModelIndex& = {}) const override { return colunas_.size(); }

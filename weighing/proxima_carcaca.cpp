@@ -82,6 +82,12 @@ void ControladorPesagemAbate::abrirResumoLote(double idLote) {
     emit listasReabertas();
 }
 
+void ControladorPesagemAbate::ampliarLista(db::TQuery& lista) {
+    lista.setParam("limite_linhas", lista.param("limite_linhas").toInt() + kLinhasListas);
+    lista.Open();
+    emit listasReabertas();
+}
+
 void ControladorPesagemAbate::grdPrincipalCellClick(int linha) {
     if (!Q_GridPrincipal.Active() || linha < 0 || linha >= Q_GridPrincipal.RecordCount()) return;
     Q_GridPrincipal.moverPara(linha);

@@ -136,6 +136,9 @@ QWidget* TF_PesagemAbateNovo::montarCentro() {
                                                          {"Classificação", "HORA_CLASSIFICACAO", {}},
                                                          {"Habilitação", "SIGLA", {}}});
     classificadas->destacar = [this] { return !controlador_->vConfirmouPesagem; };
+    classificadas->buscarMais = [this] {
+        executarGuardado([this] { controlador_->ampliarLista(controlador_->Q_ProxRegistroAbate); });
+    };
     grdClassificadas = grade(classificadas);
     grdClassificadas->setObjectName("grdClassificadas");
     esquerda->addWidget(grdClassificadas);
@@ -169,6 +172,9 @@ QWidget* TF_PesagemAbateNovo::montarCentro() {
                                                   {"Pesagem", "HORA_PESAGEM", {}},
                                                   {"Peso", "Peso", "##,###,##0.0"}});
     modeloPrincipal_->destacar = [this] { return controlador_->vConfirmouPesagem; };
+    modeloPrincipal_->buscarMais = [this] {
+        executarGuardado([this] { controlador_->ampliarLista(controlador_->Q_GridPrincipal); });
+    };
     grdPrincipal = grade(modeloPrincipal_);
     grdPrincipal->setObjectName("grdPrincipal");
     connect(grdPrincipal, &QTableView::clicked, this, [this](const QModelIndex& i) {

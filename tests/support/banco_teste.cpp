@@ -36,25 +36,28 @@ QString criarBancoPostgres(bool comEsquema) {
     const QString nome = QString("t_%1_%2").arg(getpid()).arg(++contador);
     db::UrlBanco url = db::UrlBanco::ler(urlServidor());
     const QString conexao = "teste-admin-" + QUuid::createUuid().toString();
+    // One template per schema version, so that a server kept between builds never hands out an
+    // older schema.
+    const QString nomeModelo = QString("pesagem_modelo_v%1").arg(db::versaoEsquemaPrograma());
     {
         QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", conexao);
         db::backendDe(url).configurar(adm, url, {});
         if (!adm.open()) throw ErroBancoDados("Servidor PostgreSQL dos testes: " + adm.lastError().text());
         executar(adm, "SELECT pg_advisory_lock(724201)");
         QSqlQuery existe(adm);
-        existe.exec("SELECT 1 FROM pg_database WHERE datname = 'pesagem_modelo'");
+        existe.exec("SELECT 1 FROM pg_database WHERE datname = '" + nomeModelo + "'");
         if (!existe.next()) {
-            executar(adm, "CREATE DATABASE pesagem_modelo");
+            executar(adm, "CREATE DATABASE " + nomeModelo);
             db::TDatabase modelo("modelo");
             db::UrlBanco u = url;
-            u.banco = "pesagem_modelo";
+            u.banco = nomeModelo;
             modelo.configuracao = db::Configuracao::carregar();
             modelo.Params = {"SERVER NAME=" + u.texto()};
             modelo.Open();
             db::criarOuAtualizarEsquema(modelo, modelo.configuracao.papel, modelo.configuracao.senhaPapel);
             modelo.Close();
         }
-        executar(adm, "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE pesagem_modelo" : ""));
+        executar(adm, "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE " + nomeModelo : QString()));
         executar(adm, "SELECT pg_advisory_unlock(724201)");
         adm.close();
     }

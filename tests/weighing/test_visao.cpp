@@ -39,3 +39,26 @@ TEST_P(Visao, mostraAsListasOCabecalhoEOsResumos) {
     EXPECT_TRUE(tela.lblResumo->text().startsWith("Resumo do Lote "));
     EXPECT_EQ(tela.findChild<QTableView*>("pnlResumo")->model()->index(0, 1).data().toString(), "0.5");
 }
+
+class VisaoDiaLongo : public TesteTela {
+protected:
+    VisaoDiaLongo() { animais = 40; }
+};
+PESAGEM_AMBOS_BANCOS(VisaoDiaLongo);
+
+TEST_P(VisaoDiaLongo, listaTrazMaisLinhasAoRolarAteOFim) {
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    const int esperando =
+        2 * animais - 2 * valor("SELECT COUNT(*) FROM registro_abate WHERE classificado_dif = 1").toInt();
+    ASSERT_GT(esperando, ConsultasPesagem::kLinhasListas);
+    auto* modelo = tela.grdClassificadas->model();
+    EXPECT_EQ(modelo->rowCount(), ConsultasPesagem::kLinhasListas);
+    ASSERT_TRUE(modelo->canFetchMore({}));
+    modelo->fetchMore({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modelo->rowCount(), esperando);
+    EXPECT_FALSE(modelo->canFetchMore({}));
+    // The next side is still the first row.
+    EXPECT_EQ(modelo->index(0, 1).data().toString(), "1");
+}

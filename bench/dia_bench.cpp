@@ -1,0 +1,132 @@
+#include "dia_bench.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <map>
+
+#include "backend.h"
+#include "consulta.h"
+#include "demo.h"
+#include "erros.h"
+#include "esquema.h"
+#include "funcoes.h"
+#include "transacao.h"
+#include "url.h"
+
+namespace pesagem::bench {
+
+namespace {
+
+QString urlServidorPg() { return qEnvironmentVariable("PESAGEM_TEST_PG_URL"); }
+
+void executar(db::TDatabase& c, const QString& sql, const QList<QPair<QString, QVariant>>& p = {}) {
+    db::TQuery q(c, {}, sql);
+    for (const auto& [n, v] : p) q.setParam(n, v);
+    q.ExecSQL();
+}
+
+// Every animal weighed on both sides but one in twenty on side A only and one in ten not at all.
+// The keys stay clear of the ones the station takes from its sequence.
+void pesarLados(db::TDatabase& c) {
+    db::Transacao t(c);
+    executar(
+        c,
+        "INSERT INTO carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
+        " carcaca1, carcaca2, peso1, peso2, sequencia1, sequencia2, id_classificacao_pesagem,"
+        " id_qualidade_carcaca, id_qualidade_carcaca_b, id_tipificacao_gado,"
+        " id_tipificacao_gado_b, id_tipificacao_carcaca, impresso, tara, nome_terminal,"
+        " id_idade, local_pesagem_dif)"
+        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie, r.sequencia_abate * 2 - 1,"
+        " r.sequencia_abate * 2, 100 + r.sequencia_abate % 50,"
+        " CASE WHEN r.id_registro_abate % 20 = 5 THEN 0 ELSE 98 + r.sequencia_abate % 47 END,"
+        " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade, r.id_qualidade_b,"
+        " r.id_tipificacao, r.id_tipificacao_b, r.id_tipificacao_carcaca, 1, 1.5, 'BALANCA01',"
+        " r.id_idade, 'B'"
+        " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate % 10 <> 0"
+        " AND COALESCE(r.classificado_dif, 0) <> 1",
+        {{"d", diaBench()}});
+    executar(c,
+             "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
+             " data_pesagem_banda_a = data_classificacao,"
+             " data_pesagem_banda_b = CASE WHEN id_registro_abate % 20 = 5 THEN NULL"
+             " ELSE data_classificacao END"
+             " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
+    t.commit();
+    // Planner statistics, as a plant database has them (a statement that cannot be prepared).
+    QSqlQuery analise(c.conexao());
+    if (!analise.exec("ANALYZE")) throw ErroBancoDados("ANALYZE");
+}
+
+std::map<QString, std::unique_ptr<Dia>> g_dias;
+
+}  // namespace
+
+QDate diaBench() { return QDate::currentDate(); }
+bool temPostgres() { return !urlServidorPg().isEmpty(); }
+
+void prepararAmbiente() {
+    if (!qEnvironmentVariableIsSet("PESAGEM_ROLE_PASSWORD"))
+        qputenv("PESAGEM_ROLE_PASSWORD", "senha-do-papel-no-benchmark");
+    if (!qEnvironmentVariableIsSet("PESAGEM_CONFIG")) qputenv("PESAGEM_CONFIG", "/dev/null");
+}
+
+Dia& dia(bool postgres, int animais) {
+    const QString chave = QString("%1/%2").arg(postgres).arg(animais);
+    auto& d = g_dias[chave];
+    if (d) return *d;
+    d = std::make_unique<Dia>();
+    db::Configuracao cfg = db::Configuracao::carregar();
+    if (postgres) {
+        db::UrlBanco u = db::UrlBanco::ler(urlServidorPg());
+        u.banco = QString("bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(animais);
+        d->bancoPg = u.banco;
+        d->url = u.texto();
+        db::backendDe(u).garantirBanco(u, cfg.senhaBanco);
+    } else {
+        d->url = "sqlite:" + d->pasta.filePath("planta.db");
+    }
+    {
+        // Built as the database's owner, as init-db does.
+        db::TDatabase dono("dono");
+        dono.configuracao = cfg;
+        dono.Params = {"SERVER NAME=" + d->url};
+        dono.Open();
+        db::criarOuAtualizarEsquema(dono, cfg.papel, cfg.senhaPapel);
+        db::OpcoesDemo o;
+        o.animais = animais;
+        o.semente = 7;
+        o.data = diaBench();
+        o.estacao = nomeEstacao();
+        db::criarDemo(dono, o);
+        pesarLados(dono);
+    }
+    d->modulo = std::make_unique<TDataModule_Library>(QStringLiteral("/nonexistent"));
+    d->modulo->Database1.configuracao = cfg;
+    d->modulo->Database1.Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"), "SERVER NAME=" + d->url);
+    return *d;
+}
+
+void apagarBancosPg() {
+    QStringList bancos;
+    for (auto& [chave, d] : g_dias) {
+        if (!d->bancoPg.isEmpty()) bancos << d->bancoPg;
+        d.reset();
+    }
+    if (bancos.isEmpty()) return;
+    const db::UrlBanco u = db::UrlBanco::ler(urlServidorPg());
+    const QString nome = "bench-admin-" + QUuid::createUuid().toString();
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", nome);
+        db::backendDe(u).configurar(adm, u, db::Configuracao::carregar().senhaBanco);
+        if (adm.open())
+            for (const QString& b : bancos)
+                QSqlQuery(adm).exec("DROP DATABASE IF EXISTS " + b + " WITH (FORCE)");
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
+
+}  // namespace pesagem::bench

@@ -1,0 +1,29 @@
+#pragma once
+// A demo slaughter day with most sides already weighed, on SQLite (a temporary file) or on a
+// scratch database of the PostgreSQL server of PESAGEM_TEST_PG_URL, for the benchmarks. Each
+// day is made once per process and kept; the PostgreSQL ones are dropped by apagarBancosPg.
+#include <QDate>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "data_module.h"
+
+namespace pesagem::bench {
+
+QDate diaBench();  // today: the date the screen works on
+bool temPostgres();
+
+struct Dia {
+    QTemporaryDir pasta;
+    QString url, bancoPg;
+    // The connection of the alias "Data_Base", with the session set-up of the station.
+    std::unique_ptr<TDataModule_Library> modulo;
+    db::TDatabase& conexao() { return modulo->Database1; }
+};
+
+Dia& dia(bool postgres, int animais);
+void apagarBancosPg();
+// Settings the benchmarks run with; call first in main.
+void prepararAmbiente();
+
+}  // namespace pesagem::bench
