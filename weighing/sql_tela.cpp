@@ -2,6 +2,8 @@
 // the weighed sides and what the recording and the reversal look up.
 #include "sql_pesagem.h"
 
+#include <QString>
+
 namespace pesagem::sql {
 
 extern const char* const Q_Parametro = R"sql(
@@ -32,6 +34,51 @@ SELECT pb.*, b.nome_modelo_balanca, b.rotina
  WHERE pb.codigo_empresa = :codigo_empresa AND pb.estacao = :estacao
 )sql";
 
+namespace {
+
+// One branch of the waiting list: %1 side, %2 the side's classification time, %3 its address,
+// %4 typing, %5 quality, %6 destination, %7 the branch's own conditions, %8 its name.
+const char* const kRamoEspera = R"sql(SELECT * FROM (
+        SELECT l.numero_lote, l.id_lote_abate, e.nome AS pecuarista, r.sequencia_abate,
+               '%1' AS banda, es.id_especie_gado, es.descricao AS descricao_especie,
+               t.id_tipificacao_gado, t.descricao AS descricao_destino,
+               tc.id_tipificacao_carcaca, tc.descricao AS descricao_tipificacao,
+               q.id_qualidade_carcaca, q.descricao AS descricao_qualidade, r.id_carcaca_pesagem,
+               %2 AS data_classificacao, es.id_grupo_especie, r.id_idade,
+               %3 AS id_endereco_almoxarifado, es.peso_minimo, es.pesagem, r.sexo,
+               r.id_registro_abate, d.sigla, r.cracha
+          FROM registro_abate r
+          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+          LEFT JOIN parametros p ON p.codigo_empresa = o.codigo_empresa
+          LEFT JOIN linha_producao lp ON lp.id_linha_producao = o.id_linha_producao
+          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+          LEFT JOIN especie_gado es ON es.id_especie_gado = r.id_especie
+          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = %4
+          LEFT JOIN tipificacao_carcaca tc ON tc.id_tipificacao_carcaca = r.id_tipificacao_carcaca
+          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = %5
+          LEFT JOIN destino_abate d ON d.id_destino_abate = COALESCE(%6, l.id_destino_abate)
+         WHERE r.data_abate = :data_abate AND %7
+           AND o.codigo_empresa = :codigo_empresa AND p.codigo_empresa IS NOT NULL
+           AND lp.id_linha_producao IS NOT NULL AND e.id_entidade IS NOT NULL
+           AND es.id_especie_gado IS NOT NULL AND t.id_tipificacao_gado IS NOT NULL
+           AND tc.id_tipificacao_carcaca IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
+           AND d.id_destino_abate IS NOT NULL
+         ORDER BY %2, r.sequencia_abate, r.id_registro_abate
+         LIMIT :limite_linhas) %8)sql";
+
+QString ramoEspera(const char* banda, const char* dataClassificacao, const char* endereco,
+                   const char* sufixo, const char* condicoes, const char* nome) {
+    return QString(kRamoEspera)
+        .arg(banda, dataClassificacao, endereco, QString("r.id_tipificacao%1").arg(sufixo),
+             QString("r.id_qualidade%1").arg(sufixo), QString("r.procedencia_final%1").arg(sufixo),
+             condicoes, nome);
+}
+
+const char* const kClassBandaB = "COALESCE(r.data_class_banda_b, r.data_classificacao)";
+
+}  // namespace
+
 // One row per waiting side: branch 1 side A, 2 side B classified with the animal, 3 side B
 // classified on its own; the company's parameter chooses between 2 and 3. The lookups are inner
 // joins written as outer joins with a not-null test: the same rows, looked up by key per side.
@@ -39,104 +86,31 @@ SELECT pb.*, b.nome_modelo_balanca, b.rotina
 // stops after :limite_linhas rows, so the list costs the same early and late in a long day; the
 // screen asks for more rows when the operator scrolls to the end.
 // The keys after time and side only make equal rows stable, so that LINHA 1 is the first row.
-extern const char* const Q_ProxRegistroAbate = R"sql(
+extern const QString Q_ProxRegistroAbate = QString(R"sql(
 SELECT x.*, hora_texto(x.data_classificacao) AS hora_classificacao,
        ROW_NUMBER() OVER (ORDER BY x.data_classificacao, x.banda, x.sequencia_abate,
                                    x.id_registro_abate) AS linha
-  FROM (SELECT * FROM (
-        SELECT l.numero_lote, l.id_lote_abate, e.nome AS pecuarista, r.sequencia_abate,
-               'A' AS banda, es.id_especie_gado, es.descricao AS descricao_especie,
-               t.id_tipificacao_gado, t.descricao AS descricao_destino,
-               tc.id_tipificacao_carcaca, tc.descricao AS descricao_tipificacao,
-               q.id_qualidade_carcaca, q.descricao AS descricao_qualidade, r.id_carcaca_pesagem,
-               r.data_classificacao AS data_classificacao, es.id_grupo_especie, r.id_idade,
-               r.id_endereco_almoxarifado AS id_endereco_almoxarifado, es.peso_minimo, es.pesagem, r.sexo,
-               r.id_registro_abate, d.sigla, r.cracha
-          FROM registro_abate r
-          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN parametros p ON p.codigo_empresa = o.codigo_empresa
-          LEFT JOIN linha_producao lp ON lp.id_linha_producao = o.id_linha_producao
-          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
-          LEFT JOIN especie_gado es ON es.id_especie_gado = r.id_especie
-          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = r.id_tipificacao
-          LEFT JOIN tipificacao_carcaca tc ON tc.id_tipificacao_carcaca = r.id_tipificacao_carcaca
-          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = r.id_qualidade
-          LEFT JOIN destino_abate d ON d.id_destino_abate = COALESCE(r.procedencia_final, l.id_destino_abate)
-         WHERE r.data_abate = :data_abate AND r.classificado = 1 AND r.data_pesagem_banda_a IS NULL
-                   AND COALESCE(r.classificado_dif, 0) <> 1
-           AND o.codigo_empresa = :codigo_empresa AND p.codigo_empresa IS NOT NULL
-           AND lp.id_linha_producao IS NOT NULL AND e.id_entidade IS NOT NULL
-           AND es.id_especie_gado IS NOT NULL AND t.id_tipificacao_gado IS NOT NULL
-           AND tc.id_tipificacao_carcaca IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
-           AND d.id_destino_abate IS NOT NULL
-         ORDER BY r.data_classificacao, r.sequencia_abate, r.id_registro_abate
-         LIMIT :limite_linhas) ramo1
+  FROM (%1
         UNION ALL
-        SELECT * FROM (
-        SELECT l.numero_lote, l.id_lote_abate, e.nome AS pecuarista, r.sequencia_abate,
-               'B' AS banda, es.id_especie_gado, es.descricao AS descricao_especie,
-               t.id_tipificacao_gado, t.descricao AS descricao_destino,
-               tc.id_tipificacao_carcaca, tc.descricao AS descricao_tipificacao,
-               q.id_qualidade_carcaca, q.descricao AS descricao_qualidade, r.id_carcaca_pesagem,
-               COALESCE(r.data_class_banda_b, r.data_classificacao) AS data_classificacao, es.id_grupo_especie, r.id_idade,
-               r.id_endereco_almoxarifado_b AS id_endereco_almoxarifado, es.peso_minimo, es.pesagem, r.sexo,
-               r.id_registro_abate, d.sigla, r.cracha
-          FROM registro_abate r
-          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN parametros p ON p.codigo_empresa = o.codigo_empresa
-          LEFT JOIN linha_producao lp ON lp.id_linha_producao = o.id_linha_producao
-          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
-          LEFT JOIN especie_gado es ON es.id_especie_gado = r.id_especie
-          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = r.id_tipificacao
-          LEFT JOIN tipificacao_carcaca tc ON tc.id_tipificacao_carcaca = r.id_tipificacao_carcaca
-          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = r.id_qualidade
-          LEFT JOIN destino_abate d ON d.id_destino_abate = COALESCE(r.procedencia_final, l.id_destino_abate)
-         WHERE r.data_abate = :data_abate AND r.classificado = 1 AND r.data_pesagem_banda_b IS NULL
-                   AND COALESCE(r.classificado_dif_banda_b, 0) <> 1
-           AND o.codigo_empresa = :codigo_empresa AND p.codigo_empresa IS NOT NULL
-           AND lp.id_linha_producao IS NOT NULL AND e.id_entidade IS NOT NULL
-           AND es.id_especie_gado IS NOT NULL AND t.id_tipificacao_gado IS NOT NULL
-           AND tc.id_tipificacao_carcaca IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
-           AND d.id_destino_abate IS NOT NULL
-                   AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1
-         ORDER BY COALESCE(r.data_class_banda_b, r.data_classificacao), r.sequencia_abate, r.id_registro_abate
-         LIMIT :limite_linhas) ramo2
+        %2
         UNION ALL
-        SELECT * FROM (
-        SELECT l.numero_lote, l.id_lote_abate, e.nome AS pecuarista, r.sequencia_abate,
-               'B' AS banda, es.id_especie_gado, es.descricao AS descricao_especie,
-               t.id_tipificacao_gado, t.descricao AS descricao_destino,
-               tc.id_tipificacao_carcaca, tc.descricao AS descricao_tipificacao,
-               q.id_qualidade_carcaca, q.descricao AS descricao_qualidade, r.id_carcaca_pesagem,
-               COALESCE(r.data_class_banda_b, r.data_classificacao) AS data_classificacao, es.id_grupo_especie, r.id_idade,
-               r.id_endereco_almoxarifado_b AS id_endereco_almoxarifado, es.peso_minimo, es.pesagem, r.sexo,
-               r.id_registro_abate, d.sigla, r.cracha
-          FROM registro_abate r
-          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN parametros p ON p.codigo_empresa = o.codigo_empresa
-          LEFT JOIN linha_producao lp ON lp.id_linha_producao = o.id_linha_producao
-          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
-          LEFT JOIN especie_gado es ON es.id_especie_gado = r.id_especie
-          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = r.id_tipificacao_b
-          LEFT JOIN tipificacao_carcaca tc ON tc.id_tipificacao_carcaca = r.id_tipificacao_carcaca
-          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = r.id_qualidade_b
-          LEFT JOIN destino_abate d ON d.id_destino_abate = COALESCE(r.procedencia_final_b, l.id_destino_abate)
-         WHERE r.data_abate = :data_abate AND r.classificado_banda_b = 1 AND r.data_pesagem_banda_b IS NULL
-                   AND COALESCE(r.classificado_dif_banda_b, 0) <> 1
-           AND o.codigo_empresa = :codigo_empresa AND p.codigo_empresa IS NOT NULL
-           AND lp.id_linha_producao IS NOT NULL AND e.id_entidade IS NOT NULL
-           AND es.id_especie_gado IS NOT NULL AND t.id_tipificacao_gado IS NOT NULL
-           AND tc.id_tipificacao_carcaca IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
-           AND d.id_destino_abate IS NOT NULL
-                   AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1
-         ORDER BY COALESCE(r.data_class_banda_b, r.data_classificacao), r.sequencia_abate, r.id_registro_abate
-         LIMIT :limite_linhas) ramo3) x
+        %3) x
  ORDER BY x.data_classificacao, x.banda, x.sequencia_abate, x.id_registro_abate
  LIMIT :limite_linhas
-)sql";
+)sql").arg(ramoEspera("A", "r.data_classificacao", "r.id_endereco_almoxarifado", "",
+                      "r.classificado = 1 AND r.data_pesagem_banda_a IS NULL"
+                      " AND COALESCE(r.classificado_dif, 0) <> 1",
+                      "ramo1"),
+           ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "",
+                      "r.classificado = 1 AND r.data_pesagem_banda_b IS NULL"
+                      " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
+                      " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1",
+                      "ramo2"),
+           ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "_b",
+                      "r.classificado_banda_b = 1 AND r.data_pesagem_banda_b IS NULL"
+                      " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
+                      " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1",
+                      "ramo3"));
 
 extern const char* const Q_LoteAbate = R"sql(
 SELECT l.id_lote_abate, l.numero_lote, e.nome AS pecuarista, l.sequencia, o.id_linha_producao,
@@ -194,86 +168,67 @@ SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
  WHERE c.id_carcaca_pesagem = :id_carcaca_pesagem
 )sql";
 
+namespace {
+
+// One side of the weighed list: %1 side, %2 its weight, %3 its weighing time, %4 its DIF flag,
+// %5 its quality, %6 its typing, %7 the branch's name.
+const char* const kLadoPesado = R"sql(SELECT * FROM (
+        SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
+               c.carcaca2 AS "Número Carcaça2", %2 AS "Peso", '%1' AS banda,
+               %3 AS data_pesagem,
+               COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total", t.sigla,
+               t.descricao AS "Tipificação", q.descricao AS "Qualidade",
+               cl.descricao AS "Classificação", c.id_carcaca_pesagem, c.id_classificacao_pesagem,
+               c.id_qualidade_carcaca, c.id_tipificacao_gado, c.id_lote_abate, c.id_especie_gado,
+               c.sequencia1, c.sequencia2, es.pesagem AS pesagem_unica, c.impresso,
+               c.codigo_almoxarifado, c.id_endereco_almoxarifado, c.id_tipificacao_carcaca,
+               es.sexo, c.tara, c.nome_terminal, c.percentual_desconto_peso,
+               r.sequencia_abate AS "Rastreabilidade", c.id_raca, c.id_idade, c.id_destino_abate,
+               c.id_ocorrencia_abate, c.id_endereco_almoxarifado_b,
+               CASE WHEN t.gera_quarteio_virtual = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
+               l.numero_lote, e.nome AS nome_pecuarista, c.peso1, c.peso2,
+               c.id_qualidade_carcaca_b, c.id_tipificacao_gado_b, es.peso_minimo,
+               es.id_grupo_especie
+          FROM registro_abate r
+          JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
+          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
+          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
+          LEFT JOIN especie_gado es ON es.id_especie_gado = c.id_especie_gado
+          LEFT JOIN classificacao_pesagem cl
+            ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
+          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = %5
+          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = %6
+         WHERE r.data_abate = :data_abate AND %3 IS NOT NULL AND %2 > 0
+           AND COALESCE(%4, 0) <> 1 AND o.codigo_empresa = :codigo_empresa
+           AND e.id_entidade IS NOT NULL AND es.id_especie_gado IS NOT NULL
+           AND cl.id_classificacao_pesagem IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
+           AND t.id_tipificacao_gado IS NOT NULL
+         ORDER BY %3 DESC, r.sequencia_abate DESC, r.id_carcaca_pesagem DESC
+         LIMIT :limite_linhas) %7)sql";
+
+}  // namespace
+
 // One row per weighed side (lookups as in Q_ProxRegistroAbate); side B shows its own quality and
 // typing when it has them. Each side walks the day's weighings newest first through its index
 // and stops after :limite_linhas rows: the refresh after every weighing stays the same size all
 // day, and the screen asks for more rows when the operator scrolls to the end.
-extern const char* const Q_GridPrincipal = R"sql(
+extern const QString Q_GridPrincipal = QString(R"sql(
 SELECT x.*, hora_texto(x.data_pesagem) AS hora_pesagem,
        ROW_NUMBER() OVER (ORDER BY x.data_pesagem DESC, x.banda DESC, x."Rastreabilidade" DESC,
                                    x.id_carcaca_pesagem DESC) AS linha
-  FROM (SELECT * FROM (
-        SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
-               c.carcaca2 AS "Número Carcaça2", c.peso1 AS "Peso", 'A' AS banda,
-               r.data_pesagem_banda_a AS data_pesagem,
-               COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total", t.sigla,
-               t.descricao AS "Tipificação", q.descricao AS "Qualidade",
-               cl.descricao AS "Classificação", c.id_carcaca_pesagem, c.id_classificacao_pesagem,
-               c.id_qualidade_carcaca, c.id_tipificacao_gado, c.id_lote_abate, c.id_especie_gado,
-               c.sequencia1, c.sequencia2, es.pesagem AS pesagem_unica, c.impresso,
-               c.codigo_almoxarifado, c.id_endereco_almoxarifado, c.id_tipificacao_carcaca,
-               es.sexo, c.tara, c.nome_terminal, c.percentual_desconto_peso,
-               r.sequencia_abate AS "Rastreabilidade", c.id_raca, c.id_idade, c.id_destino_abate,
-               c.id_ocorrencia_abate, c.id_endereco_almoxarifado_b,
-               CASE WHEN t.gera_quarteio_virtual = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
-               l.numero_lote, e.nome AS nome_pecuarista, c.peso1, c.peso2,
-               c.id_qualidade_carcaca_b, c.id_tipificacao_gado_b, es.peso_minimo,
-               es.id_grupo_especie
-          FROM registro_abate r
-          JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
-          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
-          LEFT JOIN especie_gado es ON es.id_especie_gado = c.id_especie_gado
-          LEFT JOIN classificacao_pesagem cl
-            ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
-          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = c.id_qualidade_carcaca
-          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = c.id_tipificacao_gado
-         WHERE r.data_abate = :data_abate AND r.data_pesagem_banda_a IS NOT NULL AND c.peso1 > 0
-           AND COALESCE(r.classificado_dif, 0) <> 1 AND o.codigo_empresa = :codigo_empresa
-           AND e.id_entidade IS NOT NULL AND es.id_especie_gado IS NOT NULL
-           AND cl.id_classificacao_pesagem IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
-           AND t.id_tipificacao_gado IS NOT NULL
-         ORDER BY r.data_pesagem_banda_a DESC, r.sequencia_abate DESC, r.id_carcaca_pesagem DESC
-         LIMIT :limite_linhas) ladoA
+  FROM (%1
         UNION ALL
-        SELECT * FROM (
-        SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
-               c.carcaca2 AS "Número Carcaça2", c.peso2 AS "Peso", 'B' AS banda,
-               r.data_pesagem_banda_b AS data_pesagem,
-               COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total", t.sigla,
-               t.descricao AS "Tipificação", q.descricao AS "Qualidade",
-               cl.descricao AS "Classificação", c.id_carcaca_pesagem, c.id_classificacao_pesagem,
-               c.id_qualidade_carcaca, c.id_tipificacao_gado, c.id_lote_abate, c.id_especie_gado,
-               c.sequencia1, c.sequencia2, es.pesagem AS pesagem_unica, c.impresso,
-               c.codigo_almoxarifado, c.id_endereco_almoxarifado, c.id_tipificacao_carcaca,
-               es.sexo, c.tara, c.nome_terminal, c.percentual_desconto_peso,
-               r.sequencia_abate AS "Rastreabilidade", c.id_raca, c.id_idade, c.id_destino_abate,
-               c.id_ocorrencia_abate, c.id_endereco_almoxarifado_b,
-               CASE WHEN t.gera_quarteio_virtual = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
-               l.numero_lote, e.nome AS nome_pecuarista, c.peso1, c.peso2,
-               c.id_qualidade_carcaca_b, c.id_tipificacao_gado_b, es.peso_minimo,
-               es.id_grupo_especie
-          FROM registro_abate r
-          JOIN carcaca_pesagem c ON c.id_carcaca_pesagem = r.id_carcaca_pesagem
-          JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
-          LEFT JOIN especie_gado es ON es.id_especie_gado = c.id_especie_gado
-          LEFT JOIN classificacao_pesagem cl
-            ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
-          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = COALESCE(c.id_qualidade_carcaca_b, c.id_qualidade_carcaca)
-          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = COALESCE(c.id_tipificacao_gado_b, c.id_tipificacao_gado)
-         WHERE r.data_abate = :data_abate AND r.data_pesagem_banda_b IS NOT NULL AND c.peso2 > 0
-           AND COALESCE(r.classificado_dif_banda_b, 0) <> 1 AND o.codigo_empresa = :codigo_empresa
-           AND e.id_entidade IS NOT NULL AND es.id_especie_gado IS NOT NULL
-           AND cl.id_classificacao_pesagem IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
-           AND t.id_tipificacao_gado IS NOT NULL
-         ORDER BY r.data_pesagem_banda_b DESC, r.sequencia_abate DESC, r.id_carcaca_pesagem DESC
-         LIMIT :limite_linhas) ladoB) x
+        %2) x
  ORDER BY x.data_pesagem DESC, x.banda DESC, x."Rastreabilidade" DESC, x.id_carcaca_pesagem DESC
  LIMIT :limite_linhas
-)sql";
+)sql").arg(QString(kLadoPesado)
+               .arg("A", "c.peso1", "r.data_pesagem_banda_a", "r.classificado_dif",
+                    "c.id_qualidade_carcaca", "c.id_tipificacao_gado", "ladoA"),
+           QString(kLadoPesado)
+               .arg("B", "c.peso2", "r.data_pesagem_banda_b", "r.classificado_dif_banda_b",
+                    "COALESCE(c.id_qualidade_carcaca_b, c.id_qualidade_carcaca)",
+                    "COALESCE(c.id_tipificacao_gado_b, c.id_tipificacao_gado)", "ladoB"));
 
 // NULL, not 0, when the lot has no weighed side.
 extern const char* const Q_TotalCarcaca = R"sql(
