@@ -98,3 +98,44 @@ TEST_P(PontaAPonta, balancaSerialNumPseudoTerminal) {
     executar("UPDATE parametro_balanca SET porta = :d", {{"d", dispositivo}});
     pesarEConferir(4);
 }
+
+// The host program unattended: it weighs what the simulator presents and says how it went.
+class SemOperador : public ::testing::TestWithParam<teste::TipoBanco> {};
+PESAGEM_AMBOS_BANCOS(SemOperador);
+
+TEST_P(SemOperador, gravaOsLadosPedidosOuSaiComErroNoTempoLimite) {
+    teste::BancoTeste banco(GetParam());
+    const int porta = portaLivre();
+    auto programa = [&](const QStringList& args, QString* saida = nullptr) {
+        QProcess p;
+        p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", args);
+        p.waitForFinished(120000);
+        if (saida) *saida = QString::fromUtf8(p.readAllStandardOutput());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    ASSERT_EQ(programa({"init-db", "--database", banco.url(), "--demo", "--animals", "10",
+                        "--scale-port", QString::number(porta)}),
+              0);
+    QString saida;
+    // Nothing answers on the scale's port: the time limit comes first.
+    EXPECT_EQ(programa({"run", "--database", banco.url(), "--unattended", "--stop-after", "1",
+                        "--time-limit", "3"},
+                       &saida),
+              4);
+    QProcess simulador;
+    ASSERT_FALSE(iniciarSimulador(simulador,
+                                  QStringList{"--tcp", QString::number(porta), "--wait-client"} +
+                                      kCiclo + QStringList{"--empty", "1.2"},
+                                  "tcp")
+                     .isEmpty());
+    EXPECT_EQ(programa({"run", "--database", banco.url(), "--unattended", "--stop-after", "2",
+                        "--time-limit", "60"},
+                       &saida),
+              0);
+    simulador.kill();
+    simulador.waitForFinished(3000);
+    EXPECT_EQ(saida.count("gravado: "), 2) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("gravado: lote ")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Resumo do Dia: totais 10.0, pesadas 1.0")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("lados gravados: 2"));
+}
