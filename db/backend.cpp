@@ -30,6 +30,12 @@ QVariant Backend::paraBanco(const QVariant& valor) {
     }
 }
 
+void Backend::exigirSenhaPapel(const QString& papel, const QString& senha) const {
+    if (usaPapel() && senha.isEmpty())
+        throw Erro("Senha do papel " + papel +
+                   " não configurada (session/role_password ou PESAGEM_ROLE_PASSWORD)");
+}
+
 const Backend& backendDe(const QSqlDatabase& db) {
     if (db.driverName() == QLatin1String("QSQLITE")) return backendSQLite();
     if (db.driverName() == QLatin1String("QPSQL")) return backendPostgreSQL();

@@ -36,6 +36,9 @@ public:
     virtual QStringList preparacaoEsquema() const = 0;  // schemas, sequence table...
     virtual QStringList rotinas() const = 0;            // stored routines, replaced on upgrade
     virtual QStringList concederPapel(const QString& papel, const QString& senha) const = 0;
+    virtual bool usaPapel() const = 0;  // sessions enable a role with a password
+    // Fails with a clear message when sessions need the role's password and none is set.
+    void exigirSenhaPapel(const QString& papel, const QString& senha) const;
     virtual bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const = 0;
     // Creates the database itself when the server allows it (PostgreSQL); SQLite creates the file.
     virtual void garantirBanco(const UrlBanco& url, const QString& senha) const = 0;

@@ -122,10 +122,8 @@ void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString&
                            "programa (%2). Atualize o programa.")
                        .arg(atual)
                        .arg(programa));
+    b.exigirSenhaPapel(papel, senhaPapel);
     const QStringList papeis = b.concederPapel(papel, senhaPapel);
-    if (!papeis.isEmpty() && senhaPapel.isEmpty())
-        throw Erro("Senha do papel " + papel +
-                   " não configurada (session/role_password ou PESAGEM_ROLE_PASSWORD)");
 
     QSqlDatabase& c = db.conexao();
     Transacao t(db);

@@ -55,9 +55,7 @@ public:
 
     void habilitarPapel(QSqlDatabase& db, const QString& papel,
                         const QString& senha) const override {
-        if (senha.isEmpty())
-            throw Erro("Senha do papel " + papel +
-                       " não configurada (session/role_password ou PESAGEM_ROLE_PASSWORD)");
+        exigirSenhaPapel(papel, senha);
         QSqlQuery q(db);
         q.prepare("SELECT telum.habilitar_papel(CAST(:papel AS text), CAST(:senha AS text))");
         q.bindValue(":papel", papel);
@@ -128,6 +126,8 @@ public:
         l << "REVOKE ALL ON telum.papel_sessao FROM " + r;
         return l;
     }
+
+    bool usaPapel() const override { return true; }
 
     bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const override {
         QSqlQuery q(db);

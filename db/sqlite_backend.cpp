@@ -268,6 +268,7 @@ public:
 
     QStringList rotinas() const override { return {}; }
     QStringList concederPapel(const QString&, const QString&) const override { return {}; }
+    bool usaPapel() const override { return false; }
 
     bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const override {
         QSqlQuery q(db);

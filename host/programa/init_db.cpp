@@ -54,6 +54,8 @@ int initDb(const QStringList& argumentos) {
         }
         demo.estacao = p.isSet("station") ? maiusculasAscii(p.value("station")) : nomeEstacao();
 
+        // Settings first: nothing is created when one is missing.
+        db::backendDe(url).exigirSenhaPapel(cfg.papel, cfg.senhaPapel);
         db::backendDe(url).garantirBanco(url, cfg.senhaBanco);
         db::TDatabase banco("init-db");
         banco.configuracao = cfg;

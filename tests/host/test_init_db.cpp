@@ -5,9 +5,13 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "backend.h"
 #include "banco_teste.h"
+#include "url.h"
 
 namespace {
 struct Resultado {
@@ -15,8 +19,9 @@ struct Resultado {
     QString saida, erros;
 };
 
-Resultado initDb(const QStringList& args) {
+Resultado initDb(const QStringList& args, const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(ambiente);
     p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", QStringList{"init-db"} + args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -57,6 +62,27 @@ TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
     }
     // A refused argument creates nothing.
     EXPECT_FALSE(QFile::exists(pasta.filePath("b.db")));
+    // PostgreSQL needs the session role's password to grant the role.
+    QProcessEnvironment semSenha = QProcessEnvironment::systemEnvironment();
+    semSenha.insert("PESAGEM_ROLE_PASSWORD", "");
+    const QString servidor = qEnvironmentVariable("PESAGEM_TEST_PG_URL");
+    const Resultado r = initDb({"--database", servidor.left(servidor.lastIndexOf('/')) +
+                                                  QString("/semsenha_%1").arg(getpid())},
+                               semSenha);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_TRUE(r.erros.contains("Senha do papel TELUM_USER não configurada")) << r.erros.toStdString();
+    // ...and says so before creating anything on the server.
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", "verificacao");
+        const pesagem::db::UrlBanco u = pesagem::db::UrlBanco::ler(servidor);
+        pesagem::db::backendDe(u).configurar(adm, u, {});
+        ASSERT_TRUE(adm.open());
+        QSqlQuery q(adm);
+        q.exec(QString("SELECT COUNT(*) FROM pg_database WHERE datname = 'semsenha_%1'").arg(getpid()));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+    }
+    QSqlDatabase::removeDatabase("verificacao");
 }
 
 TEST(InitDb, mesmoDiaNoSQLiteENoPostgreSQL) {
