@@ -57,10 +57,10 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         if (!parser.StringProcessada) return;
         const QString sexo = Q_ProxRegistroAbate.IsEmpty() ? QString() : Q_ProxRegistroAbate.asString("SEXO");
         const double bruto = parser.Peso();
-        auto liquidoDe = [&](double w) {
-            return arredondarPeso(p.NumeroDecimais, p.IntervaloPeso, deduzirFator(fatores, w, sexo, fator_gravar));
-        };
-        const double w = bruto > 0 ? liquidoDe(bruto) : bruto;
+        const double w =
+            bruto > 0 ? arredondarPeso(p.NumeroDecimais, p.IntervaloPeso,
+                                       deduzirFator(fatores, bruto, sexo, fator_gravar))
+                      : bruto;
         mostrarPeso(bruto - vTara < 0 ? w : w - vTara);
         emit estadoMudou();
         ui_.processarEventos();
@@ -80,12 +80,9 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         ui_.processarEventos();
 
         if (estavel) {
-            if (bruto <= 0) {
-                Peso_Gravar = 0;
-            } else {
-                const double liquido = liquidoDe(bruto) - vTara;
-                Peso_Gravar = Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
-            }
+            // w is the reading after factor and interval; the candidate subtracts the tare.
+            const double liquido = w - vTara;
+            Peso_Gravar = bruto > 0 && Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
         }
         if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel) confirmar();
     } catch (const std::exception& e) {
