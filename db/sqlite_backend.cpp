@@ -134,15 +134,14 @@ void fnSetarDataUtilizacao(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 }
 
 void fnGravaInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
-    if (!executarAninhado(ctx,
-                          "INSERT INTO inconsistencia_contabilizacao (id_inconsistencia, "
-                          "codigo_empresa, data, chave, especie, documento, descricao_erro) "
-                          "SELECT id_inconsistencia, codigo_empresa, data, chave, especie, "
-                          "documento, descricao_erro FROM inconsistencia_contabil_pendente "
-                          "WHERE id_inconsistencia NOT IN (SELECT id_inconsistencia FROM "
-                          "inconsistencia_contabilizacao)",
-                          0, nullptr, false))
-        return;
+    executarAninhado(ctx,
+                     "INSERT INTO inconsistencia_contabilizacao (id_inconsistencia, "
+                     "codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                     "SELECT id_inconsistencia, codigo_empresa, data, chave, especie, "
+                     "documento, descricao_erro FROM inconsistencia_contabil_pendente "
+                     "WHERE id_inconsistencia NOT IN (SELECT id_inconsistencia FROM "
+                     "inconsistencia_contabilizacao)",
+                     0, nullptr, false);
 }
 
 void fnZeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
