@@ -171,13 +171,17 @@ SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
 namespace {
 
 // One side of the weighed list: %1 side, %2 its weight, %3 its weighing time, %4 its DIF flag,
-// %5 its quality, %6 its typing, %7 the branch's name.
+// %5 and %6 whether the side takes side B's own typing and quality, %7 the branch's name. Both
+// sides' lookups are joined on plain columns and chosen afterwards: joining on an expression
+// misleads PostgreSQL's planner into reading the whole day.
 const char* const kLadoPesado = R"sql(SELECT * FROM (
         SELECT es.descricao AS "Espécie", c.carcaca1 AS "Número Carcaça1",
                c.carcaca2 AS "Número Carcaça2", %2 AS "Peso", '%1' AS banda,
                %3 AS data_pesagem,
-               COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total", t.sigla,
-               t.descricao AS "Tipificação", q.descricao AS "Qualidade",
+               COALESCE(c.peso1, 0) + COALESCE(c.peso2, 0) AS "Total",
+               CASE WHEN %5 THEN tb.sigla ELSE ta.sigla END AS sigla,
+               CASE WHEN %5 THEN tb.descricao ELSE ta.descricao END AS "Tipificação",
+               CASE WHEN %6 THEN qb.descricao ELSE qa.descricao END AS "Qualidade",
                cl.descricao AS "Classificação", c.id_carcaca_pesagem, c.id_classificacao_pesagem,
                c.id_qualidade_carcaca, c.id_tipificacao_gado, c.id_lote_abate, c.id_especie_gado,
                c.sequencia1, c.sequencia2, es.pesagem AS pesagem_unica, c.impresso,
@@ -185,7 +189,8 @@ const char* const kLadoPesado = R"sql(SELECT * FROM (
                es.sexo, c.tara, c.nome_terminal, c.percentual_desconto_peso,
                r.sequencia_abate AS "Rastreabilidade", c.id_raca, c.id_idade, c.id_destino_abate,
                c.id_ocorrencia_abate, c.id_endereco_almoxarifado_b,
-               CASE WHEN t.gera_quarteio_virtual = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
+               CASE WHEN CASE WHEN %5 THEN tb.gera_quarteio_virtual
+                    ELSE ta.gera_quarteio_virtual END = 1 THEN 1 ELSE 0 END AS gera_quarteio_virtual,
                l.numero_lote, e.nome AS nome_pecuarista, c.peso1, c.peso2,
                c.id_qualidade_carcaca_b, c.id_tipificacao_gado_b, es.peso_minimo,
                es.id_grupo_especie
@@ -197,13 +202,16 @@ const char* const kLadoPesado = R"sql(SELECT * FROM (
           LEFT JOIN especie_gado es ON es.id_especie_gado = c.id_especie_gado
           LEFT JOIN classificacao_pesagem cl
             ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
-          LEFT JOIN qualidade_carcaca q ON q.id_qualidade_carcaca = %5
-          LEFT JOIN tipificacao_gado t ON t.id_tipificacao_gado = %6
+          LEFT JOIN qualidade_carcaca qa ON qa.id_qualidade_carcaca = c.id_qualidade_carcaca
+          LEFT JOIN qualidade_carcaca qb ON qb.id_qualidade_carcaca = c.id_qualidade_carcaca_b
+          LEFT JOIN tipificacao_gado ta ON ta.id_tipificacao_gado = c.id_tipificacao_gado
+          LEFT JOIN tipificacao_gado tb ON tb.id_tipificacao_gado = c.id_tipificacao_gado_b
          WHERE r.data_abate = :data_abate AND %3 IS NOT NULL AND %2 > 0
            AND COALESCE(%4, 0) <> 1 AND o.codigo_empresa = :codigo_empresa
            AND e.id_entidade IS NOT NULL AND es.id_especie_gado IS NOT NULL
-           AND cl.id_classificacao_pesagem IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
-           AND t.id_tipificacao_gado IS NOT NULL
+           AND cl.id_classificacao_pesagem IS NOT NULL
+           AND CASE WHEN %6 THEN qb.id_qualidade_carcaca ELSE qa.id_qualidade_carcaca END IS NOT NULL
+           AND CASE WHEN %5 THEN tb.id_tipificacao_gado ELSE ta.id_tipificacao_gado END IS NOT NULL
          ORDER BY %3 DESC, r.sequencia_abate DESC, r.id_carcaca_pesagem DESC
          LIMIT :limite_linhas) %7)sql";
 
@@ -223,12 +231,12 @@ SELECT x.*, hora_texto(x.data_pesagem) AS hora_pesagem,
  ORDER BY x.data_pesagem DESC, x.banda DESC, x."Rastreabilidade" DESC, x.id_carcaca_pesagem DESC
  LIMIT :limite_linhas
 )sql").arg(QString(kLadoPesado)
-               .arg("A", "c.peso1", "r.data_pesagem_banda_a", "r.classificado_dif",
-                    "c.id_qualidade_carcaca", "c.id_tipificacao_gado", "ladoA"),
+               .arg("A", "c.peso1", "r.data_pesagem_banda_a", "r.classificado_dif", "1 = 0", "1 = 0",
+                    "ladoA"),
            QString(kLadoPesado)
                .arg("B", "c.peso2", "r.data_pesagem_banda_b", "r.classificado_dif_banda_b",
-                    "COALESCE(c.id_qualidade_carcaca_b, c.id_qualidade_carcaca)",
-                    "COALESCE(c.id_tipificacao_gado_b, c.id_tipificacao_gado)", "ladoB"));
+                    "c.id_tipificacao_gado_b IS NOT NULL", "c.id_qualidade_carcaca_b IS NOT NULL",
+                    "ladoB"));
 
 // NULL, not 0, when the lot has no weighed side.
 extern const char* const Q_TotalCarcaca = R"sql(
