@@ -45,6 +45,19 @@ QStringList parametrosDe(const QString& sql) {
 
 }  // namespace
 
+void inserirLinha(TDatabase& db, const QString& tabela,
+                  const QList<QPair<QString, QVariant>>& valores) {
+    QStringList colunas, params;
+    for (const auto& [c, v] : valores) {
+        colunas << c;
+        params << ':' + c;
+    }
+    TQuery q(db, {}, "INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
+                         params.join(", ") + ")");
+    for (const auto& [c, v] : valores) q.setParam(c, v);
+    q.ExecSQL();
+}
+
 double comoNumero(const QVariant& v) {
     if (v.isNull()) return 0;
     if (v.metaType().id() == QMetaType::QString) {

@@ -78,6 +78,10 @@ private:
     int atual_ = 0;
 };
 
+// Inserts one row from column/value pairs, every value bound by name.
+void inserirLinha(TDatabase& db, const QString& tabela,
+                  const QList<QPair<QString, QVariant>>& valores);
+
 // Reads a value as the station reads numbers: null and empty are 0.
 double comoNumero(const QVariant& v);
 QDate comoData(const QVariant& v);

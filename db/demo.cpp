@@ -11,19 +11,6 @@ namespace pesagem::db {
 
 namespace {
 
-// Inserts one row from column/value pairs.
-void inserir(TDatabase& db, const QString& tabela, const QList<QPair<QString, QVariant>>& valores) {
-    QStringList colunas, params;
-    for (const auto& [c, v] : valores) {
-        colunas << c;
-        params << ':' + c;
-    }
-    TQuery q(db, {}, "INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
-                         params.join(", ") + ")");
-    for (const auto& [c, v] : valores) q.setParam(c, v);
-    q.ExecSQL();
-}
-
 double valorUnico(TDatabase& db, const QString& sql) {
     TQuery q(db, {}, sql);
     q.Open();
@@ -33,10 +20,10 @@ double valorUnico(TDatabase& db, const QString& sql) {
 const int kEmpresa = 1;
 
 void criarPlanta(TDatabase& db, const OpcoesDemo& o) {
-    inserir(db, "empresa", {{"codigo_empresa", kEmpresa},
+    inserirLinha(db, "empresa", {{"codigo_empresa", kEmpresa},
                             {"razao_social", "Frigorífico Demonstração Ltda"},
                             {"cgc", "12.345.678/0001-90"}});
-    inserir(db, "parametros",
+    inserirLinha(db, "parametros",
             {{"codigo_empresa", kEmpresa}, {"exibir_media_pesagem_carcaca", 1},
              {"tara_pesagem_carcaca", 0}, {"aguarda_estabilizacao", 1},
              {"modo_classificacao_final", 0}, {"exibir_resumo_abate_destino", 1},
@@ -45,61 +32,61 @@ void criarPlanta(TDatabase& db, const OpcoesDemo& o) {
              {"etq_abate_sem_rastreabilidade", 0}, {"utiliza_etiquetas_simultaneas", 0},
              {"local_imp_etq_rastreabilidade", 0}, {"utiliza_desclassificacao_banda", 0},
              {"utiliza_desconto_default_preco", 0}, {"perc_desconto_acerto_preco", 0}});
-    inserir(db, "linha_producao", {{"id_linha_producao", 1}, {"descricao", "ABATE BOVINOS"}});
+    inserirLinha(db, "linha_producao", {{"id_linha_producao", 1}, {"descricao", "ABATE BOVINOS"}});
     const QList<QPair<int, QString>> entidades = {
         {10, "AGROPECUÁRIA SANTA FÉ"}, {11, "FAZENDA BOA VISTA"}, {12, "JOÃO CARLOS PEREIRA"},
         {13, "PECUÁRIA RIO VERDE"},    {14, "MARIA APARECIDA SOUZA"}, {20, "ASSESSORIA BOI GORDO"}};
     for (const auto& [id, nome] : entidades)
-        inserir(db, "entidade", {{"id_entidade", id}, {"nome", nome}});
+        inserirLinha(db, "entidade", {{"id_entidade", id}, {"nome", nome}});
     // Species: male and female cattle, each with its minimum side weight and tare group.
-    inserir(db, "especie_gado", {{"id_especie_gado", 1}, {"descricao", "BOI"}, {"sexo", "M"},
+    inserirLinha(db, "especie_gado", {{"id_especie_gado", 1}, {"descricao", "BOI"}, {"sexo", "M"},
                                  {"peso_minimo", 60}, {"pesagem", "D"}, {"id_grupo_especie", 1}});
-    inserir(db, "especie_gado", {{"id_especie_gado", 2}, {"descricao", "VACA"}, {"sexo", "F"},
+    inserirLinha(db, "especie_gado", {{"id_especie_gado", 2}, {"descricao", "VACA"}, {"sexo", "F"},
                                  {"peso_minimo", 50}, {"pesagem", "D"}, {"id_grupo_especie", 2}});
-    inserir(db, "tara_grupo_especie", {{"id_grupo_especie", 1}, {"codigo_empresa", kEmpresa}, {"tara", 1.5}});
-    inserir(db, "tara_grupo_especie", {{"id_grupo_especie", 2}, {"codigo_empresa", kEmpresa}, {"tara", 1.2}});
+    inserirLinha(db, "tara_grupo_especie", {{"id_grupo_especie", 1}, {"codigo_empresa", kEmpresa}, {"tara", 1.5}});
+    inserirLinha(db, "tara_grupo_especie", {{"id_grupo_especie", 2}, {"codigo_empresa", kEmpresa}, {"tara", 1.2}});
     // Weight classes of the carcass total: together they cover every weight a carcass can have.
     struct Classe { int id, especie; const char* nome; double de, ate; };
     const Classe classes[] = {{1, 1, "BOI LEVE", 0, 239.999},      {2, 1, "BOI MÉDIO", 240, 299.999},
                               {3, 1, "BOI PESADO", 300, 99999.999}, {4, 2, "VACA LEVE", 0, 199.999},
                               {5, 2, "VACA MÉDIA", 200, 249.999},   {6, 2, "VACA PESADA", 250, 99999.999}};
     for (const Classe& c : classes)
-        inserir(db, "classificacao_pesagem",
+        inserirLinha(db, "classificacao_pesagem",
                 {{"id_classificacao_pesagem", c.id}, {"descricao", c.nome}, {"peso_inicial", c.de},
                  {"peso_final", c.ate}, {"codigo_empresa", kEmpresa}, {"id_especie_gado", c.especie},
                  {"renegociar", 0}, {"ativo", 1}});
-    inserir(db, "tipificacao_gado", {{"id_tipificacao_gado", 1}, {"descricao", "NORMAL"}, {"sigla", "N"},
+    inserirLinha(db, "tipificacao_gado", {{"id_tipificacao_gado", 1}, {"descricao", "NORMAL"}, {"sigla", "N"},
                                      {"graxaria", 0}, {"pesagem_carcaca_dif", 0}, {"gera_quarteio_virtual", 0}});
-    inserir(db, "tipificacao_gado", {{"id_tipificacao_gado", 2}, {"descricao", "GRAXARIA"}, {"sigla", "G"},
+    inserirLinha(db, "tipificacao_gado", {{"id_tipificacao_gado", 2}, {"descricao", "GRAXARIA"}, {"sigla", "G"},
                                      {"graxaria", 1}, {"pesagem_carcaca_dif", 0}, {"gera_quarteio_virtual", 0}});
-    inserir(db, "tipificacao_gado", {{"id_tipificacao_gado", 3}, {"descricao", "LINHA DIF"}, {"sigla", "D"},
+    inserirLinha(db, "tipificacao_gado", {{"id_tipificacao_gado", 3}, {"descricao", "LINHA DIF"}, {"sigla", "D"},
                                      {"graxaria", 0}, {"pesagem_carcaca_dif", 1}, {"gera_quarteio_virtual", 0}});
-    inserir(db, "qualidade_carcaca", {{"id_qualidade_carcaca", 1}, {"descricao", "PRIMEIRA"}});
-    inserir(db, "qualidade_carcaca", {{"id_qualidade_carcaca", 2}, {"descricao", "SEGUNDA"}});
-    inserir(db, "tipificacao_carcaca", {{"id_tipificacao_carcaca", 1}, {"descricao", "NOVILHO PRECOCE"}});
-    inserir(db, "tipificacao_carcaca", {{"id_tipificacao_carcaca", 2}, {"descricao", "COMUM"}});
-    inserir(db, "destino_abate", {{"id_destino_abate", 1}, {"sigla", "SIF"}, {"descricao", "MERCADO INTERNO"}});
-    inserir(db, "destino_abate", {{"id_destino_abate", 2}, {"sigla", "UE"}, {"descricao", "EXPORTAÇÃO UE"}});
-    inserir(db, "nomenclatura_abate", {{"id_nomenclatura_abate", 1}, {"nomenclatura", "LINHA 1"}});
-    inserir(db, "nomenclatura_abate", {{"id_nomenclatura_abate", 2}, {"nomenclatura", "LINHA 2"}});
+    inserirLinha(db, "qualidade_carcaca", {{"id_qualidade_carcaca", 1}, {"descricao", "PRIMEIRA"}});
+    inserirLinha(db, "qualidade_carcaca", {{"id_qualidade_carcaca", 2}, {"descricao", "SEGUNDA"}});
+    inserirLinha(db, "tipificacao_carcaca", {{"id_tipificacao_carcaca", 1}, {"descricao", "NOVILHO PRECOCE"}});
+    inserirLinha(db, "tipificacao_carcaca", {{"id_tipificacao_carcaca", 2}, {"descricao", "COMUM"}});
+    inserirLinha(db, "destino_abate", {{"id_destino_abate", 1}, {"sigla", "SIF"}, {"descricao", "MERCADO INTERNO"}});
+    inserirLinha(db, "destino_abate", {{"id_destino_abate", 2}, {"sigla", "UE"}, {"descricao", "EXPORTAÇÃO UE"}});
+    inserirLinha(db, "nomenclatura_abate", {{"id_nomenclatura_abate", 1}, {"nomenclatura", "LINHA 1"}});
+    inserirLinha(db, "nomenclatura_abate", {{"id_nomenclatura_abate", 2}, {"nomenclatura", "LINHA 2"}});
     // Deduction factors: a general percentage and one by sex for the assessor's purchases.
-    inserir(db, "parametro_pesagem", {{"id_parametro_pesagem", 1}, {"tipo_fator", "P"}, {"fator", 1},
+    inserirLinha(db, "parametro_pesagem", {{"id_parametro_pesagem", 1}, {"tipo_fator", "P"}, {"fator", 1},
                                       {"k", 0.5}, {"fator_macho", 0}, {"fator_femea", 0},
                                       {"ativo", 1}, {"habilita_processo", 1}});
-    inserir(db, "parametro_pesagem_assessor",
+    inserirLinha(db, "parametro_pesagem_assessor",
             {{"id_parametro_pesagem_assessor", 1}, {"id_entidade", 20}, {"tipo_fator", "A"},
              {"fator", 1}, {"k", 0}, {"fator_macho", 0.3}, {"fator_femea", 0.5}, {"ativo", 1},
              {"habilita_processo", 1}});
     // The generic scale on loopback TCP: frames of STX + 12 characters, "E" when stable,
     // six digits with one implied decimal ("E012345 kg\r\n" is 1234.5 kg).
-    inserir(db, "balanca", {{"id_balanca", 1}, {"nome_modelo_balanca", "GENÉRICA TCP"}, {"rotina", "G"},
+    inserirLinha(db, "balanca", {{"id_balanca", 1}, {"nome_modelo_balanca", "GENÉRICA TCP"}, {"rotina", "G"},
                             {"forma_envio_peso", 0}});
     (void)o;
 }
 
 void criarEstacao(TDatabase& db, const OpcoesDemo& o) {
     const double id = valorUnico(db, "SELECT COALESCE(MAX(id_parametro_balanca), 0) + 1 FROM parametro_balanca");
-    inserir(db, "parametro_balanca",
+    inserirLinha(db, "parametro_balanca",
             {{"id_parametro_balanca", id}, {"codigo_empresa", kEmpresa}, {"estacao", o.estacao},
              {"id_balanca", 1}, {"balanca", "GENÉRICA TCP"}, {"porta", "/dev/ttyUSB0"},
              {"bits_segundos", 9600}, {"bits_dados", 8}, {"bits_parada", 1}, {"paridade", "Nenhum"},
@@ -109,7 +96,7 @@ void criarEstacao(TDatabase& db, const OpcoesDemo& o) {
              {"utiliza_estabilizacao_balanca", 1}, {"quantidade_verificacao_peso", 3},
              {"intervalo_peso", 1}, {"sleep", 0}, {"terminal_dif", 0},
              {"resolucao_impressora_zebra", "1"}, {"utiliza_estabilizacao_balancao", 1}});
-    inserir(db, "parametro_balanca_item",
+    inserirLinha(db, "parametro_balanca_item",
             {{"id_parametro_balanca_item", id}, {"id_parametro_balanca", id}, {"id_balanca", 1},
              {"padrao", 1}, {"comunicacao", "T"}, {"ip", o.hostBalanca}, {"ip_porta", o.portaBalanca},
              {"tamanho_buffer", 12}, {"protocolo_captura_peso", 0}});
@@ -129,12 +116,12 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
         const int cabecas = std::min(o.animais - sequencia, 20 + int(rng.bounded(41)));
         const double idLote = idLote0 + lote, idOrdem = idOrdem0 + lote;
         const int proprietario = 10 + int(rng.bounded(5));
-        inserir(db, "ordem_compra_gado",
+        inserirLinha(db, "ordem_compra_gado",
                 {{"id_ordem_compra_gado", idOrdem}, {"codigo_empresa", kEmpresa},
                  {"id_entidade_proprietario", proprietario},
                  {"id_entidade_acessor", lote % 3 == 0 ? QVariant(20) : QVariant()},
                  {"id_linha_producao", 1}});
-        inserir(db, "lote_abate",
+        inserirLinha(db, "lote_abate",
                 {{"id_lote_abate", idLote}, {"numero_lote", prefixo + QString("%1").arg(lote, 2, 10, QChar('0'))},
                  {"sequencia", lote}, {"data", o.data}, {"id_ordem_compra_gado", idOrdem},
                  {"id_destino_abate", 1 + int(rng.bounded(2))}, {"qtde_graxa_boi", 0},
@@ -145,7 +132,7 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
         for (int c = 1; c <= currais; ++c) {
             const int q = c == currais ? restantes : restantes / (currais - c + 1);
             restantes -= q;
-            inserir(db, "lote_abate_curral", {{"id_lote_abate_curral", idCurral0 + (++curral)},
+            inserirLinha(db, "lote_abate_curral", {{"id_lote_abate_curral", idCurral0 + (++curral)},
                                               {"id_lote_abate", idLote},
                                               {"curral", QString("C%1").arg(10 + c)},
                                               {"quantidade", q}});
@@ -159,7 +146,7 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
             const int especie = (macho != (i % 7 == 6)) ? 1 : 2;
             hora = hora.addSecs(30 + rng.bounded(30));
             const int nomenclatura = int(rng.bounded(5));
-            inserir(db, "registro_abate",
+            inserirLinha(db, "registro_abate",
                     {{"id_registro_abate", idRegistro0 + sequencia}, {"id_lote_abate", idLote},
                      {"sequencia_abate", sequencia}, {"data_abate", o.data},
                      {"classificado", 1}, {"classificado_banda_b", 0},

@@ -23,17 +23,6 @@ Linha mesclar(Linha base, const Linha& extra) {
 }
 }  // namespace
 
-void TesteEstacao::inserir(const QString& tabela, const Linha& linha) {
-    QStringList colunas, valores;
-    for (const auto& [c, v] : linha) {
-        colunas << c;
-        valores << ":" + c;
-    }
-    executar("INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
-                 valores.join(", ") + ")",
-             linha);
-}
-
 void TesteEstacao::criarEstacao(const QString& estacao, const Linha& extraEstacao,
                                 const Linha& extraItem) {
     const int id = proximoId++;

@@ -17,7 +17,6 @@ protected:
         linhaEstacao.reset();
         TesteBanco::TearDown();
     }
-    void inserir(const QString& tabela, const Linha& linha);
     // The demo workstation's layout; extra columns replace or add.
     void criarEstacao(const QString& estacao, const Linha& extraEstacao, const Linha& extraItem);
     // Loads the parameters, opens the workstation row and creates the link, as the screen does.

@@ -15,16 +15,6 @@ const QString kEstacao = "BALANCA01";
 
 class ParametrosPeriferico : public TesteBanco {
 protected:
-    void inserir(const QString& tabela, const Linha& linha) {
-        QStringList colunas, valores;
-        for (const auto& [c, v] : linha) {
-            colunas << c;
-            valores << ":" + c;
-        }
-        executar("INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
-                     valores.join(", ") + ")",
-                 linha);
-    }
     void estacao(const Linha& extra = {}) {
         Linha l = {{"id_parametro_balanca", 7},
                    {"codigo_empresa", 1},

@@ -29,6 +29,9 @@ protected:
         for (const auto& [n, v] : params) q.setParam(n, v);
         q.ExecSQL();
     }
+    void inserir(const QString& tabela, const QList<QPair<QString, QVariant>>& valores) {
+        db::inserirLinha(conexao(), tabela, valores);
+    }
     QVariant valor(const QString& sql, const QList<QPair<QString, QVariant>>& params = {}) {
         db::TQuery q(conexao(), {}, sql);
         for (const auto& [n, v] : params) q.setParam(n, v);

@@ -28,17 +28,6 @@ protected:
     static QDate dia() { return QDate(2026, 3, 10); }
     static QDateTime hora(int h, int m, int s = 0) { return QDateTime(dia(), QTime(h, m, s)); }
 
-    void inserir(const QString& tabela, const Valores& valores) {
-        QStringList colunas, params;
-        for (const auto& [c, v] : valores) {
-            colunas << c;
-            params << ':' + c;
-        }
-        executar("INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
-                     params.join(", ") + ")",
-                 valores);
-    }
-
     // Defaults overridden by the case's own values.
     static Valores com(Valores padrao, const Valores& proprios) {
         for (const auto& [c, v] : proprios) {
