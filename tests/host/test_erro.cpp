@@ -80,7 +80,13 @@ TEST_P(FormularioErro, mostraATraducaoECopiaAsInformacoesTecnicas) {
 }
 
 TEST_P(FormularioErro, enterFechaComOK) {
-    FechadorModal fechador([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    FechadorModal fechador([&](QWidget* w) {
+        // A window shortcut only fires in the active window; on a busy machine activation can
+        // come after the dialog is shown.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
     erro.Translate(std::runtime_error("falha sem tradução"));
     EXPECT_EQ(fechador.titulos, QStringList{"Mensagem"});
     EXPECT_EQ(erro.result(), QDialog::Accepted);

@@ -29,7 +29,8 @@ public:
         grade->setModel(&modelo);
         show();
         activateWindow();
-        if (!QTest::qWaitForWindowExposed(this)) ADD_FAILURE() << "a tela não apareceu";
+        // Window shortcuts (Escape) only fire once the screen is the active window.
+        if (!QTest::qWaitForWindowActive(this)) ADD_FAILURE() << "a tela não ficou ativa";
     }
     QLineEdit* primeiro;
     QLineEdit* segundo;
