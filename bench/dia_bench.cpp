@@ -55,9 +55,11 @@ void pesarLados(db::TDatabase& c) {
              " ELSE data_classificacao END"
              " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
     t.commit();
-    // Planner statistics, as a plant database has them (a statement that cannot be prepared).
-    QSqlQuery analise(c.conexao());
-    if (!analise.exec("ANALYZE")) throw ErroBancoDados("ANALYZE");
+    // Dead row versions cleared and planner statistics taken, as a plant database's routine
+    // maintenance leaves them (statements that cannot be prepared).
+    QSqlQuery manutencao(c.conexao());
+    for (const char* comando : {"VACUUM", "ANALYZE"})
+        if (!manutencao.exec(comando)) throw ErroBancoDados(comando);
 }
 
 std::map<QString, std::unique_ptr<Dia>> g_dias;

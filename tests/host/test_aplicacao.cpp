@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QTime>
+#include <memory>
 
 #include "aplicacao.h"
 #include "data_module.h"
@@ -23,15 +24,20 @@ using teste::FechadorModal;
 namespace {
 
 // The local clock as an offset from the server's clock, read when the library asks for it.
+// The library reads the server's clock (whole seconds, on this same machine) just before; a read
+// early in a second may follow one from the previous second, so the check is then repeated.
 class RelogioDoServidor : public teste::InterfaceGravada {
 public:
     qint64 desvioSegundos = 0;
-    QDateTime agora() override { return dataHoraServidor().addSecs(desvioSegundos); }
+    bool leituraNaVirada = false;
+    QDateTime agora() override {
+        leituraNaVirada = QTime::currentTime().msec() < 250;
+        return dataHoraServidor().addSecs(desvioSegundos);
+    }
 };
 
-// Both clock reads of one check must fall in the same second of the server's clock.
 void esperarMeioDoSegundo() {
-    while (QTime::currentTime().msec() < 100 || QTime::currentTime().msec() > 350)
+    while (QTime::currentTime().msec() < 300 || QTime::currentTime().msec() > 600)
         QThread::msleep(5);
 }
 
@@ -184,15 +190,22 @@ TEST_P(Handshake, verificacaoDoRelogioDoServidor) {
     app->DBSync(handle());
     for (const CasoRelogio& caso : kRelogios) {
         SCOPED_TRACE(caso.nome);
-        ui.caixas.clear();
         ui.desvioSegundos = caso.localMenosServidor;
         QPointer<QWidget> telaModal;
-        FechadorModal fechador([&](QWidget* w) { telaModal = w; });
-        esperarMeioDoSegundo();
-        app->Ex_F_PesagemAbateNovo(caso.modal);
-        QCoreApplication::processEvents();
+        std::unique_ptr<FechadorModal> fechador;
+        for (int tentativa = 0; tentativa < 5; ++tentativa) {
+            ui.caixas.clear();
+            ui.leituraNaVirada = false;
+            fechador = std::make_unique<FechadorModal>([&](QWidget* w) { telaModal = w; });
+            esperarMeioDoSegundo();
+            app->Ex_F_PesagemAbateNovo(caso.modal);
+            QCoreApplication::processEvents();
+            if (!ui.leituraNaVirada) break;
+            delete app->F_PesagemAbateNovo.data();  // a non-modal screen opened on a doubtful read
+        }
+        ASSERT_FALSE(ui.leituraNaVirada) << "every try read the clocks across a second";
         if (caso.modal) {
-            EXPECT_EQ(fechador.titulos,
+            EXPECT_EQ(fechador->titulos,
                       caso.telaAbre ? QStringList{"Pesagem Abate"} : QStringList{});
             EXPECT_TRUE(telaModal.isNull());  // destroyed after the call
             EXPECT_TRUE(app->F_PesagemAbateNovo.isNull());
@@ -200,7 +213,7 @@ TEST_P(Handshake, verificacaoDoRelogioDoServidor) {
             ASSERT_FALSE(app->F_PesagemAbateNovo.isNull());
             EXPECT_TRUE(app->F_PesagemAbateNovo->isVisible());
             EXPECT_EQ(app->F_PesagemAbateNovo->windowTitle(), "Pesagem Abate");
-            EXPECT_TRUE(fechador.titulos.isEmpty());
+            EXPECT_TRUE(fechador->titulos.isEmpty());
         }
         if (caso.telaAbre) {
             EXPECT_TRUE(ui.caixas.isEmpty());
