@@ -112,7 +112,8 @@ int versaoEsquemaBanco(TDatabase& db) {
     return q.value(0).toInt();
 }
 
-void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel) {
+void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
+                             int ateVersao) {
     const Backend& b = db.backend();
     const auto versoes = lerEsquema(b);
     const int programa = versoes.isEmpty() ? 0 : versoes.lastKey();
@@ -132,7 +133,7 @@ void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString&
                     b.tipo(TipoColuna::Int, 0) + " PRIMARY KEY, aplicada_em " +
                     b.tipo(TipoColuna::DataHora, 0) + ")");
     for (auto it = versoes.begin(); it != versoes.end(); ++it) {
-        if (it.key() <= atual) continue;
+        if (it.key() <= atual || it.key() > ateVersao) continue;
         for (const QString& s : it.value()) executar(c, s);
         QSqlQuery q(c);
         q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) + " (versao, aplicada_em) VALUES (?, ?)");

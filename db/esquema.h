@@ -3,6 +3,7 @@
 // its version recorded in the database.
 #include <QString>
 #include <QStringList>
+#include <limits>
 
 namespace pesagem::db {
 
@@ -10,9 +11,11 @@ class TDatabase;
 
 int versaoEsquemaPrograma();
 int versaoEsquemaBanco(TDatabase& db);  // 0 when the schema was never created
-// Creates or upgrades the schema, replaces the stored routines and grants the session role.
-// Throws when the database holds a newer schema than this program knows.
-void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel);
+// Creates or upgrades the schema up to ateVersao (by default the program's), replaces the stored
+// routines and grants the session role. Throws when the database holds a newer schema than this
+// program knows.
+void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
+                             int ateVersao = std::numeric_limits<int>::max());
 // The statements of one version for the connection's backend (exposed for tests).
 QStringList instrucoesVersao(TDatabase& db, int versao);
 

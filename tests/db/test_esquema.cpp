@@ -11,7 +11,9 @@
 #include "transacao.h"
 
 using namespace pesagem;
+using teste::BancoTeste;
 using teste::TesteBanco;
+using teste::TipoBanco;
 
 class Esquema : public TesteBanco {};
 PESAGEM_AMBOS_BANCOS(Esquema);
@@ -26,6 +28,32 @@ TEST_P(Esquema, criarDuasVezesMantemVersaoEDados) {
     db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel);
     EXPECT_EQ(db::versaoEsquemaBanco(conexao()), versao);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM empresa").toInt(), 1);
+}
+
+TEST_P(Esquema, atualizaUmBancoDaVersaoAnteriorGuardandoOsDados) {
+    BancoTeste antigo(GetParam(), false);
+    db::TDatabase dono("dono-antigo");
+    antigo.apontar(dono);
+    const int programa = db::versaoEsquemaPrograma();
+    db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel,
+                                programa - 1);
+    ASSERT_EQ(db::versaoEsquemaBanco(dono), programa - 1);
+    db::inserirLinha(dono, "empresa", {{"codigo_empresa", 7}, {"razao_social", "X"}});
+
+    db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel);
+    EXPECT_EQ(db::versaoEsquemaBanco(dono), programa);
+    db::TQuery empresas(dono, {}, "SELECT COUNT(*) AS n FROM empresa");
+    empresas.Open();
+    EXPECT_EQ(empresas.asInteger("n"), 1);
+    // The waiting lists' partial indexes, the newest version's work.
+    const QString catalogo = GetParam() == TipoBanco::SQLite
+                                 ? "SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'index'"
+                                   " AND name LIKE 'registro_abate_aguarda_%'"
+                                 : "SELECT COUNT(*) AS n FROM pg_indexes"
+                                   " WHERE indexname LIKE 'registro_abate_aguarda_%'";
+    db::TQuery indices(dono, {}, catalogo);
+    indices.Open();
+    EXPECT_EQ(indices.asInteger("n"), 2);
 }
 
 TEST_P(Esquema, esquemaMaisNovoQueOProgramaEhRecusado) {
