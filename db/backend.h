@@ -29,6 +29,11 @@ public:
     virtual void habilitarPapel(QSqlDatabase& db, const QString& papel,
                                 const QString& senha) const = 0;
 
+    // Starts a transaction that will write.
+    virtual void iniciarTransacao(QSqlDatabase& db) const = 0;
+    // Appended to a SELECT whose rows must stay as read until the transaction ends.
+    virtual QString bloqueioLinhas() const = 0;
+
     // Schema building blocks.
     virtual QString nomeTabela(const QString& qualificado) const = 0;
     virtual QString tipo(TipoColuna tipo, int tamanho) const = 0;

@@ -11,9 +11,10 @@ namespace pesagem::db {
 
 namespace {
 
-const char* const kSearchPath = "telum, telum_pec, telum_pcp, telum_ven, telum_mat, telum_fis, public";
-const char* const kEsquemas[] = {"telum", "telum_pec", "telum_pcp", "telum_ven", "telum_mat",
-                                  "telum_fis"};
+const char* const kSearchPath =
+    "telum, telum_pec, telum_pcp, telum_ven, telum_mat, telum_fis, public";
+const char* const kEsquemas[] = {"telum",     "telum_pec", "telum_pcp",
+                                 "telum_ven", "telum_mat", "telum_fis"};
 
 void executar(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
@@ -44,7 +45,8 @@ public:
         db.setUserName(url.usuario);
         db.setPassword(senha);
         db.setConnectOptions(
-            "connect_timeout=10;application_name=pesagem-abate;options='-c client_min_messages=warning'");
+            "connect_timeout=10;application_name=pesagem-abate;options='-c "
+            "client_min_messages=warning'");
     }
 
     void prepararConexao(QSqlDatabase& db) const override {
@@ -52,6 +54,11 @@ public:
     }
 
     void adotarConexao(QSqlDatabase&) const override {}
+
+    void iniciarTransacao(QSqlDatabase& db) const override {
+        if (!db.transaction()) throw ErroBancoDados(db.lastError().text());
+    }
+    QString bloqueioLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
 
     void habilitarPapel(QSqlDatabase& db, const QString& papel,
                         const QString& senha) const override {
@@ -68,15 +75,24 @@ public:
 
     QString tipo(TipoColuna t, int tamanho) const override {
         switch (t) {
-            case TipoColuna::Id: return "bigint";
-            case TipoColuna::Int: return "integer";
-            case TipoColuna::Num: return "numeric";
-            case TipoColuna::Peso: return "numeric(12,3)";
-            case TipoColuna::Flag: return "smallint";
-            case TipoColuna::Texto: return QString("varchar(%1)").arg(tamanho > 0 ? tamanho : 4000);
-            case TipoColuna::Clob: return "text";
-            case TipoColuna::Data: return "date";
-            case TipoColuna::DataHora: return "timestamp(0)";
+            case TipoColuna::Id:
+                return "bigint";
+            case TipoColuna::Int:
+                return "integer";
+            case TipoColuna::Num:
+                return "numeric";
+            case TipoColuna::Peso:
+                return "numeric(12,3)";
+            case TipoColuna::Flag:
+                return "smallint";
+            case TipoColuna::Texto:
+                return QString("varchar(%1)").arg(tamanho > 0 ? tamanho : 4000);
+            case TipoColuna::Clob:
+                return "text";
+            case TipoColuna::Data:
+                return "date";
+            case TipoColuna::DataHora:
+                return "timestamp(0)";
         }
         return "text";
     }
@@ -107,8 +123,7 @@ public:
         const QString sal = QUuid::createUuid().toString(QUuid::WithoutBraces);
         QStringList l;
         l << "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " +
-                 literal(papel.toLower()) + ") THEN CREATE ROLE " + r +
-                 " NOLOGIN; END IF; END $$";
+                 literal(papel.toLower()) + ") THEN CREATE ROLE " + r + " NOLOGIN; END IF; END $$";
         l << "DO $$ BEGIN EXECUTE 'GRANT " + QString(r).replace('\'', "''") +
                  " TO ' || quote_ident(session_user); EXCEPTION WHEN others THEN NULL; END $$";
         l << "DELETE FROM telum.papel_sessao WHERE upper(papel) = upper(" + literal(papel) + ")";

@@ -33,7 +33,9 @@ void resultadoTexto(sqlite3_context* ctx, const QString& texto) {
     sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
 }
 
-void falhar(sqlite3_context* ctx, sqlite3* db) { sqlite3_result_error(ctx, sqlite3_errmsg(db), -1); }
+void falhar(sqlite3_context* ctx, sqlite3* db) {
+    sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+}
 
 // Runs one statement on the connection from inside a function; binds the arguments in order.
 // Returns the first column of the first row (NULL when none) through ctx, or reports the error.
@@ -201,8 +203,8 @@ void registrar(sqlite3* h) {
 
 bool jaRegistrado(sqlite3* h) {
     sqlite3_stmt* st = nullptr;
-    const bool ok = sqlite3_prepare_v2(h, "SELECT pesagem_registrado()", -1, &st, nullptr) ==
-                    SQLITE_OK;
+    const bool ok =
+        sqlite3_prepare_v2(h, "SELECT pesagem_registrado()", -1, &st, nullptr) == SQLITE_OK;
     sqlite3_finalize(st);
     return ok;
 }
@@ -234,6 +236,12 @@ public:
         if (!jaRegistrado(h)) registrar(h);
     }
 
+    // The write lock is taken at the start: two stations on one file then queue on the busy
+    // time-out, where two deferred transactions that both read first would fail to upgrade.
+    void iniciarTransacao(QSqlDatabase& db) const override { executar(db, "BEGIN IMMEDIATE"); }
+    // The immediate transaction already excludes every other writer.
+    QString bloqueioLinhas() const override { return {}; }
+
     // A database file has no roles: access is governed by the file's permissions.
     void habilitarPapel(QSqlDatabase&, const QString&, const QString&) const override {}
 
@@ -261,8 +269,9 @@ public:
     }
 
     QStringList preparacaoEsquema() const override {
-        return {"CREATE TABLE IF NOT EXISTS telum_sequencia (nome TEXT PRIMARY KEY, "
-                "valor INTEGER NOT NULL)"};
+        return {
+            "CREATE TABLE IF NOT EXISTS telum_sequencia (nome TEXT PRIMARY KEY, "
+            "valor INTEGER NOT NULL)"};
     }
 
     QStringList rotinas() const override { return {}; }

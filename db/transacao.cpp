@@ -1,14 +1,15 @@
 #include "transacao.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
+#include "backend.h"
 #include "erros.h"
 
 namespace pesagem::db {
 
 Transacao::Transacao(TDatabase& db) : db_(db) {
-    QSqlDatabase& c = db_.conexao();
-    if (!c.transaction()) throw ErroBancoDados(c.lastError().text());
+    db_.backend().iniciarTransacao(db_.conexao());
     aberta_ = true;
 }
 
@@ -26,5 +27,21 @@ void Transacao::commit() {
     }
     aberta_ = false;
 }
+
+namespace {
+// Savepoint statements cannot be prepared on PostgreSQL: they run as plain text.
+void executarDireto(TDatabase& db, const QString& sql) {
+    QSqlQuery q(db.conexao());
+    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text());
+}
+}  // namespace
+
+PontoSalvamento::PontoSalvamento(TDatabase& db, QString nome) : db_(db), nome_(std::move(nome)) {
+    executarDireto(db_, "SAVEPOINT " + nome_);
+}
+
+void PontoSalvamento::desfazer() { executarDireto(db_, "ROLLBACK TO SAVEPOINT " + nome_); }
+
+void PontoSalvamento::liberar() { executarDireto(db_, "RELEASE SAVEPOINT " + nome_); }
 
 }  // namespace pesagem::db

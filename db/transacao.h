@@ -18,4 +18,17 @@ private:
     bool aberta_ = false;
 };
 
+// A point inside a transaction to go back to: a statement that fails there undoes only what
+// came after it (on PostgreSQL a failed statement would otherwise doom the whole transaction).
+class PontoSalvamento {
+public:
+    PontoSalvamento(TDatabase& db, QString nome);
+    void desfazer();
+    void liberar();
+
+private:
+    TDatabase& db_;
+    QString nome_;
+};
+
 }  // namespace pesagem::db

@@ -116,8 +116,7 @@ void TBalanca::processarString(const QVariant& stringBalanca) {
             FPeso = lerPesoTruTest(s);
             aceitarTruTest();
         } else {
-            lerPesoPosicional(s);
-            StringProcessada = true;
+            StringProcessada = lerPesoPosicional(s);
         }
     } catch (...) {
         restaurar();
@@ -136,8 +135,15 @@ bool TBalanca::truTestValido(const QString& s) const {
     return !t.contains('U');
 }
 
-void TBalanca::lerPesoPosicional(const QString& s) {
-    FPeso = lerPeso(s);
+// A weight field that is not a number is not a reading: the frame is dropped with the previous
+// weight and stability kept, so a garbled frame never passes a weight off as settled.
+bool TBalanca::lerPesoPosicional(const QString& s) {
+    const std::optional<double> peso = lerPeso(s);
+    if (!peso) {
+        restaurar();
+        return false;
+    }
+    FPeso = *peso;
     QuantidadeVezesPesoVerificado = FPeso == FPesoAnterior ? QuantidadeVezesPesoVerificado + 1 : 0;
     if (FormaEnvioPeso == 1)
         FPesoEstavel = true;
@@ -150,6 +156,7 @@ void TBalanca::lerPesoPosicional(const QString& s) {
     if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0) FPesoEstavel = false;
     FPesoAnterior = FPeso;
     FPesoEstavelAnterior = FPesoEstavel;
+    return true;
 }
 
 // A reply is accepted on its third consecutive identical arrival.
@@ -165,12 +172,12 @@ void TBalanca::aceitarTruTest() {
     }
 }
 
-double TBalanca::lerPeso(const QString& s) const {
+std::optional<double> TBalanca::lerPeso(const QString& s) const {
     QString w = copia(semQuebras(s), PosicaoInicioPeso, TamanhoPeso);
-    if (!limparCampoNumerico(w)) return FPesoAnterior;
+    if (!limparCampoNumerico(w)) return std::nullopt;
     bool ok = false;
     const double v = lerNumero(w, &ok);
-    if (!ok) return FPesoAnterior;
+    if (!ok) return std::nullopt;
     return v / std::pow(10.0, CasasDecimaisPeso);
 }
 

@@ -3,6 +3,7 @@
 // into a weight and a stability flag. Plain class, no I/O; one instance per weighing screen.
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace pesagem {
 
@@ -39,7 +40,7 @@ public:
     void processarString(const QVariant& stringBalanca);
 
     // Exposed for the tests and the benchmark; the screen only uses the two calls above.
-    double lerPeso(const QString& s) const;
+    std::optional<double> lerPeso(const QString& s) const;  // none: not a number
     QString lerCaracterEstabilizacao(const QString& s) const;
     double lerIndicadorPesagem(const QString& s);
     double lerPesoTruTest(const QString& s);
@@ -47,7 +48,7 @@ public:
 
 private:
     bool truTestValido(const QString& s) const;
-    void lerPesoPosicional(const QString& s);
+    bool lerPesoPosicional(const QString& s);
     void aceitarTruTest();
     void restaurar();
 

@@ -91,6 +91,12 @@ void ConexaoBalanca::encerrarTruTest() {
 }
 
 void ConexaoBalanca::abrirConexaoBalanca() {
+    // Parameters that failed to load are named as such, not as an unreachable port ":0".
+    const QString problema = problemaLinkBalanca(parametroPeriferico);
+    if (!problema.isEmpty()) {
+        ui_.mensagem(kTituloAdvertencia, problema, TipoMensagem::Aviso);
+        return;
+    }
     if (parametroPeriferico.balancaComunicacao != QStringLiteral("S")) {
         fecharPortaComunicacao(ssClientBalanca);
         abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);

@@ -1,6 +1,7 @@
 #include "parametros_periferico.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #include "consulta.h"
@@ -145,13 +146,16 @@ struct Leitor {
     bool sim(const char* c) const { return q.asFloat(c) == 1; }
     TParidadePeriferico paridade(const char* c) const { return paridadeDeTexto(q.asString(c)); }
     TControleFluxo fluxo(const char* c) const { return controleFluxoDeTexto(q.asString(c)); }
-    // A value that does not fit is refused instead of wrapping (a TCP port of 40001 would
-    // otherwise become a negative one).
+    // A value that does not fit reads as 0 rather than wrapping or stopping the whole load.
     qint16 curto(const char* c) const {
         const qint64 v = q.asInteger(c);
         if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-            throw Erro(QString("'%1' is not a valid value for %2 (-32768 to 32767)").arg(v).arg(c));
+            return 0;
         return static_cast<qint16>(v);
+    }
+    qint32 porta(const char* c) const {
+        return qint32(std::clamp<qint64>(q.asInteger(c), std::numeric_limits<qint32>::min(),
+                                         std::numeric_limits<qint32>::max()));
     }
 };
 
@@ -250,7 +254,7 @@ void lerEstacao(const Leitor& l, TParametrizacaoPeriferico& p) {
     p.portaImpressora2 = l.texto("PORTA_IMPRESSORA_2");
     p.balancaComunicacao = l.texto("COMUNICACAO");
     p.balancaIP = l.texto("IP");
-    p.balancaIpPorta = l.curto("IP_PORTA");
+    p.balancaIpPorta = l.porta("IP_PORTA");
     p.terminalDIF = l.curto("TERMINAL_DIF");
     p.detectar_porta_serial = l.curto("DETECTAR_PORTA_SERIAL");
     p.id_parametro_balanca_item = l.real("ID_PARAMETRO_BALANCA_ITEM");
@@ -258,6 +262,22 @@ void lerEstacao(const Leitor& l, TParametrizacaoPeriferico& p) {
 }
 
 }  // namespace
+
+QString problemaLinkBalanca(const TParametrizacaoPeriferico& p) {
+    const QString quem = QString("estação %1, empresa %2").arg(p.estacao).arg(p.codigoEmpresa);
+    if (!p.Parametrizado)
+        return "Parâmetros do Terminal não encontrados em PARAMETRO_BALANCA (" + quem + ").";
+    if (p.balancaComunicacao == QStringLiteral("S")) return {};
+    if (p.id_parametro_balanca_item.isNull() || db::comoNumero(p.id_parametro_balanca_item) == 0)
+        return "Nenhuma balança padrão em PARAMETRO_BALANCA_ITEM (" + quem + ").";
+    if (p.balancaIP.trimmed().isEmpty())
+        return "PARAMETRO_BALANCA_ITEM.IP vazio: a balança TCP não tem endereço (" + quem + ").";
+    if (p.balancaIpPorta < 1 || p.balancaIpPorta > 65535)
+        return QString("PARAMETRO_BALANCA_ITEM.IP_PORTA = %1 não é uma porta TCP (1 a 65535) (%2).")
+            .arg(p.balancaIpPorta)
+            .arg(quem);
+    return {};
+}
 
 TParidadePeriferico paridadeDeTexto(const QString& texto) {
     const QString t = texto.toUpper();
@@ -279,6 +299,8 @@ TParametrizacaoPeriferico carregarParametrosPeriferico(int codigoEmpresa,
                                                        const QString& nomeEstacao,
                                                        int itemBalanca) {
     TParametrizacaoPeriferico p;
+    p.codigoEmpresa = codigoEmpresa;
+    p.estacao = nomeEstacao;
     db::TQuery q(QStringLiteral("Data_Base"), QStringLiteral("qryParametrosPeriferico"),
                  sqlParametros(itemBalanca));
     q.setParam("NOME_ESTACAO", nomeEstacao);

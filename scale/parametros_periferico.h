@@ -104,15 +104,25 @@ struct TParametrizacaoPeriferico {
     QString portaImpressora2;
     QString balancaComunicacao;
     QString balancaIP;
-    qint16 balancaIpPorta = 0;
+    qint32 balancaIpPorta = 0;  // a TCP port is 1 to 65535; checked when the link opens
     qint16 terminalDIF = 0;
     qint16 detectar_porta_serial = 0;
     QVariant id_parametro_balanca_item = 0;
     QVariant id_parametro_balanca = 0;
+
+    // Whom the record was looked up for, so that a failure can name them.
+    int codigoEmpresa = 0;
+    QString estacao;
 };
 
+// What keeps the scale link from being opened with these parameters, in words that name the
+// company, workstation, column and value at fault; empty when nothing does.
+QString problemaLinkBalanca(const TParametrizacaoPeriferico& p);
+
 // Item id 0 selects the workstation's default scale. Reads through the alias "Data_Base";
-// database failures and non-numeric values where numbers belong propagate as pesagem::Erro.
+// database failures and non-numeric values where numbers belong propagate as pesagem::Erro. A
+// 16-bit field whose column holds a value outside -32768..32767 reads as 0: the station uses
+// none of them as a number, only as a flag or a protocol code.
 TParametrizacaoPeriferico carregarParametrosPeriferico(int codigoEmpresa,
                                                        const QString& nomeEstacao, int itemBalanca);
 

@@ -2,6 +2,7 @@
 // confirmation; and the deduction factors and tare in force.
 #include "calculo_peso.h"
 #include "controlador_pesagem.h"
+#include "erro.h"
 #include "erros.h"
 #include "formato_numerico.h"
 #include "interface_usuario.h"
@@ -55,12 +56,8 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         TBalanca& parser = balanca.objBalanca;
         parser.processarString(frame);
         if (!parser.StringProcessada) return;
-        const QString sexo = Q_ProxRegistroAbate.IsEmpty() ? QString() : Q_ProxRegistroAbate.asString("SEXO");
         const double bruto = parser.Peso();
-        const double w =
-            bruto > 0 ? arredondarPeso(p.NumeroDecimais, p.IntervaloPeso,
-                                       deduzirFator(fatores, bruto, sexo, fator_gravar))
-                      : bruto;
+        const double w = pesoAjustado(bruto);
         mostrarPeso(bruto - vTara < 0 ? w : w - vTara);
         emit estadoMudou();
         ui_.processarEventos();
@@ -82,24 +79,37 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         if (estavel) {
             // w is the reading after factor and interval; the candidate subtracts the tare.
             const double liquido = w - vTara;
-            Peso_Gravar = bruto > 0 && Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
+            Peso_Gravar =
+                bruto > 0 && Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
         }
-        if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel) confirmar();
+        if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel) confirmar(bruto);
     } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const Erro*>(&e);
         ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                     "Erro na Rotina de Pesagem Genérica. Erro:" +
-                         (erro ? erro->mensagem() : QString::fromUtf8(e.what())),
+                     "Erro na Rotina de Pesagem Genérica. Erro:" + mensagemDe(e),
                      TipoMensagem::Erro);
     }
 }
 
-void ControladorPesagemAbate::confirmar() {
+// The scale weight after the factor in force and the interval rounding.
+double ControladorPesagemAbate::pesoAjustado(double bruto) {
+    if (bruto <= 0) return bruto;
+    const TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    const QString sexo =
+        Q_ProxRegistroAbate.IsEmpty() ? QString() : Q_ProxRegistroAbate.asString("SEXO");
+    return arredondarPeso(p.NumeroDecimais, p.IntervaloPeso,
+                          deduzirFator(fatores, bruto, sexo, fator_gravar));
+}
+
+void ControladorPesagemAbate::confirmar(double bruto) {
     Nova_Pesagem = false;
     mostrarPeso(Peso_Gravar);
     exibirMensagem(false, "Confirmando Pesagem..");
     carregarProximaCarcaca();
     carregarFatorTara();
+    // The list was read again: the side now first may belong to another lot or species group, and
+    // its own factor and tare are what its weight is deducted with and what its row stores.
+    Peso_Gravar = arredondarDecimal(pesoAjustado(bruto) - vTara, 4);
+    mostrarPeso(Peso_Gravar);
     pausa_leitura = true;
     gravarPesagem();
     // A failed recording stops weighing, and reading then stays paused until the operator starts.
@@ -135,7 +145,8 @@ void ControladorPesagemAbate::carregarFatorTara() {
         grupo = Q_ProxRegistroAbate.valor("ID_GRUPO_ESPECIE");
     else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty())
         grupo = Q_GridPrincipal.valor("ID_GRUPO_ESPECIE");
-    qryTaraGrupoEspecie.setParam("id_grupo_especie", grupo.isNull() ? QVariant() : QVariant(qint64(db::comoNumero(grupo))));
+    qryTaraGrupoEspecie.setParam(
+        "id_grupo_especie", grupo.isNull() ? QVariant() : QVariant(qint64(db::comoNumero(grupo))));
     qryTaraGrupoEspecie.setParam("codigo_empresa", vCodigoEmpresa);
     qryTaraGrupoEspecie.Open();
     vTara = qryTaraGrupoEspecie.IsEmpty() ? parametro("tara_pesagem_carcaca")
@@ -147,8 +158,10 @@ QVariant ControladorPesagemAbate::lerParametroPesagem(const QString& coluna) {
                                 ? Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
                                 : 0;
     // The column is one of the factor columns this screen names, never outside text.
-    static const QStringList permitidas = {"fator", "tipo_fator", "k", "fator_macho", "fator_femea"};
-    if (!permitidas.contains(coluna.toLower())) throw Erro("Coluna de fator desconhecida: " + coluna);
+    static const QStringList permitidas = {"fator", "tipo_fator", "k", "fator_macho",
+                                           "fator_femea"};
+    if (!permitidas.contains(coluna.toLower()))
+        throw Erro("Coluna de fator desconhecida: " + coluna);
     db::TQuery q(db_, "qryParametroPesagem", QString(kSqlFatores).arg(coluna.toLower(), "", ""));
     q.setParam("assessor", assessor);
     q.Open();

@@ -34,11 +34,13 @@ void ControladorPesagemAbate::FormCreate() {
     Q_Parametro.setParam("codigo_empresa", vCodigoEmpresa);
     Q_Parametro.Open();
     if (parametro("MODO_CLASSIFICACAO_FINAL") != 0) {
-        ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                     "Operação não permitida! É necessário informar modo de classificação antes do abate!",
-                     TipoMensagem::Erro);
+        ui_.mensagem(
+            QStringLiteral("Pesagem Abate"),
+            "Operação não permitida! É necessário informar modo de classificação antes do abate!",
+            TipoMensagem::Erro);
         // The close request runs once the screen's event loop does; creation goes on.
-        QMetaObject::invokeMethod(this, &ControladorPesagemAbate::fecharSolicitado, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ControladorPesagemAbate::fecharSolicitado,
+                                  Qt::QueuedConnection);
     }
     stringbalanca.clear();
     stringbalancaLog.clear();
@@ -57,13 +59,19 @@ void ControladorPesagemAbate::FormShow() {
     Q_Parametro_Balanca.Open();
     if (Q_Parametro_Balanca.IsEmpty())
         exibirMensagem(true, "Parâmetros do Terminal não encontrado para esssa estação (" +
-                                 vNomeTerminal + ") e Empresa (" + QString::number(vCodigoEmpresa) + ")");
+                                 vNomeTerminal + ") e Empresa (" + QString::number(vCodigoEmpresa) +
+                                 ")");
     balanca.Q_Parametro_Balanca = &Q_Parametro_Balanca;
     balanca.parametroPeriferico = carregarParametrosPeriferico(vCodigoEmpresa, vNomeTerminal, 0);
     if (balanca.parametroPeriferico.TipoRotinaBalanca == "G")
         balanca.configurarBalanca(balanca.parametroPeriferico);
-    else
-        exibirMensagem(true, "É Necessário parametrizar a estação de trabalho como balança genérica");
+    else if (balanca.parametroPeriferico.Parametrizado)
+        exibirMensagem(true,
+                       "É Necessário parametrizar a estação de trabalho como balança genérica");
+    else  // the status line keeps naming the missing workstation row
+        ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                     "É Necessário parametrizar a estação de trabalho como balança genérica",
+                     TipoMensagem::Aviso);
     carregarProximaCarcaca();
     fatores.fator = int(db::comoNumero(lerParametroPesagem("Fator")));
     fatores.tipo_fator = lerParametroPesagem("Tipo_Fator").toString();

@@ -88,15 +88,16 @@ public:
 
     // Recording and reversal.
     void gravarPesagem();
+    // Inside the recording's transaction.
     void gravarLogBalanca(const QStringList& frames, double idCarcacaPesagem, double banda);
     void btnEstornarClick();
     double buscarContaCorrente(double idCarcacaPesagem);
     void excluirContaCorrente(double sequencial);
 
 signals:
-    void estadoMudou();         // caption, colours, displays, status line
-    void listasReabertas();     // the grids' queries and the summaries were reopened
-    void fecharSolicitado();    // the screen asks to be closed
+    void estadoMudou();       // caption, colours, displays, status line
+    void listasReabertas();   // the grids' queries and the summaries were reopened
+    void fecharSolicitado();  // the screen asks to be closed
     void ladoGravado(const QString& lote, qint64 sequencia, const QString& banda, double peso,
                      qint64 idCarcacaPesagem);
 
@@ -104,10 +105,12 @@ private:
     void parametroAtual();  // keeps Q_Parametro on its row
     double parametro(const QString& coluna) const;
     void candidato(double bruto, double tara);
-    void confirmar();
+    double pesoAjustado(double bruto);
+    void confirmar(double bruto);
     bool gravarLinha(int banda, double& idCarcaca);
+    void prepararLinha(int banda);
     void carimbarRegistro(double idCarcaca);
-    void retirarLado(double idCarcaca, const QString& banda);
+    bool registroVinculado(double idCarcaca);
     void mostrarPeso(double pesoLiquido);
     void sairGravacao(bool congelou);
 

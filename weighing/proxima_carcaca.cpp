@@ -11,10 +11,12 @@ void ControladorPesagemAbate::carregarProximaCarcaca() {
     Q_LoteAbate.setParam("codigo_empresa", vCodigoEmpresa);
     Q_LoteAbate.Open();
 
-    const double lote = Q_ProxRegistroAbate.IsEmpty() ? 0 : Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
+    const double lote =
+        Q_ProxRegistroAbate.IsEmpty() ? 0 : Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
     const bool gridAberto = Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty();
     if (!Q_LoteAbate.Locate("ID_LOTE_ABATE", lote)) {
-        if (!gridAberto || !Q_LoteAbate.Locate("ID_LOTE_ABATE", Q_GridPrincipal.valor("ID_LOTE_ABATE")))
+        if (!gridAberto ||
+            !Q_LoteAbate.Locate("ID_LOTE_ABATE", Q_GridPrincipal.valor("ID_LOTE_ABATE")))
             Q_LoteAbate.First();
     }
     if (!Q_ProxRegistroAbate.IsEmpty()) {
@@ -42,6 +44,9 @@ void ControladorPesagemAbate::Q_ProxRegistroAbateAfterOpen() {
     Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
     Q_Cabecalho.setParam("PESAGEM_ATUAL", atual);
     Q_Cabecalho.Open();
+    // Every frame is deducted with the factor and tare of the side it will be recorded as: its
+    // lot's assessor and its species group, read again whenever the first side changes.
+    carregarFatorTara();
 }
 
 void ControladorPesagemAbate::TimerProximaSequenciaTimer() {

@@ -94,7 +94,7 @@ SELECT s.tipificacao AS "Tipificação", SUM(0.5) AS "Cabeças", SUM(s.peso) AS 
           JOIN tipificacao_gado tg ON tg.id_tipificacao_gado = c.id_tipificacao_gado_b
          WHERE c.id_lote_abate = :id_lote_abate AND r.data_pesagem_banda_b IS NOT NULL) s
  GROUP BY s.tipificacao
- ORDER BY s.tipificacao
+ ORDER BY s.tipificacao NULLS LAST
 )sql";
 
 extern const char* const Q_Classificacao = R"sql(
@@ -113,7 +113,7 @@ SELECT s.classificacao AS "Classificação", SUM(s.cabecas) AS "Cabeças", SUM(s
           JOIN registro_abate r ON r.id_carcaca_pesagem = c.id_carcaca_pesagem
          WHERE c.id_lote_abate = :id_lote_abate) s
  GROUP BY s.classificacao
- ORDER BY s.classificacao
+ ORDER BY s.classificacao NULLS LAST
 )sql";
 
 // The average per carcass weighing row, however many of its sides are weighed.
@@ -140,7 +140,7 @@ SELECT x.media, x.kg, x.arroba
                                / COUNT(*) / 15, 2) END
           FROM carcaca_pesagem c
          WHERE c.id_lote_abate = :id_lote_abate) x
- ORDER BY x.ordem, x.media
+ ORDER BY x.ordem, x.media NULLS LAST
 )sql";
 
 // The average per head: one side weighed is half a head.
@@ -166,7 +166,7 @@ SELECT x.descricao, x.sexo, x.cabecas, x.kg,
           FROM s GROUP BY s.descricao, s.sexo
         UNION ALL
         SELECT 2, 'Média Geral', NULL, SUM(s.cabecas), SUM(s.kg) FROM s) x
- ORDER BY x.ordem, x.descricao, x.sexo
+ ORDER BY x.ordem, x.descricao NULLS LAST, x.sexo NULLS LAST
 )sql";
 
 // Over the lot's kill sequence. The shares are fractions; the total row carries 100.

@@ -1,8 +1,8 @@
 // Queries of the screen itself: parameters, the next side, the lots, the carcass being recorded,
 // the weighed sides and what the recording and the reversal look up.
-#include "sql_pesagem.h"
-
 #include <QString>
+
+#include "sql_pesagem.h"
 
 namespace pesagem::sql {
 
@@ -64,7 +64,7 @@ const char* const kRamoEspera = R"sql(SELECT * FROM (
            AND es.id_especie_gado IS NOT NULL AND t.id_tipificacao_gado IS NOT NULL
            AND tc.id_tipificacao_carcaca IS NOT NULL AND q.id_qualidade_carcaca IS NOT NULL
            AND d.id_destino_abate IS NOT NULL
-         ORDER BY %2, r.sequencia_abate, r.id_registro_abate
+         ORDER BY %2 NULLS LAST, r.sequencia_abate, r.id_registro_abate
          LIMIT :limite_linhas) %8)sql";
 
 QString ramoEspera(const char* banda, const char* dataClassificacao, const char* endereco,
@@ -86,31 +86,35 @@ const char* const kClassBandaB = "COALESCE(r.data_class_banda_b, r.data_classifi
 // stops after :limite_linhas rows, so the list costs the same early and late in a long day; the
 // screen asks for more rows when the operator scrolls to the end.
 // The keys after time and side only make equal rows stable, so that LINHA 1 is the first row.
-extern const QString Q_ProxRegistroAbate = QString(R"sql(
+// A side without a classification time comes last, as it always has on the plant's database;
+// the placement is written out because SQLite would put it first.
+extern const QString Q_ProxRegistroAbate =
+    QString(R"sql(
 SELECT x.*, hora_texto(x.data_classificacao) AS hora_classificacao,
-       ROW_NUMBER() OVER (ORDER BY x.data_classificacao, x.banda, x.sequencia_abate,
+       ROW_NUMBER() OVER (ORDER BY x.data_classificacao NULLS LAST, x.banda, x.sequencia_abate,
                                    x.id_registro_abate) AS linha
   FROM (%1
         UNION ALL
         %2
         UNION ALL
         %3) x
- ORDER BY x.data_classificacao, x.banda, x.sequencia_abate, x.id_registro_abate
+ ORDER BY x.data_classificacao NULLS LAST, x.banda, x.sequencia_abate, x.id_registro_abate
  LIMIT :limite_linhas
-)sql").arg(ramoEspera("A", "r.data_classificacao", "r.id_endereco_almoxarifado", "",
-                      "r.classificado = 1 AND r.data_pesagem_banda_a IS NULL"
-                      " AND COALESCE(r.classificado_dif, 0) <> 1",
-                      "ramo1"),
-           ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "",
-                      "r.classificado = 1 AND r.data_pesagem_banda_b IS NULL"
-                      " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
-                      " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1",
-                      "ramo2"),
-           ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "_b",
-                      "r.classificado_banda_b = 1 AND r.data_pesagem_banda_b IS NULL"
-                      " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
-                      " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1",
-                      "ramo3"));
+)sql")
+        .arg(ramoEspera("A", "r.data_classificacao", "r.id_endereco_almoxarifado", "",
+                        "r.classificado = 1 AND r.data_pesagem_banda_a IS NULL"
+                        " AND COALESCE(r.classificado_dif, 0) <> 1",
+                        "ramo1"),
+             ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "",
+                        "r.classificado = 1 AND r.data_pesagem_banda_b IS NULL"
+                        " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
+                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1",
+                        "ramo2"),
+             ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "_b",
+                        "r.classificado_banda_b = 1 AND r.data_pesagem_banda_b IS NULL"
+                        " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
+                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1",
+                        "ramo3"));
 
 extern const char* const Q_LoteAbate = R"sql(
 SELECT l.id_lote_abate, l.numero_lote, e.nome AS pecuarista, l.sequencia, o.id_linha_producao,
@@ -221,7 +225,8 @@ const char* const kLadoPesado = R"sql(SELECT * FROM (
 // typing when it has them. Each side walks the day's weighings newest first through its index
 // and stops after :limite_linhas rows: the refresh after every weighing stays the same size all
 // day, and the screen asks for more rows when the operator scrolls to the end.
-extern const QString Q_GridPrincipal = QString(R"sql(
+extern const QString Q_GridPrincipal =
+    QString(R"sql(
 SELECT x.*, hora_texto(x.data_pesagem) AS hora_pesagem,
        ROW_NUMBER() OVER (ORDER BY x.data_pesagem DESC, x.banda DESC, x."Rastreabilidade" DESC,
                                    x.id_carcaca_pesagem DESC) AS linha
@@ -230,13 +235,14 @@ SELECT x.*, hora_texto(x.data_pesagem) AS hora_pesagem,
         %2) x
  ORDER BY x.data_pesagem DESC, x.banda DESC, x."Rastreabilidade" DESC, x.id_carcaca_pesagem DESC
  LIMIT :limite_linhas
-)sql").arg(QString(kLadoPesado)
-               .arg("A", "c.peso1", "r.data_pesagem_banda_a", "r.classificado_dif", "1 = 0", "1 = 0",
-                    "ladoA"),
-           QString(kLadoPesado)
-               .arg("B", "c.peso2", "r.data_pesagem_banda_b", "r.classificado_dif_banda_b",
-                    "c.id_tipificacao_gado_b IS NOT NULL", "c.id_qualidade_carcaca_b IS NOT NULL",
-                    "ladoB"));
+)sql")
+        .arg(QString(kLadoPesado)
+                 .arg("A", "c.peso1", "r.data_pesagem_banda_a", "r.classificado_dif", "1 = 0",
+                      "1 = 0", "ladoA"),
+             QString(kLadoPesado)
+                 .arg("B", "c.peso2", "r.data_pesagem_banda_b", "r.classificado_dif_banda_b",
+                      "c.id_tipificacao_gado_b IS NOT NULL", "c.id_qualidade_carcaca_b IS NOT NULL",
+                      "ladoB"));
 
 // NULL, not 0, when the lot has no weighed side.
 extern const char* const Q_TotalCarcaca = R"sql(

@@ -96,25 +96,43 @@ TEST(LerPeso, campoDoQuadro) {
     b.TamanhoBuffer = 0;  // fields of any length
     b.TamanhoPeso = 7;
     b.processarString("E0000777");
-    ASSERT_DOUBLE_EQ(b.Peso(), 77.7);  // the previous weight of the cases below
+    ASSERT_DOUBLE_EQ(b.Peso(), 77.7);    // the previous weight of the cases below
+    const std::optional<double> nenhum;  // not a number: the frame is no reading
     const struct {
         QString frame;
-        double esperado;
+        std::optional<double> esperado;
     } casos[] = {
-        {"E0001234", 123.4},
-        {"E1.234,5", 1234.5},     // the comma and the point go
-        {"E  012.5", 12.5},       // the first point goes too
+        {"E0001234", 123.4},     {"E1.234,5", 1234.5},  // the comma and the point go
+        {"E  012.5", 12.5},                             // the first point goes too
         {"E12.3.45", 12.345},     // a second point stays as the decimal separator
         {"E00\r\n01234", 123.4},  // line breaks are removed before the field is cut
-        {"E-000123", 77.7},       // the sign fails the digit test
-        {"E1.2.3.4", 77.7},       // three points
-        {"E12 34  ", 77.7},       // digits, but not one number
-        {"E00A1234", 77.7},
-        {"E       ", 77.7},
-        {"E", 77.7},  // the field lies beyond the frame
+        {"E-000123", nenhum},     // the sign fails the digit test
+        {"E1.2.3.4", nenhum},     // three points
+        {"E12 34  ", nenhum},     // digits, but not one number
+        {"E00A1234", nenhum},    {"E       ", nenhum},
+        {"E", nenhum},  // the field lies beyond the frame
     };
-    for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(b.lerPeso(c.frame), c.esperado) << qPrintable(c.frame);
+    for (const auto& c : casos) EXPECT_EQ(b.lerPeso(c.frame), c.esperado) << qPrintable(c.frame);
+}
+
+// A garbled weight field with the stable mark must not turn the moving weight before it into a
+// settled one: the frame is dropped and the reading stays as it was.
+TEST(ProcessarString, campoInvalidoNaoConfirma) {
+    FormatoPadrao f;
+    TBalanca b = balancaPadrao();
+    b.processarString(quadro("002400", 'M'));
+    ASSERT_TRUE(b.StringProcessada);
+    ASSERT_FALSE(b.PesoEstavel());
+    for (const char* lixo : {"E02x00", "-02400", "      "}) {
+        b.processarString(quadro(lixo, 'E'));
+        EXPECT_FALSE(b.StringProcessada) << lixo;
+        EXPECT_FALSE(b.PesoEstavel()) << lixo;
+        EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << lixo;
+    }
+    b.processarString(quadro("002410", 'E'));
+    EXPECT_TRUE(b.StringProcessada);
+    EXPECT_TRUE(b.PesoEstavel());
+    EXPECT_DOUBLE_EQ(b.Peso(), 241.0);
 }
 
 TEST(ProcessarString, estabilidade) {

@@ -91,6 +91,27 @@ TEST_P(ConsultasTela, proximoRegistroTresRamosOrdemELinhaDeProducao) {
                            "8|B|08:20:00|5|4|2|SIF|208", "7|B|09:00:00|6|4|2|SIF|207"}));
 }
 
+// A side classified without a time waits behind every timed side on both backends (SQLite
+// would put it first), so the scale's weight never goes to it ahead of its turn.
+TEST_P(ConsultasTela, semHoraDeClassificacaoEsperaPorUltimo) {
+    lote(1, 1, {10});
+    animal(1, 1, {{"data_classificacao", QVariant(QMetaType::fromType<QDateTime>())}});
+    animal(2, 1, {{"data_classificacao", hora(9, 0)}});
+    animal(3, 1, {{"data_classificacao", hora(8, 0)}, {"classificado_banda_b", 1}});
+    auto& q = consultas->Q_ProxRegistroAbate;
+    q.setParam("data_abate", dia());
+    q.setParam("codigo_empresa", 1.0);
+    for (int desclassifica : {0, 1}) {
+        executar("UPDATE parametros SET utiliza_desclassificacao_banda = :d",
+                 {{"d", desclassifica}});
+        q.Open();
+        const QStringList esperado =
+            desclassifica ? QStringList({"3|A|1", "3|B|2", "2|A|3", "1|A|4"})
+                          : QStringList({"3|A|1", "3|B|2", "2|A|3", "2|B|4", "1|A|5", "1|B|6"});
+        EXPECT_EQ(linhas(q, {"SEQUENCIA_ABATE", "BANDA", "LINHA"}), esperado) << desclassifica;
+    }
+}
+
 TEST_P(ConsultasTela, lotesAbertosDoDiaDaEmpresa) {
     executar("INSERT INTO parametros (codigo_empresa) VALUES (2)");
     lote(1, 1, {10}, {{"sequencia", 9}});

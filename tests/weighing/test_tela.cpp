@@ -2,11 +2,36 @@
 // recording and reversal, on the demo plant day.
 #include <gtest/gtest.h>
 
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "log_balanca.h"
 #include "tela_teste.h"
+#include "url.h"
 
 using namespace pesagem;
 using teste::quadro;
 using teste::TesteTela;
+
+namespace {
+// DDL as the tables' owner: the station's own session may not change the schema.
+void alterarComoDono(const QString& endereco, const QString& sql) {
+    {
+        const db::UrlBanco url = db::UrlBanco::ler(endereco);
+        const bool sqlite = url.tipo == db::UrlBanco::Tipo::SQLite;
+        QSqlDatabase dono = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", "dono");
+        dono.setDatabaseName(sqlite ? url.caminho : url.banco);
+        dono.setHostName(url.host);
+        dono.setPort(url.porta);
+        dono.setUserName(url.usuario);
+        ASSERT_TRUE(dono.open()) << dono.lastError().text().toStdString();
+        QSqlQuery q(dono);
+        if (!sqlite) q.exec("SET search_path TO telum_pec");
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("dono");
+}
+}  // namespace
 
 class Tela : public TesteTela {};
 PESAGEM_AMBOS_BANCOS(Tela);
@@ -16,7 +41,10 @@ TEST_P(Tela, abreComAsListasDoDia) {
     EXPECT_EQ(t.captionBotao, "&Iniciar Pesagem");
     EXPECT_TRUE(t.pausa_leitura);
     EXPECT_FALSE(t.mensagemErro) << t.mensagem.toStdString();
-    EXPECT_EQ(t.Q_ProxRegistroAbate.RecordCount(), 2 * animais - 2 * valor("SELECT COUNT(*) FROM registro_abate WHERE classificado_dif = 1").toInt());
+    EXPECT_EQ(
+        t.Q_ProxRegistroAbate.RecordCount(),
+        2 * animais -
+            2 * valor("SELECT COUNT(*) FROM registro_abate WHERE classificado_dif = 1").toInt());
     EXPECT_EQ(t.Q_ProxRegistroAbate.asString("BANDA"), "A");
     EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 1);
     EXPECT_GT(t.PesoMinimo, 0);
@@ -28,14 +56,22 @@ TEST_P(Tela, abreComAsListasDoDia) {
 
 TEST_P(Tela, faltasDeParametrosAparecemEmVermelho) {
     executar("UPDATE balanca SET rotina = 'X'");
-    executar("UPDATE parametro_balanca SET estacao = 'OUTRA'");
     auto& t = abrir();
     EXPECT_TRUE(t.mensagemErro);
     EXPECT_EQ(t.mensagem, "É Necessário parametrizar a estação de trabalho como balança genérica");
-    // With the row missing there is no scale routine either: the second text replaces the first.
+    // With the row missing there is no scale routine either: the status line keeps naming the
+    // missing row and the second text comes in a box.
     executar("UPDATE balanca SET rotina = 'G'");
+    executar("UPDATE parametro_balanca SET estacao = 'OUTRA'");
+    ui.caixas.clear();
     abrir();
-    EXPECT_EQ(tela->mensagem, "É Necessário parametrizar a estação de trabalho como balança genérica");
+    EXPECT_TRUE(tela->mensagemErro);
+    EXPECT_TRUE(
+        tela->mensagem.startsWith("Parâmetros do Terminal não encontrado para esssa estação ("))
+        << tela->mensagem.toStdString();
+    ASSERT_EQ(ui.caixas.size(), 1);
+    EXPECT_EQ(ui.caixas[0].texto,
+              "É Necessário parametrizar a estação de trabalho como balança genérica");
     executar("UPDATE parametro_balanca SET estacao = :e", {{"e", nomeEstacao()}});
     abrir();
     EXPECT_FALSE(tela->mensagemErro) << tela->mensagem.toStdString();
@@ -47,8 +83,9 @@ TEST_P(Tela, modoDeClassificacaoFinalFechaATela) {
     QSignalSpy fechar(tela.get(), &ControladorPesagemAbate::fecharSolicitado);
     tela->FormCreate();
     ASSERT_EQ(ui.caixas.size(), 1);
-    EXPECT_EQ(ui.caixas[0].texto,
-              "Operação não permitida! É necessário informar modo de classificação antes do abate!");
+    EXPECT_EQ(
+        ui.caixas[0].texto,
+        "Operação não permitida! É necessário informar modo de classificação antes do abate!");
     EXPECT_TRUE(fechar.wait(1000));
 }
 
@@ -59,7 +96,8 @@ TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
     EXPECT_EQ(t.captionBotao, "&Parar Pesagem");
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     pesar(250.0);
-    ASSERT_EQ(gravados.size(), 1) << (ui.caixas.isEmpty() ? "" : ui.caixas.last().texto.toStdString());
+    ASSERT_EQ(gravados.size(), 1) << (ui.caixas.isEmpty() ? ""
+                                                          : ui.caixas.last().texto.toStdString());
     pesar(240.0);
     ASSERT_EQ(gravados.size(), 2);
     EXPECT_TRUE(ui.caixas.isEmpty());
@@ -77,20 +115,28 @@ TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
     EXPECT_EQ(c.asString("local_pesagem_dif"), "B");
     EXPECT_EQ(c.asString("nome_terminal"), nomeEstacao());
     // The class is the one of the total of both sides.
-    EXPECT_EQ(c.asInteger("id_classificacao_pesagem"),
-              valor("SELECT id_classificacao_pesagem FROM classificacao_pesagem WHERE id_especie_gado = :e"
-                    " AND peso_inicial <= :p AND :p <= peso_final", {{"e", especie}, {"p", a + b}}).toInt());
+    EXPECT_EQ(
+        c.asInteger("id_classificacao_pesagem"),
+        valor(
+            "SELECT id_classificacao_pesagem FROM classificacao_pesagem WHERE id_especie_gado = :e"
+            " AND peso_inicial <= :p AND :p <= peso_final",
+            {{"e", especie}, {"p", a + b}})
+            .toInt());
     db::TQuery r(conexao(), {}, "SELECT * FROM registro_abate WHERE sequencia_abate = 1");
     r.Open();
     EXPECT_EQ(r.asInteger("id_carcaca_pesagem"), c.asInteger("id_carcaca_pesagem"));
     EXPECT_FALSE(r.isNull("data_pesagem_banda_a"));
     EXPECT_FALSE(r.isNull("data_pesagem_banda_b"));
     // The scale log: the frames since the previous recording, newest first.
-    db::TQuery log(conexao(), {}, "SELECT string_balanca, banda FROM carcaca_pesagem_log_balanca ORDER BY id_carcaca_pesagem_log_balanca");
+    db::TQuery log(conexao(), {},
+                   "SELECT string_balanca, banda FROM carcaca_pesagem_log_balanca ORDER BY "
+                   "id_carcaca_pesagem_log_balanca");
     log.Open();
     ASSERT_EQ(log.RecordCount(), 2);
     log.moverPara(1);
-    EXPECT_EQ(log.asString("string_balanca"), quadro(240, true) + "\n" + quadro(240, false) + "\n" + quadro(0, true) + "\n");
+    EXPECT_EQ(log.asString("string_balanca"), quadroParaLog(quadro(240, true)) + "\n" +
+                                                  quadroParaLog(quadro(240, false)) + "\n" +
+                                                  quadroParaLog(quadro(0, true)) + "\n");
     // After a recording the next frames come through the serial path only after five are dropped.
     EXPECT_EQ(t.vIgnorarInteracoesBufferBalanca, 0);
     EXPECT_TRUE(t.vConfirmouPesagem);
@@ -143,7 +189,8 @@ TEST_P(Tela, falhasDaGravacaoParamAPesagemSemGravarNada) {
         {"UPDATE classificacao_pesagem SET ativo = 0",
          "Atenção! Problemas ao registrar peso desta carcaça!\rOperation aborted"},
         {"UPDATE especie_gado SET peso_minimo = 400",
-         "Atenção! Problemas ao registrar peso desta carcaça!\rPeso miníno inválido para está espécie!"},
+         "Atenção! Problemas ao registrar peso desta carcaça!\rPeso miníno inválido para está "
+         "espécie!"},
     };
     for (const Caso& c : casos) {
         executar(c.preparo);
@@ -158,7 +205,10 @@ TEST_P(Tela, falhasDaGravacaoParamAPesagemSemGravarNada) {
         EXPECT_TRUE(t.pausa_leitura);
         EXPECT_GE(ui.beepsErro, 1);
         EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NOT NULL").toInt(), 0);
+        EXPECT_EQ(
+            valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NOT NULL")
+                .toInt(),
+            0);
         // No frame is processed until weighing starts again.
         t.processarPesagem(quadro(260, true));
         EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
@@ -174,7 +224,8 @@ TEST_P(Tela, terminalDifMostraPesosMasNaoGrava) {
     iniciar();
     t.despacharStringBalanca(quadro(250, true));
     EXPECT_EQ(t.mensagem, "Terminal Utilizado para pesagem DIF!");
-    EXPECT_NEAR(t.lblPesoLiquido.toDouble(), esperado(250, int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"))), 1e-9);
+    EXPECT_NEAR(t.lblPesoLiquido.toDouble(),
+                esperado(250, int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"))), 1e-9);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
     EXPECT_EQ(t.captionBotao, "&Parar Pesagem");  // weighing goes on
 }
@@ -188,7 +239,8 @@ TEST_P(Tela, carimboQueFalhaNaoDeixaPesoGravado) {
              {{"id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
     t.Peso_Gravar = 240;
     t.gravarPesagem();
-    EXPECT_TRUE(ui.caixas.last().texto.startsWith("Atenção! Problemas ao registrar peso desta carcaça!"));
+    EXPECT_TRUE(
+        ui.caixas.last().texto.startsWith("Atenção! Problemas ao registrar peso desta carcaça!"));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
 }
 
@@ -203,13 +255,16 @@ TEST_P(Tela, vinculoQueFalhaRetiraSoOLadoRecemGravado) {
     t.vDataAbate = t.vDataAbate.addDays(1);
     t.Peso_Gravar = 240;
     t.gravarPesagem();
-    EXPECT_EQ(ui.caixas.last().texto, "Atenção! Problemas ao relacionar o peso com a sequencia do abate!");
+    EXPECT_EQ(ui.caixas.last().texto,
+              "Atenção! Problemas ao relacionar o peso com a sequencia do abate!");
     db::TQuery c(conexao(), {}, "SELECT peso1, peso2 FROM carcaca_pesagem");
     c.Open();
     ASSERT_EQ(c.RecordCount(), 1);
     EXPECT_GT(c.asFloat("peso1"), 0);
     EXPECT_EQ(c.asFloat("peso2"), 0);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_b IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_b IS NOT NULL").toInt(),
+        0);
 }
 
 TEST_P(Tela, estornoDoLadoMaisNovo) {
@@ -218,12 +273,14 @@ TEST_P(Tela, estornoDoLadoMaisNovo) {
     iniciar();
     pesar(250);
     pesar(240);
-    executar("INSERT INTO conta_corrente_produto (sequencial_conta_corrente, id_carcaca_pesagem)"
-             " SELECT 77, id_carcaca_pesagem FROM carcaca_pesagem");
+    executar(
+        "INSERT INTO conta_corrente_produto (sequencial_conta_corrente, id_carcaca_pesagem)"
+        " SELECT 77, id_carcaca_pesagem FROM carcaca_pesagem");
 
     ui.respostaPerguntas = false;
     t.btnEstornarClick();
-    EXPECT_NEAR(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), esperado(240, especie), 1e-9);
+    EXPECT_NEAR(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), esperado(240, especie),
+                1e-9);
     EXPECT_EQ(t.captionBotao, "&Parar Pesagem");
 
     ui.respostaPerguntas = true;
@@ -234,16 +291,22 @@ TEST_P(Tela, estornoDoLadoMaisNovo) {
     c.Open();
     EXPECT_EQ(c.asFloat("peso2"), 0);
     EXPECT_NEAR(c.asFloat("peso1"), esperado(250, especie), 1e-9);
-    EXPECT_EQ(c.asInteger("id_classificacao_pesagem"),
-              valor("SELECT id_classificacao_pesagem FROM classificacao_pesagem WHERE id_especie_gado = :e"
-                    " AND peso_inicial <= :p AND :p <= peso_final", {{"e", especie}, {"p", c.asFloat("peso1")}}).toInt());
+    EXPECT_EQ(
+        c.asInteger("id_classificacao_pesagem"),
+        valor(
+            "SELECT id_classificacao_pesagem FROM classificacao_pesagem WHERE id_especie_gado = :e"
+            " AND peso_inicial <= :p AND :p <= peso_final",
+            {{"e", especie}, {"p", c.asFloat("peso1")}})
+            .toInt());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM conta_corrente_produto").toInt(), 0);
     EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 1);
     EXPECT_EQ(t.Q_ProxRegistroAbate.asString("BANDA"), "B");
 
     t.btnEstornarClick();  // the only side left: the row goes
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NOT NULL").toInt(),
+        0);
 
     ui.caixas.clear();
     t.btnEstornarClick();  // nothing left to reverse
@@ -271,18 +334,133 @@ TEST_P(Tela, paineisDeResumo) {
     };
     using P = ArranjoPaineis;
     const Caso casos[] = {
-        {1, 1, 1, 1, 1, P::Sexo, 210},         {0, 0, 0, 0, 0, -1, 210},
-        {0, 0, 0, 1, 0, P::Sexo, 210},         {1, 0, 1, 1, 0, P::Sexo, 210},
-        {0, 1, 1, 0, 0, P::Especie, 210},      {1, 0, 0, 0, 0, P::Tipificacao, 210},
+        {1, 1, 1, 1, 1, P::Sexo, 210},    {0, 0, 0, 0, 0, -1, 210},
+        {0, 0, 0, 1, 0, P::Sexo, 210},    {1, 0, 1, 1, 0, P::Sexo, 210},
+        {0, 1, 1, 0, 0, P::Especie, 210}, {1, 0, 0, 0, 0, P::Tipificacao, 210},
     };
     for (const Caso& c : casos) {
-        executar("UPDATE parametros SET exibir_resumo_abate_destino = :a, exibir_resumo_abate_peso = :b,"
-                 " exibir_resumo_abate_especie = :c, exibir_resumo_abate_sexo = :d, exibir_resumo_abate_classif = :e",
-                 {{"a", c.destino}, {"b", c.peso}, {"c", c.especie}, {"d", c.sexo}, {"e", c.classif}});
+        executar(
+            "UPDATE parametros SET exibir_resumo_abate_destino = :a, exibir_resumo_abate_peso = :b,"
+            " exibir_resumo_abate_especie = :c, exibir_resumo_abate_sexo = :d, "
+            "exibir_resumo_abate_classif = :e",
+            {{"a", c.destino}, {"b", c.peso}, {"c", c.especie}, {"d", c.sexo}, {"e", c.classif}});
         auto& t = abrir();
         EXPECT_EQ(t.paineis.preenche, c.preenche);
         EXPECT_EQ(t.paineis.largura[P::Sexo], c.larguraSexo);
         EXPECT_TRUE(t.paineis.visivel[P::Resumo]);
         EXPECT_EQ(t.paineis.visivel[P::Nomenclatura], c.classif == 1);
+    }
+}
+
+// A side taken by another station after this one read the list: nothing is written, the
+// operator is told, and the other station's recording stays whole.
+TEST_P(Tela, ladoGravadoPorOutraEstacaoNaoEGravadoDeNovo) {
+    auto& t = abrir();
+    iniciar();
+    t.carregarProximaCarcaca();
+    const QVariant registro = t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE");
+    executar(
+        "UPDATE registro_abate SET data_pesagem_banda_a = sysdate() WHERE id_registro_abate = :id",
+        {{"id", registro}});
+    t.Peso_Gravar = 240;
+    t.gravarPesagem();
+    ASSERT_FALSE(ui.caixas.isEmpty());
+    EXPECT_TRUE(
+        ui.caixas.last().texto.contains("já foi pesado em outra estação; nada foi gravado."))
+        << ui.caixas.last().texto.toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca").toInt(), 0);
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM registro_abate WHERE id_carcaca_pesagem IS NOT NULL").toInt(),
+        0);
+}
+
+// The weight, the stamp and the scale log are one: a scale log that cannot be written at all
+// leaves no weight and no stamp behind, and the operator is told the weighing failed.
+TEST_P(Tela, logQueNaoPodeSerGravadoDesfazAGravacao) {
+    auto& t = abrir();
+    iniciar();
+    auto renomear = [this](const char* de, const char* para) {
+        alterarComoDono(banco->url(), QString("ALTER TABLE %1 RENAME TO %2").arg(de, para));
+    };
+    renomear("carcaca_pesagem_log_balanca", "log_fora");
+    pesar(250);
+    renomear("log_fora", "carcaca_pesagem_log_balanca");
+    ASSERT_FALSE(ui.caixas.isEmpty());
+    EXPECT_TRUE(
+        ui.caixas.last().texto.startsWith("Atenção! Problemas ao registrar peso desta carcaça!\r"));
+    EXPECT_EQ(t.captionBotao, "&Iniciar Pesagem");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NOT NULL").toInt(),
+        0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca").toInt(), 0);
+}
+
+// Control characters of a frame, NUL included, reach the scale log in a visible form that reads
+// back to the very frame, on both databases.
+TEST_P(Tela, caracteresDeControleNoLogDaBalanca) {
+    auto& t = abrir();
+    iniciar();
+    const QString estranho = QString("E00") + QChar(0) + "1\x01\\x" + QChar(0x7F) + " kg\r\n";
+    t.despacharStringBalanca(estranho);
+    pesar(250);
+    ASSERT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1) << ui.caixas.size();
+    const QString log = valor("SELECT string_balanca FROM carcaca_pesagem_log_balanca").toString();
+    EXPECT_TRUE(log.contains("E00\\x001\\x01\\\\x\\x7F kg\\x0D\\x0A\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains(QChar(0)));
+    // Newest first: the stable reading, the moving one, the odd frame, the empty scale of the
+    // start.
+    const QStringList linhas = log.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(lerQuadroLog(linhas[0]), quadro(250, true));
+    EXPECT_EQ(lerQuadroLog(linhas[2]), estranho);
+}
+
+// Each side is deducted with its own lot's factor and its own species group's tare, also when the
+// waiting list alternates lots and species: the row stores the tare actually subtracted.
+TEST_P(Tela, cadaLadoComOFatorEATaraDoSeuLote) {
+    // Lot 2 with the assessor's own factor (10 kg off); animals 2 and 4 move to it as cows.
+    executar("UPDATE parametro_pesagem_assessor SET tipo_fator = 'K', fator = 10");
+    executar(
+        "INSERT INTO ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
+        "id_entidade_proprietario,"
+        " id_entidade_acessor, id_linha_producao) VALUES (900, 1, 10, 20, 1)");
+    executar(
+        "INSERT INTO lote_abate (id_lote_abate, numero_lote, sequencia, data, id_ordem_compra_gado,"
+        " id_destino_abate, qtde_graxa_boi, qtde_graxa_vaca) SELECT 900, 'L900', 90, data, 900, 1, "
+        "0, 0"
+        " FROM lote_abate WHERE id_lote_abate = 1");
+    executar(
+        "UPDATE registro_abate SET id_especie = CASE WHEN sequencia_abate % 2 = 0 THEN 2 ELSE 1 "
+        "END,"
+        " id_lote_abate = CASE WHEN sequencia_abate % 2 = 0 THEN 900 ELSE 1 END,"
+        " classificado_dif = 0, classificado_dif_banda_b = 0, id_tipificacao = 1, id_tipificacao_b "
+        "= 1,"
+        " data_classificacao = (SELECT MIN(data_classificacao) FROM registro_abate)"
+        " WHERE sequencia_abate <= 4");
+    executar("DELETE FROM registro_abate WHERE sequencia_abate > 4");
+    abrir();
+    iniciar();
+    // The list now reads 1A 2A 3A 4A 1B 2B 3B 4B: lot and species change with every side.
+    for (int i = 0; i < 8; ++i) pesar(250);
+    ASSERT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
+    const double geral = std::floor((250 - 250 * 0.005) * 10 + 0.5) / 10 - 1.5,
+                 assessor = 250 - 10 - 1.2;
+    db::TQuery c(conexao(), {},
+                 "SELECT r.sequencia_abate, c.peso1, c.peso2, c.sequencia1, c.sequencia2, c.tara"
+                 " FROM carcaca_pesagem c JOIN registro_abate r ON r.id_carcaca_pesagem = "
+                 "c.id_carcaca_pesagem"
+                 " ORDER BY r.sequencia_abate");
+    c.Open();
+    ASSERT_EQ(c.RecordCount(), 4);
+    for (; !c.Eof(); c.Next()) {
+        const bool doAssessor = c.asInteger("sequencia_abate") % 2 == 0;
+        SCOPED_TRACE(c.asInteger("sequencia_abate"));
+        EXPECT_NEAR(c.asFloat("peso1"), doAssessor ? assessor : geral, 1e-9);
+        EXPECT_NEAR(c.asFloat("peso2"), doAssessor ? assessor : geral, 1e-9);
+        EXPECT_DOUBLE_EQ(c.asFloat("sequencia1"), doAssessor ? 10 : 1);
+        EXPECT_DOUBLE_EQ(c.asFloat("sequencia2"), doAssessor ? 10 : 1);
+        EXPECT_DOUBLE_EQ(c.asFloat("tara"), doAssessor ? 1.2 : 1.5);
     }
 }
