@@ -11,8 +11,8 @@ struct OpcoesDemo {
     int animais = 200;
     quint32 semente = 1;
     QDate data = QDate::currentDate();
-    QString estacao;                      // workstation name the scale row is made for
-    QString hostBalanca = "127.0.0.1";    // the scale's network interface
+    QString estacao;                    // workstation name the scale row is made for
+    QString hostBalanca = "127.0.0.1";  // the scale's network interface
     int portaBalanca = 4001;
 };
 
@@ -20,5 +20,8 @@ struct OpcoesDemo {
 // a kill sequence.
 void criarDemo(TDatabase& db, const OpcoesDemo& opcoes);
 bool existeDiaAbate(TDatabase& db, const QDate& data);
+// Adds the workstation row of opcoes.estacao with its scale when the plant has none for it, so
+// that another station can weigh the same day. Returns whether it added one.
+bool garantirEstacao(TDatabase& db, const OpcoesDemo& opcoes);
 
 }  // namespace pesagem::db

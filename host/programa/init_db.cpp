@@ -4,8 +4,8 @@
 #include <QDate>
 #include <QTextStream>
 
-#include "conexao.h"
 #include "backend.h"
+#include "conexao.h"
 #include "consulta.h"
 #include "demo.h"
 #include "erros.h"
@@ -18,9 +18,12 @@ namespace pesagem::programa {
 int initDb(const QStringList& argumentos) {
     QTextStream out(stdout), err(stderr);
     QCommandLineParser p;
-    p.setApplicationDescription("Cria ou atualiza o banco da planta; --demo acrescenta um dia de abate.");
+    p.setApplicationDescription(
+        "Cria ou atualiza o banco da planta; --demo acrescenta um dia de abate.");
     p.addHelpOption();
-    p.addOption({"database", "Endereço do banco (sqlite:CAMINHO ou postgresql://usuario@host:porta/banco).", "URL"});
+    p.addOption({"database",
+                 "Endereço do banco (sqlite:CAMINHO ou postgresql://usuario@host:porta/banco).",
+                 "URL"});
     p.addOption({"demo", "Acrescenta a planta de demonstração e um dia de abate."});
     p.addOption({"animals", "Animais da sequência de abate do dia (padrão 200).", "N", "200"});
     p.addOption({"seed", "Semente do dia de demonstração (padrão 1).", "S", "1"});
@@ -46,8 +49,8 @@ int initDb(const QStringList& argumentos) {
         demo.semente = p.value("seed").toUInt(&ok);
         if (!ok) throw Erro("--seed precisa de um número inteiro não negativo");
         demo.portaBalanca = p.value("scale-port").toInt(&ok);
-        if (!ok || demo.portaBalanca < 1 || demo.portaBalanca > 32767)
-            throw Erro("--scale-port precisa de uma porta entre 1 e 32767");
+        if (!ok || demo.portaBalanca < 1 || demo.portaBalanca > 65535)
+            throw Erro("--scale-port precisa de uma porta entre 1 e 65535");
         if (p.isSet("date")) {
             demo.data = QDate::fromString(p.value("date"), "yyyy-MM-dd");
             if (!demo.data.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD válida");
@@ -65,10 +68,17 @@ int initDb(const QStringList& argumentos) {
         db::criarOuAtualizarEsquema(banco, cfg.papel, cfg.senhaPapel);
         const int depois = db::versaoEsquemaBanco(banco);
         out << "Banco " << url.texto() << ": esquema na versão " << depois
-            << (antes == depois ? " (já estava)" : antes == 0 ? " (criado)" : " (atualizado)") << "\n";
+            << (antes == depois ? " (já estava)"
+                : antes == 0    ? " (criado)"
+                                : " (atualizado)")
+            << "\n";
         if (p.isSet("demo") && db::existeDiaAbate(banco, demo.data)) {
-            out << "O dia de abate de " << demo.data.toString("dd/MM/yyyy")
-                << " já existe: nada acrescentado\n";
+            out << "O dia de abate de " << demo.data.toString("dd/MM/yyyy") << " já existe";
+            if (db::garantirEstacao(banco, demo))
+                out << "; estação " << demo.estacao << " acrescentada, balança TCP "
+                    << demo.hostBalanca << ":" << demo.portaBalanca << "\n";
+            else
+                out << ": nada acrescentado\n";
         } else if (p.isSet("demo")) {
             db::criarDemo(banco, demo);
             out << "Dia de abate de demonstração em " << demo.data.toString("dd/MM/yyyy") << ": "

@@ -128,11 +128,12 @@ QList<double> Simulador::carcacas() {
 
 int portaTcpLivre() {
     for (int tentativa = 0; tentativa < 200; ++tentativa) {
-        const int porta = 20000 + int(QRandomGenerator::global()->bounded(12000));
+        // Above 32767, where a signed 16-bit port would wrap: every link test covers it.
+        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
         QTcpServer s;
         if (s.listen(QHostAddress::Any, quint16(porta))) return porta;
     }
-    throw std::runtime_error("no free TCP port below 32768");
+    throw std::runtime_error("no free TCP port above 32767");
 }
 
 }  // namespace pesagem::teste

@@ -397,35 +397,53 @@ namespace {
 class LinkSemItem : public TesteEstacao {};
 }  // namespace
 
-// Without a scale item the link kind is empty, which means TCP, with an empty host.
-TEST_P(LinkSemItem, comunicacaoVaziaETcpSemHost) {
-    criarEstacao("SEM_ITEM", {}, {});
-    conectar("SEM_ITEM");
-    EXPECT_TRUE(conexaoBalanca->parametroPeriferico.balancaComunicacao.isEmpty());
-    conexaoBalanca->abrirConexaoBalanca();
-    EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
-    ASSERT_EQ(ui.caixas.size(), 1);
-    EXPECT_EQ(ui.caixas[0].texto,
-              "Porta de Comunicação parametrizada \":0\" não existe ou está indisponível.");
+// Parameters that cannot make a link are named in one warning, and nothing is opened.
+TEST_P(LinkSemItem, parametrosQueNaoFormamLinkSaoNomeados) {
+    const struct {
+        const char* estacao;
+        QList<QPair<QString, QVariant>> item;
+        QString esperado;
+    } casos[] = {
+        {"SEM_ITEM",
+         {},
+         "Nenhuma balança padrão em PARAMETRO_BALANCA_ITEM (estação SEM_ITEM, empresa 1)."},
+        {"SEM_IP",
+         {{"ip", ""}, {"ip_porta", 4001}},
+         "PARAMETRO_BALANCA_ITEM.IP vazio: a balança TCP não tem endereço (estação SEM_IP, empresa "
+         "1)."},
+        {"PORTA_NEGATIVA",
+         {{"ip_porta", -1}},
+         "PARAMETRO_BALANCA_ITEM.IP_PORTA = -1 não é uma porta TCP (1 a 65535) (estação "
+         "PORTA_NEGATIVA, empresa 1)."},
+        {"PORTA_ZERO",
+         {{"ip_porta", 0}},
+         "PARAMETRO_BALANCA_ITEM.IP_PORTA = 0 não é uma porta TCP (1 a 65535) (estação PORTA_ZERO, "
+         "empresa 1)."},
+        {"PORTA_GRANDE",
+         {{"ip_porta", 65536}},
+         "PARAMETRO_BALANCA_ITEM.IP_PORTA = 65536 não é uma porta TCP (1 a 65535) (estação "
+         "PORTA_GRANDE, empresa 1)."},
+    };
+    for (const auto& c : casos) {
+        criarEstacao(c.estacao, {}, c.item);
+        conectar(c.estacao);
+        ui.caixas.clear();
+        conexaoBalanca->abrirConexaoBalanca();
+        EXPECT_FALSE(conexaoBalanca->ssClientBalanca.aberto()) << c.estacao;
+        ASSERT_EQ(ui.caixas.size(), 1) << c.estacao;
+        EXPECT_EQ(ui.caixas[0].texto, c.esperado);
+        EXPECT_EQ(ui.caixas[0].titulo, ".:: Advertência ::.");
+        EXPECT_EQ(ui.caixas[0].tipo, TipoMensagem::Aviso);
+    }
 }
 
-// A port the socket cannot take fails at once: each of the two attempts says so.
-TEST_P(LinkSemItem, portaInvalidaAvisaNasDuasTentativas) {
-    criarEstacao("PORTA_NEGATIVA", {}, {{"ip_porta", -1}});
-    conectar("PORTA_NEGATIVA");
+TEST_P(LinkSemItem, estacaoSemLinhaENomeada) {
+    conectar("NENHUMA");
     conexaoBalanca->abrirConexaoBalanca();
-    const QString falha =
-        "Não foi possível abrir a porta de comunicação \"127.0.0.1:-1\rInvalid port -1";
-    const QString indisponivel =
-        "Porta de Comunicação parametrizada \"127.0.0.1:-1\" não existe ou está indisponível.";
-    ASSERT_EQ(ui.caixas.size(), 3);
-    EXPECT_EQ(ui.caixas[0].texto, falha);
-    EXPECT_EQ(ui.caixas[1].texto, indisponivel);
-    EXPECT_EQ(ui.caixas[2].texto, falha);
-    for (const auto& c : ui.caixas) {
-        EXPECT_EQ(c.titulo, ".:: Advertência ::.");
-        EXPECT_EQ(c.tipo, TipoMensagem::Aviso);
-    }
+    ASSERT_EQ(ui.caixas.size(), 1);
+    EXPECT_EQ(ui.caixas[0].texto,
+              "Parâmetros do Terminal não encontrados em PARAMETRO_BALANCA (estação NENHUMA, "
+              "empresa 1).");
 }
 
 PESAGEM_AMBOS_BANCOS(LinkSemItem);

@@ -155,10 +155,18 @@ TEST_P(ParametrosPeriferico, doisItensPadraoVenceOPrimeiro) {
     EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 5);
 }
 
-TEST_P(ParametrosPeriferico, portaTcpForaDoCampoDe16BitsERecusada) {
+// A TCP port takes the whole unsigned 16-bit range, and a column the station never reads as a
+// number does not stop the load when it holds more than 16 bits.
+TEST_P(ParametrosPeriferico, valoresAlemDe16Bits) {
     estacao();
-    item(1, {{"ip_porta", 40001}});
-    EXPECT_THROW(carregarParametrosPeriferico(1, kEstacao, 0), Erro);
+    executar("UPDATE parametro_balanca SET equip_clas_inicio_toucinho = 40000");
+    item(1, {{"ip", "10.0.0.1"}, {"ip_porta", 40001}, {"comando_leitura_balanca", 99999}});
+    const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, kEstacao, 0);
+    ASSERT_TRUE(p.Parametrizado);
+    EXPECT_EQ(p.balancaIpPorta, 40001);
+    EXPECT_TRUE(problemaLinkBalanca(p).isEmpty());
+    EXPECT_EQ(p.PosicaoInicialToucinho, 0);
+    EXPECT_EQ(p.ComandoLeituraPrix, 0);
 }
 
 PESAGEM_AMBOS_BANCOS(ParametrosPeriferico);

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTcpServer>
 
 #include "tela_teste.h"
@@ -26,18 +27,21 @@ QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& ti
     return {};
 }
 
-// A free loopback port that the workstation row can hold (it keeps ports up to 32767).
+// A free loopback port above 32767, where a signed 16-bit port would have wrapped.
 int portaLivre() {
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int porta = 20000 + int(QRandomGenerator::global()->bounded(12000));
+        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
         QTcpServer s;
         if (s.listen(QHostAddress::LocalHost, quint16(porta))) return porta;
     }
     return -1;
 }
 
-const QStringList kCiclo = {"--weights", "252.4,246.8,231.6,229.2", "--fps", "40", "--empty", "0.3",
-                            "--settle", "0.3", "--hold", "0.5"};
+const QStringList kCiclo = {"--weights", "252.4,246.8,231.6,229.2",
+                            "--fps",     "40",
+                            "--empty",   "0.3",
+                            "--settle",  "0.3",
+                            "--hold",    "0.5"};
 }  // namespace
 
 class PontaAPonta : public TesteTela {
@@ -50,12 +54,15 @@ protected:
         QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
         t.btnIniciarPesagemClick();
         for (int i = 0; i < 400 && gravados.size() < n; ++i) gravados.wait(100);
-        ASSERT_EQ(gravados.size(), n) << (ui.caixas.isEmpty() ? "" : ui.caixas.last().texto.toStdString());
+        ASSERT_EQ(gravados.size(), n)
+            << (ui.caixas.isEmpty() ? "" : ui.caixas.last().texto.toStdString());
         const double enviados[] = {252.4, 246.8, 231.6, 229.2};
-        db::TQuery c(conexao(), {},
-                     "SELECT c.peso1, c.peso2, c.carcaca1, c.carcaca2, r.sequencia_abate, r.id_especie"
-                     " FROM carcaca_pesagem c JOIN registro_abate r ON r.id_carcaca_pesagem = c.id_carcaca_pesagem"
-                     " ORDER BY r.sequencia_abate");
+        db::TQuery c(
+            conexao(), {},
+            "SELECT c.peso1, c.peso2, c.carcaca1, c.carcaca2, r.sequencia_abate, r.id_especie"
+            " FROM carcaca_pesagem c JOIN registro_abate r ON r.id_carcaca_pesagem = "
+            "c.id_carcaca_pesagem"
+            " ORDER BY r.sequencia_abate");
         c.Open();
         ASSERT_EQ(c.RecordCount(), n / 2);
         for (int i = 0; i < n / 2; ++i, c.Next()) {
@@ -83,8 +90,8 @@ TEST_P(PontaAPonta, balancaTcp) {
         iniciarSimulador(simulador,
                          // The station connects, checks and connects again: start with it, and
                          // leave the scale empty long enough for the second connection.
-                         QStringList{"--tcp", QString::number(portaLivre()), "--wait-client"} + kCiclo +
-                             QStringList{"--empty", "1.2"},
+                         QStringList{"--tcp", QString::number(portaLivre()), "--wait-client"} +
+                             kCiclo + QStringList{"--empty", "1.2"},
                          "tcp");
     ASSERT_FALSE(porta.isEmpty()) << simulador.readAllStandardError().toStdString();
     executar("UPDATE parametro_balanca_item SET ip_porta = :p", {{"p", porta.toInt()}});
@@ -94,7 +101,8 @@ TEST_P(PontaAPonta, balancaTcp) {
 TEST_P(PontaAPonta, balancaSerialNumPseudoTerminal) {
     const QString dispositivo = iniciarSimulador(simulador, QStringList{"--pty"} + kCiclo, "pty");
     ASSERT_FALSE(dispositivo.isEmpty()) << simulador.readAllStandardError().toStdString();
-    executar("UPDATE parametro_balanca_item SET comunicacao = 'S', porta = :d", {{"d", dispositivo}});
+    executar("UPDATE parametro_balanca_item SET comunicacao = 'S', porta = :d",
+             {{"d", dispositivo}});
     executar("UPDATE parametro_balanca SET porta = :d", {{"d", dispositivo}});
     pesarEConferir(4);
 }
@@ -138,4 +146,73 @@ TEST_P(SemOperador, gravaOsLadosPedidosOuSaiComErroNoTempoLimite) {
     EXPECT_TRUE(saida.contains("gravado: lote ")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("Resumo do Dia: totais 10.0, pesadas 1.0")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("lados gravados: 2"));
+}
+
+// Two stations, each with its own scale, weighing one day at the same time: every side is
+// recorded by exactly one of them, once, and carcass numbers never repeat within a lot.
+TEST_P(SemOperador, duasEstacoesNoMesmoDiaGravamCadaLadoUmaVez) {
+    teste::BancoTeste banco(GetParam());
+    const QString programa = QString(PESAGEM_BIN_DIR) + "/pesagem-abate";
+    const QStringList estacoes = {"ESTACAO1", "ESTACAO2"};
+    QProcess simuladores[2], hosts[2];
+    for (int i = 0; i < 2; ++i) {
+        const int porta = portaLivre();
+        QProcess init;
+        init.start(programa, {"init-db", "--database", banco.url(), "--demo", "--animals", "40",
+                              "--station", estacoes[i], "--scale-port", QString::number(porta)});
+        ASSERT_TRUE(init.waitForFinished(60000));
+        ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+        ASSERT_FALSE(iniciarSimulador(simuladores[i],
+                                      {"--tcp", QString::number(porta), "--wait-client", "--random",
+                                       "200:300", "--seed", QString::number(i + 7), "--fps", "40",
+                                       "--empty", "0.3", "--settle", "0.2", "--hold", "0.3"},
+                                      "tcp")
+                         .isEmpty());
+    }
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ClientName", estacoes[i]);
+        hosts[i].setProcessEnvironment(env);
+        hosts[i].start(programa, {"run", "--database", banco.url(), "--unattended", "--stop-after",
+                                  "16", "--time-limit", "60"});
+    }
+    QString saidas;
+    for (QProcess& h : hosts) {
+        ASSERT_TRUE(h.waitForFinished(120000));
+        saidas += QString::fromUtf8(h.readAllStandardOutput());
+    }
+    for (QProcess& s : simuladores) {
+        s.kill();
+        s.waitForFinished(3000);
+    }
+    // Every "gravado" line names a distinct side, and the day holds exactly those.
+    QStringList lados;
+    for (const QString& linha : saidas.split('\n'))
+        if (linha.contains("gravado: lote "))
+            lados << linha.section("gravado: ", 1).section(" peso ", 0, 0);
+    ASSERT_GE(lados.size(), 16) << saidas.toStdString();
+    EXPECT_EQ(QSet<QString>(lados.begin(), lados.end()).size(), lados.size())
+        << saidas.toStdString();
+
+    TDataModule_Library modulo("/nonexistent");
+    banco.apontar(modulo.Database1);
+    auto contar = [&](const QString& sql) {
+        db::TQuery q(modulo.Database1, {}, sql);
+        q.Open();
+        return int(q.asInteger(q.campos().first()));
+    };
+    EXPECT_EQ(
+        contar(
+            "SELECT COUNT(data_pesagem_banda_a) + COUNT(data_pesagem_banda_b) FROM registro_abate"),
+        lados.size());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca"), lados.size());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM carcaca_pesagem WHERE peso1 > 0") +
+                  contar("SELECT COUNT(*) FROM carcaca_pesagem WHERE peso2 > 0"),
+              lados.size());
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM (SELECT id_lote_abate, n FROM ("
+               " SELECT id_lote_abate, carcaca1 AS n FROM carcaca_pesagem WHERE peso1 > 0 UNION ALL"
+               " SELECT id_lote_abate, carcaca2 FROM carcaca_pesagem WHERE peso2 > 0) x"
+               " GROUP BY id_lote_abate, n HAVING COUNT(*) > 1) d"),
+        0);
 }
