@@ -44,6 +44,7 @@ public:
     double vTara = 0;
     double PesoMinimo = 0;
     double Peso_Gravar = 0;
+    bool postagemTentada = false;  // the recording reached the post: the weight report is due
     ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
     QTimer TimerProximaSequencia;
 

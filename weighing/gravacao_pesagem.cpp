@@ -28,6 +28,7 @@ void ControladorPesagemAbate::sairGravacao(bool congelou) {
 void ControladorPesagemAbate::gravarPesagem() {
     TimerProximaSequencia.stop();
     pausa_leitura = true;
+    postagemTentada = false;
     if (Q_ProxRegistroAbate.IsEmpty()) {
         exibirMensagem(true, "Classificação não encontrada!");
         return sairGravacao(false);
@@ -83,6 +84,7 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
         db::Transacao t(db_);
         prepararLinha(banda);
         idCarcaca = db::comoNumero(Upd_Principal.campo("ID_CARCACA_PESAGEM"));
+        postagemTentada = true;
         Upd_Principal.Post();
         carimbarRegistro(idCarcaca);
         gravarLogBalanca(stringbalancaLog, idCarcaca, 1);
