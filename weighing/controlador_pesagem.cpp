@@ -68,10 +68,8 @@ void ControladorPesagemAbate::FormShow() {
     else if (balanca.parametroPeriferico.Parametrizado)
         exibirMensagem(true,
                        "É Necessário parametrizar a estação de trabalho como balança genérica");
-    else  // the status line keeps naming the missing workstation row
-        ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                     "É Necessário parametrizar a estação de trabalho como balança genérica",
-                     TipoMensagem::Aviso);
+    // Without the workstation row there is no scale routine to speak of: the status line keeps
+    // naming the missing row.
     carregarProximaCarcaca();
     fatores.fator = int(db::comoNumero(lerParametroPesagem("Fator")));
     fatores.tipo_fator = lerParametroPesagem("Tipo_Fator").toString();

@@ -60,18 +60,13 @@ TEST_P(Tela, faltasDeParametrosAparecemEmVermelho) {
     EXPECT_TRUE(t.mensagemErro);
     EXPECT_EQ(t.mensagem, "É Necessário parametrizar a estação de trabalho como balança genérica");
     // With the row missing there is no scale routine either: the status line keeps naming the
-    // missing row and the second text comes in a box.
+    // missing row instead of the routine.
     executar("UPDATE balanca SET rotina = 'G'");
     executar("UPDATE parametro_balanca SET estacao = 'OUTRA'");
-    ui.caixas.clear();
     abrir();
     EXPECT_TRUE(tela->mensagemErro);
-    EXPECT_TRUE(
-        tela->mensagem.startsWith("Parâmetros do Terminal não encontrado para esssa estação ("))
-        << tela->mensagem.toStdString();
-    ASSERT_EQ(ui.caixas.size(), 1);
-    EXPECT_EQ(ui.caixas[0].texto,
-              "É Necessário parametrizar a estação de trabalho como balança genérica");
+    EXPECT_EQ(tela->mensagem, "Parâmetros do Terminal não encontrado para esssa estação (" +
+                                  nomeEstacao() + ") e Empresa (1)");
     executar("UPDATE parametro_balanca SET estacao = :e", {{"e", nomeEstacao()}});
     abrir();
     EXPECT_FALSE(tela->mensagemErro) << tela->mensagem.toStdString();
