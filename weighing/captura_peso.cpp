@@ -104,10 +104,10 @@ void ControladorPesagemAbate::confirmar(double bruto) {
     Nova_Pesagem = false;
     mostrarPeso(Peso_Gravar);
     exibirMensagem(false, "Confirmando Pesagem..");
+    // Reading the list again loads the factor and tare of the side now first (its after-open
+    // event): it may belong to another lot or species group, and its own factor and tare are
+    // what its weight is deducted with and what its row stores.
     carregarProximaCarcaca();
-    carregarFatorTara();
-    // The list was read again: the side now first may belong to another lot or species group, and
-    // its own factor and tare are what its weight is deducted with and what its row stores.
     Peso_Gravar = arredondarDecimal(pesoAjustado(bruto) - vTara, 4);
     mostrarPeso(Peso_Gravar);
     pausa_leitura = true;

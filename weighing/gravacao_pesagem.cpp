@@ -95,7 +95,7 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
                      TipoMensagem::Erro);
         throw Abortado();
     }
-    carregarFatorTara();
+    // The factor and tare follow the next side when the list is read again.
     exibirMensagem(false, "Peso Confirmado!");
     return true;
 }
