@@ -1,6 +1,7 @@
 // The plant schema and its routines, on both backends.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "backend.h"
@@ -9,6 +10,7 @@
 #include "fixture.h"
 #include "funcoes.h"
 #include "transacao.h"
+#include "url.h"
 
 using namespace pesagem;
 using teste::BancoTeste;
@@ -70,20 +72,53 @@ TEST_P(Esquema, esquemaMaisNovoQueOProgramaEhRecusado) {
     }
 }
 
-TEST_P(Esquema, sequenciasNuncaRepetemTambemAposReconectar) {
-    const double a = proximoSequencial("telum_pec.sq_carcaca_pesagem");
+namespace {
+double proximoValor(db::TDatabase& sessao, const QString& sequencia) {
+    db::TQuery q(sessao, {}, "SELECT nextval(:nome) AS v");
+    q.setParam("nome", sequencia);
+    q.Open();
+    return q.asFloat("v");
+}
+}  // namespace
+
+TEST_P(Esquema, sequenciasNuncaDevolvemUmaChave) {
+    const QString carcaca = "telum_pec.sq_carcaca_pesagem";
+    const QString log = "telum_pec.sq_carcaca_pesagem_log_balanca";
+    const double a = proximoSequencial(carcaca);
     const double b = proximoSequencial("  TELUM_PEC.SQ_CARCACA_PESAGEM ");
     conexao().Close();
-    const double c = proximoSequencial("telum_pec.sq_carcaca_pesagem");
+    const double c = proximoSequencial(carcaca);
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
-    // A rolled-back transaction does not give its value back either.
+
+    // A key taken in a transaction that rolls back is not handed out again: not to this session...
+    double desfeita = 0;
     {
         db::Transacao t(conexao());
-        proximoSequencial("telum_pec.sq_carcaca_pesagem_log_balanca");
+        desfeita = proximoSequencial(log);
     }
-    const double d = proximoSequencial("telum_pec.sq_carcaca_pesagem_log_balanca");
-    EXPECT_GE(d, 1);
+    const double depois = proximoSequencial(log);
+    EXPECT_GT(depois, desfeita);
+    // ...nor to another session of the same database.
+    db::TDatabase outra("Outra");
+    banco->apontar(outra);
+    outra.AfterConnect = [](db::TDatabase& s) { configurarSessao(s); };
+    {
+        db::Transacao t(outra);
+        desfeita = proximoValor(outra, log);
+        EXPECT_GT(desfeita, depois);
+    }
+    EXPECT_GT(proximoSequencial(log), desfeita);
+    outra.Close();
+
+    if (GetParam() == TipoBanco::SQLite) {
+        // The database keeps every committed key as a floor, should the counters' file be lost.
+        const double ultima = proximoSequencial(log);
+        conexao().Close();
+        const QString arquivo = db::UrlBanco::ler(banco->url()).caminho + "-sequencias";
+        ASSERT_TRUE(QFile::remove(arquivo));
+        EXPECT_GT(proximoSequencial(log), ultima);
+    }
 }
 
 TEST_P(Esquema, empresaDaSessaoEhDeCadaConexao) {
