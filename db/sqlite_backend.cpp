@@ -210,6 +210,8 @@ public:
         sqlite3* h = handleDe(db);
         if (!h) throw Erro("Conexão SQLite sem handle nativo");
         if (!jaRegistrado(h)) registrar(h);
+        // LIKE tells capitals from small letters, as on the other databases.
+        executar(db, "PRAGMA case_sensitive_like = ON");
     }
 
     // A database file has no roles: access is governed by the file's permissions.
@@ -236,6 +238,11 @@ public:
     QStringList criarSequencia(const QString& qualificado) const override {
         return {"INSERT INTO telum_sequencia (nome, valor) VALUES ('" +
                 nomeTabela(qualificado).toLower() + "', 0) ON CONFLICT (nome) DO NOTHING"};
+    }
+
+    // Text columns already compare byte by byte (BINARY).
+    QStringList colacaoBinaria(const QString&, const QString&, TipoColuna, int) const override {
+        return {};
     }
 
     QStringList preparacaoEsquema() const override {

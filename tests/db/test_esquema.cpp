@@ -3,10 +3,13 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "backend.h"
 #include "erros.h"
 #include "esquema.h"
+#include "data_module.h"
 #include "fixture.h"
 #include "funcoes.h"
 #include "transacao.h"
@@ -118,6 +121,58 @@ TEST_P(Esquema, sequenciasNuncaDevolvemUmaChave) {
         const QString arquivo = db::UrlBanco::ler(banco->url()).caminho + "-sequencias";
         ASSERT_TRUE(QFile::remove(arquivo));
         EXPECT_GT(proximoSequencial(log), ultima);
+    }
+}
+
+// The last schema version whose PostgreSQL text columns followed the database's own collation.
+const int kVersaoAntesDaColacaoBinaria = 3;
+
+TEST_P(Esquema, textoComparaOrdenaEMudaDeCaixaDoMesmoModoEmTodosOsBancos) {
+    // On PostgreSQL: a database whose own collation sorts without regard to case, as a server
+    // set up in Portuguese does, made before text was compared byte by byte, then upgraded.
+    BancoTeste planta(GetParam(), QStringLiteral("pt-BR"));
+    db::TDatabase dono("dono-colacao");
+    planta.apontar(dono);
+    const QString papel = dono.configuracao.papel, senha = dono.configuracao.senhaPapel;
+    db::criarOuAtualizarEsquema(dono, papel, senha, kVersaoAntesDaColacaoBinaria);
+    if (GetParam() == TipoBanco::PostgreSQL) {
+        QSqlQuery antes(dono.conexao());
+        ASSERT_TRUE(antes.exec("ALTER TABLE tipificacao_gado ALTER COLUMN descricao"
+                               " TYPE varchar(100) COLLATE \"default\""))
+            << antes.lastError().text().toStdString();
+    }
+    db::criarOuAtualizarEsquema(dono, papel, senha);
+    int id = 0;
+    for (const char* d : {"angus", "Nelore", "bufalo", "Zebu", "ação"})
+        db::inserirLinha(dono, "tipificacao_gado",
+                         {{"id_tipificacao_gado", ++id}, {"descricao", QString::fromUtf8(d)}});
+
+    db::TDatabase sessao("sessao-colacao");
+    planta.apontar(sessao);
+    sessao.AfterConnect = [](db::TDatabase& s) { configurarSessao(s); };
+    struct Caso {
+        const char* sql;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"SELECT descricao AS v FROM tipificacao_gado ORDER BY descricao",
+         {"Nelore", "Zebu", "angus", "ação", "bufalo"}},
+        {"SELECT descricao AS v FROM tipificacao_gado WHERE descricao > 'Zebu' ORDER BY descricao",
+         {"angus", "ação", "bufalo"}},
+        {"SELECT descricao AS v FROM tipificacao_gado"
+         " WHERE descricao LIKE 'n%' OR descricao LIKE 'Z%' OR descricao LIKE 'B%'"
+         " ORDER BY descricao",
+         {"Zebu"}},
+        {"SELECT upper(descricao) AS v FROM tipificacao_gado WHERE descricao LIKE 'a%' ORDER BY 1",
+         {"ANGUS", "AçãO"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        db::TQuery q(sessao, {}, c.sql);
+        q.Open();
+        QStringList v;
+        for (q.First(); !q.Eof(); q.Next()) v << q.asString("v");
+        EXPECT_EQ(v, c.esperado);
     }
 }
 
