@@ -88,6 +88,9 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         } else if (p[0] == "coluna") {
             versoes[versao] << "ALTER TABLE " + b.nomeTabela(p[1]) + " ADD COLUMN " +
                                    coluna(p[1], p.mid(2));
+        } else if (p[0] == "remover") {
+            versoes[versao] << "DROP TABLE IF EXISTS " + b.nomeTabela(p[1]);
+            textos.removeIf([&](const ColunaTexto& c) { return c.tabela == p[1]; });
         } else if (p[0] == "colacao_binaria") {
             for (const ColunaTexto& c : textos)
                 versoes[versao] << b.colacaoBinaria(b.nomeTabela(c.tabela), c.coluna, c.tipo,
@@ -114,6 +117,14 @@ int versaoEsquemaPrograma() {
 
 QStringList instrucoesVersao(TDatabase& db, int versao) {
     return lerEsquema(db.backend()).value(versao);
+}
+
+void criarTabelaSessao(TDatabase& db) {
+    const Backend& b = db.backend();
+    QSqlDatabase& c = db.conexao();
+    executar(c, "CREATE TEMPORARY TABLE IF NOT EXISTS telum_session (name " +
+                    b.tipo(TipoColuna::Texto, 200) + ", c_value " + b.tipo(TipoColuna::Texto, 4000) +
+                    ", n_value " + b.tipo(TipoColuna::Num, 0) + ")");
 }
 
 int versaoEsquemaBanco(TDatabase& db) {
