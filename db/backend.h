@@ -38,6 +38,9 @@ public:
     virtual QString nomeTabela(const QString& qualificado) const = 0;
     virtual QString tipo(TipoColuna tipo, int tamanho) const = 0;
     virtual QStringList criarSequencia(const QString& qualificado) const = 0;
+    // Makes an existing text column compare, sort and change case byte by byte, as new ones do.
+    virtual QStringList colacaoBinaria(const QString& tabela, const QString& coluna, TipoColuna t,
+                                       int tamanho) const = 0;
     virtual QStringList preparacaoEsquema() const = 0;  // schemas, sequence table...
     virtual QStringList rotinas() const = 0;            // stored routines, replaced on upgrade
     virtual QStringList concederPapel(const QString& papel, const QString& senha) const = 0;

@@ -35,6 +35,12 @@ TipoColuna tipoDe(const QString& t, int& tamanho) {
     throw Erro("Tipo de coluna desconhecido no esquema: " + t);
 }
 
+struct ColunaTexto {
+    QString tabela, coluna;
+    TipoColuna tipo;
+    int tamanho;
+};
+
 // The schema description, by version, turned into statements for one backend.
 QMap<int, QStringList> lerEsquema(const Backend& b) {
     inicializarRecursosDb();
@@ -44,6 +50,7 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
     int versao = 0;
     QString tabela;
     QStringList colunas;
+    QList<ColunaTexto> textos;  // every text column so far, for colacao_binaria
     auto fecharTabela = [&] {
         if (!tabela.isEmpty())
             versoes[versao] << "CREATE TABLE IF NOT EXISTS " + b.nomeTabela(tabela) + " (" +
@@ -51,9 +58,11 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         tabela.clear();
         colunas.clear();
     };
-    auto coluna = [&](const QStringList& p) {
+    auto coluna = [&](const QString& daTabela, const QStringList& p) {
         int tamanho = 0;
         const TipoColuna t = tipoDe(p[1], tamanho);
+        if (t == TipoColuna::Texto || t == TipoColuna::Clob)
+            textos << ColunaTexto{daTabela, p[0], t, tamanho};
         return p[0] + " " + b.tipo(t, tamanho) + (p.value(2) == "pk" ? " PRIMARY KEY" : "");
     };
     for (const QString& linhaBruta : QString::fromUtf8(f.readAll()).split('\n')) {
@@ -62,7 +71,7 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         const bool recuada = linha.startsWith(' ');
         const QStringList p = linha.simplified().split(' ');
         if (recuada) {
-            colunas << coluna(p);
+            colunas << coluna(tabela, p);
             continue;
         }
         fecharTabela();
@@ -77,7 +86,15 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         } else if (p[0] == "sequencia") {
             versoes[versao] << b.criarSequencia(p[1]);
         } else if (p[0] == "coluna") {
-            versoes[versao] << "ALTER TABLE " + b.nomeTabela(p[1]) + " ADD COLUMN " + coluna(p.mid(2));
+            versoes[versao] << "ALTER TABLE " + b.nomeTabela(p[1]) + " ADD COLUMN " +
+                                   coluna(p[1], p.mid(2));
+        } else if (p[0] == "remover") {
+            versoes[versao] << "DROP TABLE IF EXISTS " + b.nomeTabela(p[1]);
+            textos.removeIf([&](const ColunaTexto& c) { return c.tabela == p[1]; });
+        } else if (p[0] == "colacao_binaria") {
+            for (const ColunaTexto& c : textos)
+                versoes[versao] << b.colacaoBinaria(b.nomeTabela(c.tabela), c.coluna, c.tipo,
+                                                    c.tamanho);
         } else {
             throw Erro("Linha inválida na descrição do esquema: " + linha);
         }
@@ -100,6 +117,14 @@ int versaoEsquemaPrograma() {
 
 QStringList instrucoesVersao(TDatabase& db, int versao) {
     return lerEsquema(db.backend()).value(versao);
+}
+
+void criarTabelaSessao(TDatabase& db) {
+    const Backend& b = db.backend();
+    QSqlDatabase& c = db.conexao();
+    executar(c, "CREATE TEMPORARY TABLE IF NOT EXISTS telum_session (name " +
+                    b.tipo(TipoColuna::Texto, 200) + ", c_value " + b.tipo(TipoColuna::Texto, 4000) +
+                    ", n_value " + b.tipo(TipoColuna::Num, 0) + ")");
 }
 
 int versaoEsquemaBanco(TDatabase& db) {

@@ -16,6 +16,9 @@ int versaoEsquemaBanco(TDatabase& db);  // 0 when the schema was never created
 // program knows.
 void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
                              int ateVersao = std::numeric_limits<int>::max());
+// The handshake table telum_session of this session alone (a temporary table, which no other
+// session sees and which ends with the session); the host creates it before writing its rows.
+void criarTabelaSessao(TDatabase& db);
 // The statements of one version for the connection's backend (exposed for tests).
 QStringList instrucoesVersao(TDatabase& db, int versao);
 

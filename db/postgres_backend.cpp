@@ -75,30 +75,29 @@ public:
 
     QString tipo(TipoColuna t, int tamanho) const override {
         switch (t) {
-            case TipoColuna::Id:
-                return "bigint";
-            case TipoColuna::Int:
-                return "integer";
-            case TipoColuna::Num:
-                return "numeric";
-            case TipoColuna::Peso:
-                return "numeric(12,3)";
-            case TipoColuna::Flag:
-                return "smallint";
+            case TipoColuna::Id: return "bigint";
+            case TipoColuna::Int: return "integer";
+            case TipoColuna::Num: return "numeric";
+            case TipoColuna::Peso: return "numeric(12,3)";
+            case TipoColuna::Flag: return "smallint";
+            // Text compares, sorts and changes case byte by byte, as on SQLite, whatever the
+            // database's own collation: the station's SQL means the same on both.
             case TipoColuna::Texto:
-                return QString("varchar(%1)").arg(tamanho > 0 ? tamanho : 4000);
-            case TipoColuna::Clob:
-                return "text";
-            case TipoColuna::Data:
-                return "date";
-            case TipoColuna::DataHora:
-                return "timestamp(0)";
+                return QString("varchar(%1) COLLATE \"C\"").arg(tamanho > 0 ? tamanho : 4000);
+            case TipoColuna::Clob: return "text COLLATE \"C\"";
+            case TipoColuna::Data: return "date";
+            case TipoColuna::DataHora: return "timestamp(0)";
         }
         return "text";
     }
 
     QStringList criarSequencia(const QString& qualificado) const override {
         return {"CREATE SEQUENCE IF NOT EXISTS " + qualificado};
+    }
+
+    QStringList colacaoBinaria(const QString& tabela, const QString& coluna, TipoColuna t,
+                               int tamanho) const override {
+        return {"ALTER TABLE " + tabela + " ALTER COLUMN " + coluna + " TYPE " + tipo(t, tamanho)};
     }
 
     QStringList preparacaoEsquema() const override {

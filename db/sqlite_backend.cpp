@@ -1,5 +1,5 @@
 // SQLite: the embedded default. One file; schemas are dropped from table names; the stored
-// routines are C functions registered on each connection; sequences are rows of a table.
+// routines are C functions registered on each connection; sequences are in sqlite_sequencias.
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -11,6 +11,7 @@
 
 #include "backend.h"
 #include "erros.h"
+#include "sqlite_sequencias.h"
 
 namespace pesagem::db {
 
@@ -90,29 +91,6 @@ void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {
         sqlite3_result_null(ctx);
 }
 
-void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    QString nome = textoArg(argv[0]).trimmed().toLower();
-    nome = nome.mid(nome.lastIndexOf('.') + 1);
-    sqlite3* db = sqlite3_context_db_handle(ctx);
-    sqlite3_stmt* st = nullptr;
-    const char* sql = "UPDATE telum_sequencia SET valor = valor + 1 WHERE nome = ? RETURNING valor";
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return falhar(ctx, db);
-    const QByteArray n = nome.toUtf8();
-    sqlite3_bind_text(st, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-        sqlite3_result_int64(ctx, sqlite3_column_int64(st, 0));
-        while (sqlite3_step(st) == SQLITE_ROW) {
-        }
-    } else if (rc == SQLITE_DONE) {
-        const QByteArray m = ("sequence \"" + nome + "\" does not exist").toUtf8();
-        sqlite3_result_error(ctx, m.constData(), m.size());
-    } else {
-        falhar(ctx, db);
-    }
-    sqlite3_finalize(st);
-}
-
 void fnMensagemErro(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     const char* sql =
@@ -179,7 +157,6 @@ void registrar(sqlite3* h) {
     static const Funcao funcoes[] = {
         {"sysdate", 0, fnSysdate, false},
         {"set_nls_parameters", 0, fnNada, false},
-        {"nextval", 1, fnNextval, false},
         {"mensagem_erro", 1, fnMensagemErro, false},
         {"quantidade_animais_lote", 1, fnQuantidadeAnimaisLote, false},
         {"setar_data_utilizacao", 1, fnSetarDataUtilizacao, false},
@@ -193,6 +170,7 @@ void registrar(sqlite3* h) {
         sqlite3_create_function_v2(h, f.nome, f.argc,
                                    SQLITE_UTF8 | (f.deterministica ? SQLITE_DETERMINISTIC : 0),
                                    nullptr, f.fn, nullptr, nullptr, nullptr);
+    registrarSequencias(h);
     // The session company is per connection: its state lives with the connection and dies with it.
     auto* estado = new EstadoSessao;
     sqlite3_create_function_v2(h, "set_empresa", 1, SQLITE_UTF8, estado, fnSetEmpresa, nullptr,
@@ -234,6 +212,8 @@ public:
         sqlite3* h = handleDe(db);
         if (!h) throw Erro("Conexão SQLite sem handle nativo");
         if (!jaRegistrado(h)) registrar(h);
+        // LIKE tells capitals from small letters, as on the other databases.
+        executar(db, "PRAGMA case_sensitive_like = ON");
     }
 
     // The write lock is taken at the start: two stations on one file then queue on the busy
@@ -266,6 +246,11 @@ public:
     QStringList criarSequencia(const QString& qualificado) const override {
         return {"INSERT INTO telum_sequencia (nome, valor) VALUES ('" +
                 nomeTabela(qualificado).toLower() + "', 0) ON CONFLICT (nome) DO NOTHING"};
+    }
+
+    // Text columns already compare byte by byte (BINARY).
+    QStringList colacaoBinaria(const QString&, const QString&, TipoColuna, int) const override {
+        return {};
     }
 
     QStringList preparacaoEsquema() const override {

@@ -6,10 +6,14 @@
  * QApplication, which must exist before the first call. No C++ exception leaves them: a failure
  * is shown to the operator and written to standard error.
  *
- * Order expected from the host: load the library; write the connection parameters into the
- * handshake table telum_session (rows named "*BDE*" + parameter name, value in c_value, ordered
- * by n_value) in its own session, possibly in an uncommitted transaction; call DBSync; call
- * Ex_F_PesagemAbateNovo as often as the user opens the screen; call LibExit; unload.
+ * Order expected from the host: load the library; in its own session, create the handshake
+ * table as a temporary table, private to that session,
+ *     CREATE TEMPORARY TABLE IF NOT EXISTS telum_session
+ *         (name varchar(200), c_value varchar(4000), n_value numeric)
+ * and write the connection parameters into it (rows named "*BDE*" + parameter name, value in
+ * c_value, ordered by n_value), possibly in an uncommitted transaction; call DBSync; call
+ * Ex_F_PesagemAbateNovo as often as the user opens the screen; call LibExit; unload. The plant
+ * database has no shared handshake table: rows that other sessions could read are never used.
  */
 #ifndef PESAGEM_ABATE_H
 #define PESAGEM_ABATE_H
@@ -26,7 +30,8 @@ extern "C" {
  *               that shares the same physical connection and session; it never closes it, and
  *               the host must keep the connection open while the library is in use.
  *   ignorado2:  carries nothing; pass 0.
- * Empties the handshake rows it read. May be called again at any time to re-adopt. */
+ * Empties the handshake rows it read (only rows whose name begins with "*BDE*" in capitals).
+ * May be called again at any time to re-adopt. */
 void DBSync(uintptr_t ignorado1, void* conexao, uintptr_t ignorado2);
 
 /* Creates the weighing screen and shows it.

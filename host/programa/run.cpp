@@ -12,6 +12,7 @@
 #include "consulta.h"
 #include "data_module.h"
 #include "erros.h"
+#include "esquema.h"
 #include "transacao.h"
 
 namespace pesagem::programa {
@@ -103,10 +104,11 @@ int run(int argc, char** argv) {
         banco.Open();
 
         BibliotecaEstacao estacao(BibliotecaEstacao::arquivoPadrao());
+        db::criarTabelaSessao(banco);
         {
-            // The rows live only in this session's transaction, which is then rolled back:
-            // other stations on the same server never see them, and none is ever left behind,
-            // even when the library could not read them.
+            // The rows live only in this session's own table and transaction, which is then
+            // rolled back: other stations never see them, and none is ever left behind, even
+            // when the library could not read them.
             db::Transacao handshake(banco);
             escreverParametros(banco, o);
             estacao.DBSync(0, &banco.conexao(), 0);

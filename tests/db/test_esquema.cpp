@@ -1,14 +1,19 @@
 // The plant schema and its routines, on both backends.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "backend.h"
 #include "erros.h"
 #include "esquema.h"
+#include "data_module.h"
 #include "fixture.h"
 #include "funcoes.h"
 #include "transacao.h"
+#include "url.h"
 
 using namespace pesagem;
 using teste::BancoTeste;
@@ -70,20 +75,105 @@ TEST_P(Esquema, esquemaMaisNovoQueOProgramaEhRecusado) {
     }
 }
 
-TEST_P(Esquema, sequenciasNuncaRepetemTambemAposReconectar) {
-    const double a = proximoSequencial("telum_pec.sq_carcaca_pesagem");
+namespace {
+double proximoValor(db::TDatabase& sessao, const QString& sequencia) {
+    db::TQuery q(sessao, {}, "SELECT nextval(:nome) AS v");
+    q.setParam("nome", sequencia);
+    q.Open();
+    return q.asFloat("v");
+}
+}  // namespace
+
+TEST_P(Esquema, sequenciasNuncaDevolvemUmaChave) {
+    const QString carcaca = "telum_pec.sq_carcaca_pesagem";
+    const QString log = "telum_pec.sq_carcaca_pesagem_log_balanca";
+    const double a = proximoSequencial(carcaca);
     const double b = proximoSequencial("  TELUM_PEC.SQ_CARCACA_PESAGEM ");
     conexao().Close();
-    const double c = proximoSequencial("telum_pec.sq_carcaca_pesagem");
+    const double c = proximoSequencial(carcaca);
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
-    // A rolled-back transaction does not give its value back either.
+
+    // A key taken in a transaction that rolls back is not handed out again: not to this session...
+    double desfeita = 0;
     {
         db::Transacao t(conexao());
-        proximoSequencial("telum_pec.sq_carcaca_pesagem_log_balanca");
+        desfeita = proximoSequencial(log);
     }
-    const double d = proximoSequencial("telum_pec.sq_carcaca_pesagem_log_balanca");
-    EXPECT_GE(d, 1);
+    const double depois = proximoSequencial(log);
+    EXPECT_GT(depois, desfeita);
+    // ...nor to another session of the same database.
+    db::TDatabase outra("Outra");
+    banco->apontar(outra);
+    outra.AfterConnect = [](db::TDatabase& s) { configurarSessao(s); };
+    {
+        db::Transacao t(outra);
+        desfeita = proximoValor(outra, log);
+        EXPECT_GT(desfeita, depois);
+    }
+    EXPECT_GT(proximoSequencial(log), desfeita);
+    outra.Close();
+
+    if (GetParam() == TipoBanco::SQLite) {
+        // The database keeps every committed key as a floor, should the counters' file be lost.
+        const double ultima = proximoSequencial(log);
+        conexao().Close();
+        const QString arquivo = db::UrlBanco::ler(banco->url()).caminho + "-sequencias";
+        ASSERT_TRUE(QFile::remove(arquivo));
+        EXPECT_GT(proximoSequencial(log), ultima);
+    }
+}
+
+// The last schema version whose PostgreSQL text columns followed the database's own collation.
+const int kVersaoAntesDaColacaoBinaria = 3;
+
+TEST_P(Esquema, textoComparaOrdenaEMudaDeCaixaDoMesmoModoEmTodosOsBancos) {
+    // On PostgreSQL: a database whose own collation sorts without regard to case, as a server
+    // set up in Portuguese does, made before text was compared byte by byte, then upgraded.
+    BancoTeste planta(GetParam(), QStringLiteral("pt-BR"));
+    db::TDatabase dono("dono-colacao");
+    planta.apontar(dono);
+    const QString papel = dono.configuracao.papel, senha = dono.configuracao.senhaPapel;
+    db::criarOuAtualizarEsquema(dono, papel, senha, kVersaoAntesDaColacaoBinaria);
+    if (GetParam() == TipoBanco::PostgreSQL) {
+        QSqlQuery antes(dono.conexao());
+        ASSERT_TRUE(antes.exec("ALTER TABLE tipificacao_gado ALTER COLUMN descricao"
+                               " TYPE varchar(100) COLLATE \"default\""))
+            << antes.lastError().text().toStdString();
+    }
+    db::criarOuAtualizarEsquema(dono, papel, senha);
+    int id = 0;
+    for (const char* d : {"angus", "Nelore", "bufalo", "Zebu", "ação"})
+        db::inserirLinha(dono, "tipificacao_gado",
+                         {{"id_tipificacao_gado", ++id}, {"descricao", QString::fromUtf8(d)}});
+
+    db::TDatabase sessao("sessao-colacao");
+    planta.apontar(sessao);
+    sessao.AfterConnect = [](db::TDatabase& s) { configurarSessao(s); };
+    struct Caso {
+        const char* sql;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"SELECT descricao AS v FROM tipificacao_gado ORDER BY descricao",
+         {"Nelore", "Zebu", "angus", "ação", "bufalo"}},
+        {"SELECT descricao AS v FROM tipificacao_gado WHERE descricao > 'Zebu' ORDER BY descricao",
+         {"angus", "ação", "bufalo"}},
+        {"SELECT descricao AS v FROM tipificacao_gado"
+         " WHERE descricao LIKE 'n%' OR descricao LIKE 'Z%' OR descricao LIKE 'B%'"
+         " ORDER BY descricao",
+         {"Zebu"}},
+        {"SELECT upper(descricao) AS v FROM tipificacao_gado WHERE descricao LIKE 'a%' ORDER BY 1",
+         {"ANGUS", "AçãO"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        db::TQuery q(sessao, {}, c.sql);
+        q.Open();
+        QStringList v;
+        for (q.First(); !q.Eof(); q.Next()) v << q.asString("v");
+        EXPECT_EQ(v, c.esperado);
+    }
 }
 
 TEST_P(Esquema, empresaDaSessaoEhDeCadaConexao) {

@@ -10,6 +10,7 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "data_module.h"
+#include "esquema.h"
 
 namespace pesagem::teste {
 
@@ -21,13 +22,18 @@ protected:
         banco->apontar(*hospedeiro);
         hospedeiro->AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
         hospedeiro->Open();
+        db::criarTabelaSessao(*hospedeiro);
     }
     void TearDown() override {
         hospedeiro.reset();
         banco.reset();
     }
     void inserir(const QString& nome, const QVariant& valor, const QVariant& n) {
-        db::TQuery q(*hospedeiro, {},
+        inserirEm(*hospedeiro, nome, valor, n);
+    }
+    static void inserirEm(db::TDatabase& sessao, const QString& nome, const QVariant& valor,
+                          const QVariant& n) {
+        db::TQuery q(sessao, {},
                      "INSERT INTO telum_session (name, c_value, n_value) VALUES (:n, :v, :o)");
         q.setParam("n", nome);
         q.setParam("v", valor);

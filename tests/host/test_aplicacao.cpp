@@ -74,10 +74,11 @@ const CasoHandshake kCasos[] = {
       {"X*BDE*Y", "1", 2},
       {"BDE*LANGUAGE", "3", 3},
       {"*BDE*USER NAME", "operador", 4},
-      {"*BDE*A*BDE*B", "v", 5}},
+      {"*BDE*A*BDE*B", "v", 5},
+      {"*bde*LANGUAGE", "3", 6}},
      {"USER NAME=operador", "AB=v"},
      "Portuguese",
-     {"BDE*LANGUAGE", "LANGUAGE", "X*BDE*Y"}},
+     {"*bde*LANGUAGE", "BDE*LANGUAGE", "LANGUAGE", "X*BDE*Y"}},
     {"semOrdemVemPorUltimo",
      {{"*BDE*USER NAME", "b", QVariant(QMetaType::fromType<double>())}, {"*BDE*USER NAME", "a", 9}},
      {"USER NAME=a", "USER NAME=b"},
@@ -158,9 +159,12 @@ TEST_P(Handshake, conexaoQueNaoEstaAbertaOuTabelaComFalhaDeixamOHospedeiroIntact
     EXPECT_EQ(nomesNaTabela(), QStringList{"*BDE*LANGUAGE"});
     t.commit();
 
-    // The handshake query itself fails (a table of the session hides the handshake table): the
-    // error reaches the caller, nothing is left connected.
+    // The handshake query itself fails (the session's table has other columns, or the host made
+    // none): the error reaches the caller, nothing is left connected.
     QSqlQuery sombra(*handle());
+    ASSERT_TRUE(sombra.exec("DROP TABLE telum_session")) << sombra.lastError().text().toStdString();
+    EXPECT_THROW(app->DBSync(handle()), ErroBancoDados);
+    EXPECT_FALSE(modulo().Database1.Connected());
     ASSERT_TRUE(sombra.exec("CREATE TEMP TABLE telum_session (x INTEGER)"))
         << sombra.lastError().text().toStdString();
     EXPECT_THROW(app->DBSync(handle()), ErroBancoDados);
@@ -168,6 +172,30 @@ TEST_P(Handshake, conexaoQueNaoEstaAbertaOuTabelaComFalhaDeixamOHospedeiroIntact
     db::TQuery q(*hospedeiro, {}, "SELECT 1 AS um");
     q.Open();
     EXPECT_EQ(q.asInteger("um"), 1);
+}
+
+TEST_P(Handshake, cadaSessaoTemAsSuasLinhas) {
+    // Another station's host on the same database, in its own session, with committed rows.
+    db::TDatabase outro("Outro hospedeiro");
+    banco->apontar(outro);
+    outro.AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
+    db::criarTabelaSessao(outro);
+    inserirEm(outro, "*BDE*LANGUAGE", "2", 1);
+    inserirEm(outro, "*BDE*PASSWORD", "senha-do-outro", 2);
+    inserir("*BDE*LANGUAGE", "3", 1);
+
+    app->DBSync(handle());
+    EXPECT_EQ(modulo().Database1.Params, QStringList{"LANGUAGE=3"});
+    EXPECT_TRUE(nomesNaTabela().isEmpty());
+
+    // The other station's library still finds its own rows, and only those.
+    RelogioDoServidor outraUi;
+    TAplicacao outraApp(outraUi);
+    outraApp.DBSync(&outro.conexao());
+    EXPECT_EQ(outraApp.DataModule_Library->Database1.Params,
+              QStringList({"LANGUAGE=2", "PASSWORD=senha-do-outro"}));
+    EXPECT_EQ(outraApp.DataModule_Library->siLangDispatcher_Main.nomeIdiomaAtivo(), "Spanish");
+    EXPECT_EQ(modulo().siLangDispatcher_Main.nomeIdiomaAtivo(), "English");
 }
 
 namespace {

@@ -30,10 +30,14 @@ void executar(QSqlDatabase& db, const QString& sql) {
     if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text() + "\n" + sql);
 }
 
+QString nomeNovoBanco() {
+    static std::atomic<int> contador{0};
+    return QString("t_%1_%2").arg(getpid()).arg(++contador);
+}
+
 // Creates the schema once per server in a template database, then copies it for every test.
 QString criarBancoPostgres(bool comEsquema) {
-    static std::atomic<int> contador{0};
-    const QString nome = QString("t_%1_%2").arg(getpid()).arg(++contador);
+    const QString nome = nomeNovoBanco();
     db::UrlBanco url = db::UrlBanco::ler(urlServidor());
     const QString conexao = "teste-admin-" + QUuid::createUuid().toString();
     // One template per schema version, so that a server kept between builds never hands out an
@@ -59,6 +63,25 @@ QString criarBancoPostgres(bool comEsquema) {
         }
         executar(adm, "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE " + nomeModelo : QString()));
         executar(adm, "SELECT pg_advisory_unlock(724201)");
+        adm.close();
+    }
+    QSqlDatabase::removeDatabase(conexao);
+    url.banco = nome;
+    return url.texto();
+}
+
+QString criarBancoPostgresIcu(const QString& localeIcu) {
+    const QString nome = nomeNovoBanco();
+    db::UrlBanco url = db::UrlBanco::ler(urlServidor());
+    const QString conexao = "teste-admin-" + QUuid::createUuid().toString();
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", conexao);
+        db::backendDe(url).configurar(adm, url, {});
+        if (!adm.open())
+            throw ErroBancoDados("Servidor PostgreSQL dos testes: " + adm.lastError().text());
+        executar(adm, "CREATE DATABASE " + nome +
+                          " TEMPLATE template0 LOCALE 'C.UTF-8' LOCALE_PROVIDER icu ICU_LOCALE '" +
+                          localeIcu + "'");
         adm.close();
     }
     QSqlDatabase::removeDatabase(conexao);
@@ -93,6 +116,15 @@ BancoTeste::BancoTeste(TipoBanco tipo, bool criarEsquema) : tipo_(tipo) {
         }
     } else {
         url_ = criarBancoPostgres(criarEsquema);
+        nomeBanco_ = db::UrlBanco::ler(url_).banco;
+    }
+}
+
+BancoTeste::BancoTeste(TipoBanco tipo, const QString& localeIcu) : tipo_(tipo) {
+    if (tipo == TipoBanco::SQLite) {
+        url_ = "sqlite:" + pasta_.filePath("planta.db");
+    } else {
+        url_ = criarBancoPostgresIcu(localeIcu);
         nomeBanco_ = db::UrlBanco::ler(url_).banco;
     }
 }

@@ -18,6 +18,9 @@ enum class TipoBanco { SQLite, PostgreSQL };
 class BancoTeste {
 public:
     explicit BancoTeste(TipoBanco tipo, bool criarEsquema = true);
+    // An empty database; on PostgreSQL its own collation is the ICU locale given (for example
+    // "pt-BR", which sorts without regard to case).
+    BancoTeste(TipoBanco tipo, const QString& localeIcu);
     ~BancoTeste();
     TipoBanco tipo() const { return tipo_; }
     const QString& url() const { return url_; }
