@@ -43,6 +43,7 @@ public:
     void DBSync(const QSqlDatabase* handle);
     void Ex_F_PesagemAbateNovo(bool modal);
     void LibExit();
+    bool finalizada() const { return liberados_; }  // LibExit has run
 
     QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
     QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
