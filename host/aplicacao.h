@@ -34,8 +34,8 @@ public:
     TAplicacao(const TAplicacao&) = delete;
     TAplicacao& operator=(const TAplicacao&) = delete;
 
-    // The hidden application window that owns the library-wide objects and the screens; created
-    // with them, in their order, on the first call that needs them.
+    // The hidden application window that owns the library-wide objects; created with them, in
+    // their order, on the first call that needs them. Screens are windows of their own.
     QWidget* janela() const { return janela_; }
     void garantirObjetos();
 
@@ -56,6 +56,7 @@ public:
 private:
     InterfaceUsuario& ui_;
     QWidget* janela_ = nullptr;
+    QList<QPointer<TF_PesagemAbateNovo>> telas_;  // non-modal screens, freed with this object
     QObject* donoModulo_ = nullptr;
     bool liberados_ = false;
 };

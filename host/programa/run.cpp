@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QWidget>
 
 #include "biblioteca_estacao.h"
 #include "sem_operador.h"
@@ -74,6 +75,12 @@ void escreverParametros(db::TDatabase& banco, const Opcoes& o) {
         q.ExecSQL();
     }
 }
+
+bool haJanelaAberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
+}
 }  // namespace
 
 bool haTela() {
@@ -114,7 +121,9 @@ int run(int argc, char** argv) {
         Vigia vigia(banco, o.pararApos, o.tempoLimite);
         estacao.Ex_F_PesagemAbateNovo(0, o.modal ? 1 : 0);
         int codigo = 0;
-        if (!o.modal) codigo = app.exec();  // until the screen is closed
+        // Until the screen is closed (the last window closing ends the loop); a screen that did
+        // not open leaves nothing to wait for.
+        if (!o.modal && haJanelaAberta()) codigo = app.exec();
         estacao.LibExit();
         return o.semOperador ? vigia.resultado() : codigo;
     } catch (const Erro& e) {

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <memory>
 
 #include "banco_teste.h"
@@ -51,6 +53,29 @@ inline std::string relato(const Execucao& e) {
         .arg(e.codigo)
         .arg(e.saida, e.erros)
         .toStdString();
+}
+
+// The scale simulator on a loopback TCP port that the workstation row can hold, presenting the
+// given carcasses once the station connects; returns the port, or 0 when it could not start.
+inline int iniciarSimulador(QProcess& simulador, const QString& pesos) {
+    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        const int porta = 20000 + int(QRandomGenerator::global()->bounded(12000));
+        {
+            QTcpServer livre;
+            if (!livre.listen(QHostAddress::LocalHost, quint16(porta))) continue;
+        }
+        simulador.start(QStringLiteral(PESAGEM_BIN_DIR "/simulador-balanca"),
+                        {"--tcp", QString::number(porta), "--wait-client", "--weights", pesos,
+                         "--fps", "40", "--empty", "1.2", "--settle", "0.3", "--hold", "0.5"});
+        for (int i = 0; i < 50 && simulador.state() != QProcess::NotRunning; ++i) {
+            while (simulador.canReadLine())
+                if (simulador.readLine().startsWith("tcp ")) return porta;
+            simulador.waitForReadyRead(100);
+        }
+        simulador.kill();
+        simulador.waitForFinished(3000);
+    }
+    return 0;
 }
 
 // A plant database with the demonstration day of today for this machine's workstation.

@@ -34,3 +34,19 @@ TEST_P(ProgramaNaPlanta, balancaPorNomeTerminaSemQuebrarDepoisDeDescarregarABibl
     EXPECT_EQ(e.codigo, 4) << relato(e);
     EXPECT_TRUE(e.erros.contains("tempo limite de 2 s atingido")) << relato(e);
 }
+
+// The screen shown non-modally closes by itself after the side asked for, as when the operator
+// closes it: the host's loop ends, LibExit runs (the count printed after it) and the run ends 0.
+TEST_P(ProgramaNaPlanta, naoModalTerminaQuandoATelaFecha) {
+    QProcess simulador;
+    const int porta = iniciarSimulador(simulador, "252.4,246.8");
+    ASSERT_NE(porta, 0) << simulador.readAllStandardError().toStdString();
+    criarDia("127.0.0.1", porta);
+    const Execucao e = rodar({"--non-modal", "--stop-after", "1", "--time-limit", "60"}, 90000);
+    simulador.kill();
+    simulador.waitForFinished(3000);
+    EXPECT_TRUE(e.terminou) << relato(e);
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("gravado: lote ")) << relato(e);
+    EXPECT_TRUE(e.saida.contains("lados gravados: 1")) << relato(e);
+}
