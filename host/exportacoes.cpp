@@ -15,8 +15,9 @@
 namespace {
 
 struct Biblioteca {
-    pesagem::InterfaceUsuarioQt ui;
-    pesagem::TAplicacao aplicacao{ui};
+    // Boxes and forms go to standard error when the host runs the station unattended.
+    std::unique_ptr<pesagem::InterfaceUsuario> ui = pesagem::criarInterfaceUsuario();
+    pesagem::TAplicacao aplicacao{*ui};
 };
 
 Biblioteca* atual = nullptr;
@@ -43,7 +44,7 @@ void relatar(const char* entrada, const std::exception& e) {
     const QString texto = QString(entrada) + ": " + pesagem::mensagemDe(e);
     QTextStream(stderr) << "libpesagem-abate: " << texto << "\n";
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        atual->ui.mensagem("Pesagem Abate", texto, pesagem::TipoMensagem::Erro);
+        atual->ui->mensagem("Pesagem Abate", texto, pesagem::TipoMensagem::Erro);
 }
 
 }  // namespace

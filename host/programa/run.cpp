@@ -8,11 +8,11 @@
 #include <QWidget>
 
 #include "biblioteca_estacao.h"
-#include "sem_operador.h"
 #include "conexao.h"
 #include "consulta.h"
 #include "data_module.h"
 #include "erros.h"
+#include "sem_operador.h"
 #include "transacao.h"
 
 namespace pesagem::programa {
@@ -36,10 +36,12 @@ Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
     p.addOption({"company", "Empresa da sessão (padrão 1).", "N", "1"});
     p.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1).", "N", "1"});
     p.addOption({"non-modal", "Abre a tela sem modo modal."});
-    p.addOption({"unattended", "Sem operador: sem tela gráfica, caixas na saída de erros, pesagem "
-                               "iniciada ao abrir."});
+    p.addOption({"unattended",
+                 "Sem operador: sem tela gráfica, caixas na saída de erros, pesagem "
+                 "iniciada ao abrir."});
     p.addOption({"stop-after", "Sem operador: fecha depois de N lados gravados.", "N", "0"});
-    p.addOption({"time-limit", "Sem operador: desiste depois de S segundos (saída não zero).", "S", "0"});
+    p.addOption(
+        {"time-limit", "Sem operador: desiste depois de S segundos (saída não zero).", "S", "0"});
     p.process(argumentos);
     Opcoes o;
     o.url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
@@ -51,9 +53,11 @@ Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
     o.modal = !p.isSet("non-modal");
     o.semOperador = p.isSet("unattended");
     o.pararApos = p.value("stop-after").toInt(&ok);
-    if (!ok || o.pararApos < 0) throw Erro("--stop-after precisa de um número inteiro não negativo");
+    if (!ok || o.pararApos < 0)
+        throw Erro("--stop-after precisa de um número inteiro não negativo");
     o.tempoLimite = p.value("time-limit").toInt(&ok);
-    if (!ok || o.tempoLimite < 0) throw Erro("--time-limit precisa de um número inteiro não negativo");
+    if (!ok || o.tempoLimite < 0)
+        throw Erro("--time-limit precisa de um número inteiro não negativo");
     if ((o.pararApos || o.tempoLimite) && !o.semOperador)
         throw Erro("--stop-after e --time-limit valem só com --unattended");
     return o;
@@ -100,9 +104,18 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeAt(1);
+    db::Configuracao cfg;
+    Opcoes o;
     try {
-        db::Configuracao cfg = db::Configuracao::carregar();
-        const Opcoes o = lerOpcoes(args, cfg);
+        cfg = db::Configuracao::carregar();
+        o = lerOpcoes(args, cfg);
+    } catch (const Erro& e) {
+        err << "pesagem-abate run: " << e.mensagem() << "\n";
+        return 1;
+    }
+    // From here on, whatever happens, the time limit holds.
+    TempoLimite limite(o.tempoLimite);
+    try {
         db::TDatabase banco("Hospedeiro");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + o.url, "DEFAULT COMPANY=" + QString::number(o.empresa)};
@@ -118,17 +131,17 @@ int run(int argc, char** argv) {
             escreverParametros(banco, o);
             estacao.DBSync(0, &banco.conexao(), 0);
         }
-        Vigia vigia(banco, o.pararApos, o.tempoLimite);
+        Vigia vigia(banco, o.pararApos);
         estacao.Ex_F_PesagemAbateNovo(0, o.modal ? 1 : 0);
         int codigo = 0;
         // Until the screen is closed (the last window closing ends the loop); a screen that did
         // not open leaves nothing to wait for.
         if (!o.modal && haJanelaAberta()) codigo = app.exec();
         estacao.LibExit();
-        return o.semOperador ? vigia.resultado() : codigo;
+        return o.semOperador ? vigia.resultado(limite.esgotado()) : codigo;
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
-        return 1;
+        return limite.esgotado() ? 4 : 1;
     }
 }
 
