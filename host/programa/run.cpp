@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include "ajuda.h"
 #include "biblioteca_estacao.h"
 #include "conexao.h"
 #include "consulta.h"
@@ -28,21 +29,8 @@ struct Opcoes {
     int tempoLimite = 0;  // unattended: seconds before giving up, 0 for no limit
 };
 
-Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
-    QCommandLineParser p;
-    p.setApplicationDescription("Abre a tela de pesagem da estação.");
-    p.addHelpOption();
-    p.addOption({"database", "Endereço do banco (padrão: o configurado).", "URL"});
-    p.addOption({"company", "Empresa da sessão (padrão 1).", "N", "1"});
-    p.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1).", "N", "1"});
-    p.addOption({"non-modal", "Abre a tela sem modo modal."});
-    p.addOption({"unattended",
-                 "Sem operador: sem tela gráfica, caixas na saída de erros, pesagem "
-                 "iniciada ao abrir."});
-    p.addOption({"stop-after", "Sem operador: fecha depois de N lados gravados.", "N", "0"});
-    p.addOption(
-        {"time-limit", "Sem operador: desiste depois de S segundos (saída não zero).", "S", "0"});
-    p.process(argumentos);
+// The parsed options against the settings; throws for a value out of range.
+Opcoes lerOpcoes(const QCommandLineParser& p, const db::Configuracao& cfg) {
     Opcoes o;
     o.url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
     bool ok = false;
@@ -95,20 +83,32 @@ bool haTela() {
 
 int run(int argc, char** argv) {
     QTextStream err(stderr);
-    if (semOperadorPedido(argc, argv)) prepararSemOperador();
+    // The options first: help and mistakes need no display and touch nothing.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    args.removeAt(1);
+    if (pedeAjuda(args)) {
+        QTextStream(stdout) << ajudaRun();
+        return 0;
+    }
+    QCommandLineParser p;
+    p.addOptions(opcoesRun());
+    if (!p.parse(args)) {
+        err << "pesagem-abate run: " << p.errorText() << "\n" << usoCurto();
+        return 2;
+    }
+    if (p.isSet("unattended")) prepararSemOperador();
     if (!haTela()) {
         err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
                "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
         return 3;
     }
     QApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeAt(1);
     db::Configuracao cfg;
     Opcoes o;
     try {
         cfg = db::Configuracao::carregar();
-        o = lerOpcoes(args, cfg);
+        o = lerOpcoes(p, cfg);
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
         return 1;

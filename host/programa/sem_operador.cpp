@@ -6,18 +6,11 @@
 #include <QTextStream>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 #include "conexao.h"
 #include "consulta.h"
 
 namespace pesagem::programa {
-
-bool semOperadorPedido(int argc, char** argv) {
-    for (int i = 2; i < argc; ++i)
-        if (std::strcmp(argv[i], "--unattended") == 0) return true;
-    return false;
-}
 
 void prepararSemOperador() {
     qputenv("QT_QPA_PLATFORM", "offscreen");

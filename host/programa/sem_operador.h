@@ -14,7 +14,6 @@ class TDatabase;
 
 namespace pesagem::programa {
 
-bool semOperadorPedido(int argc, char** argv);
 // Offscreen platform and the settings the station's screen reads to run by itself; must run
 // before the application object exists.
 void prepararSemOperador();
