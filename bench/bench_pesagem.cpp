@@ -23,6 +23,7 @@ class InterfaceMuda : public InterfaceUsuario {
 public:
     void mensagem(const QString&, const QString&, TipoMensagem) override { ++caixas; }
     bool pergunta(const QString&, const QString&) override { return false; }
+    void formulario(QDialog&, const QString&) override { ++caixas; }
     void beep(bool) override {}
     void processarEventos() override {}
     void esperar(int) override {}

@@ -47,7 +47,9 @@ TAplicacao::TAplicacao(InterfaceUsuario& ui) : ui_(ui) {}
 TAplicacao::~TAplicacao() {
     if (F_Erro) instalarManipuladorExcecao({});
     // Widgets can only be freed while the application exists; without it the process is ending.
-    if (janela_ && qobject_cast<QApplication*>(QCoreApplication::instance())) delete janela_;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    for (const QPointer<TF_PesagemAbateNovo>& tela : telas_) delete tela.data();
+    delete janela_;
 }
 
 void TAplicacao::garantirObjetos() {
@@ -96,9 +98,13 @@ void TAplicacao::DBSync(const QSqlDatabase* handle) {
 
 void TAplicacao::Ex_F_PesagemAbateNovo(bool modal) {
     garantirObjetos();
-    auto* tela = new TF_PesagemAbateNovo(janela_);
+    // A window of its own, not a child of the hidden application window: closing the last one
+    // ends a host that runs until its last window closes.
+    auto* tela = new TF_PesagemAbateNovo(nullptr);
     F_PesagemAbateNovo = tela;
     if (!modal) {
+        telas_.removeAll(nullptr);
+        telas_ << tela;
         tela->show();
         return;
     }

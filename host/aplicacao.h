@@ -34,8 +34,8 @@ public:
     TAplicacao(const TAplicacao&) = delete;
     TAplicacao& operator=(const TAplicacao&) = delete;
 
-    // The hidden application window that owns the library-wide objects and the screens; created
-    // with them, in their order, on the first call that needs them.
+    // The hidden application window that owns the library-wide objects; created with them, in
+    // their order, on the first call that needs them. Screens are windows of their own.
     QWidget* janela() const { return janela_; }
     void garantirObjetos();
 
@@ -43,6 +43,7 @@ public:
     void DBSync(const QSqlDatabase* handle);
     void Ex_F_PesagemAbateNovo(bool modal);
     void LibExit();
+    bool finalizada() const { return liberados_; }  // LibExit has run
 
     QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
     QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
@@ -55,6 +56,7 @@ public:
 private:
     InterfaceUsuario& ui_;
     QWidget* janela_ = nullptr;
+    QList<QPointer<TF_PesagemAbateNovo>> telas_;  // non-modal screens, freed with this object
     QObject* donoModulo_ = nullptr;
     bool liberados_ = false;
 };

@@ -94,6 +94,17 @@ void TF_ProcessarContabilizacaoInconsistencia::abrirInconsistencias() {
     lblTotal->setText("Total:" + numeros.toString(Q_Inconsistencia.RecordCount()));
 }
 
+QString TF_ProcessarContabilizacaoInconsistencia::textoLista() const {
+    QStringList linhas;
+    for (int l = 0; l < modelo_->rowCount(); ++l) {
+        QStringList celulas;
+        for (int c = 0; c < modelo_->columnCount(); ++c)
+            celulas << modelo_->index(l, c).data().toString();
+        linhas << celulas.join(" | ");
+    }
+    return (linhas << lblTotal->text()).join('\n');
+}
+
 std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::montarRelatorio() const {
     QString html =
         "<h3 align=center>Relação Inconsistências Contabilização</h3>"

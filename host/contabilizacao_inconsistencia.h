@@ -32,6 +32,7 @@ public:
     QString pastaRelatorio;
 
     void abrirInconsistencias();  // (re)opens Q_Inconsistencia and fills the grid
+    QString textoLista() const;   // the grid as text, one line per row, and its footer
     void B_ImprimeClick();
     // The report as a document; the footer of each page is drawn when it is printed.
     std::unique_ptr<QTextDocument> montarRelatorio() const;

@@ -15,6 +15,7 @@
 #include "consulta.h"
 #include "contabilizacao_inconsistencia.h"
 #include "erros.h"
+#include "interface_usuario.h"
 #include "transacao.h"
 
 namespace pesagem {
@@ -109,7 +110,10 @@ void TF_Erro::Translate(const std::exception& E) {
     if (QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
     SpeedButton1->setFocus();
-    exec();
+    // Without windows the raw text goes along: there is no menu to copy it from.
+    QString texto = Memo1->toPlainText();
+    if (texto != sMensagemTecnica) texto += "\n" + sMensagemTecnica;
+    ui_.formulario(*this, texto);
 }
 
 void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
@@ -127,7 +131,7 @@ void TF_Erro::processarContabilizacao() {
         auto tela = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(ui_);
         tela->Q_Inconsistencia.Close();
         tela->abrirInconsistencias();
-        if (tela->Q_Inconsistencia.RecordCount() > 0) tela->exec();
+        if (tela->Q_Inconsistencia.RecordCount() > 0) ui_.formulario(*tela, tela->textoLista());
     } catch (...) {
         falha = std::current_exception();
     }

@@ -1,5 +1,5 @@
 // The library's three entry points. The application object is made when the library loads (it
-// creates no widget yet) and destroyed when it unloads. No exception crosses into the host.
+// creates no widget yet). No exception crosses into the host.
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QTextStream>
@@ -15,35 +15,43 @@
 namespace {
 
 struct Biblioteca {
-    pesagem::InterfaceUsuarioQt ui;
-    pesagem::TAplicacao aplicacao{ui};
+    // Boxes and forms go to standard error when the host runs the station unattended.
+    std::unique_ptr<pesagem::InterfaceUsuario> ui = pesagem::criarInterfaceUsuario();
+    pesagem::TAplicacao aplicacao{*ui};
 };
 
-Biblioteca* biblioteca = nullptr;
+Biblioteca* atual = nullptr;
 
 __attribute__((constructor)) void carregar() {
-    biblioteca = new Biblioteca;
+    atual = new Biblioteca;
     pesagem::definirFormatoDataCurta("dd/MM/yyyy");
 }
 
-__attribute__((destructor)) void descarregar() {
-    delete biblioteca;
-    biblioteca = nullptr;
+// The library is never unmapped (linked -z nodelete), so it has no unload step: what LibExit
+// leaves (the report lookup dialog, non-modal screens) lives until the process ends, unless the
+// host loads the library again after LibExit and calls it: that call starts afresh, freeing
+// first what the old load still owned, as unloading would have.
+Biblioteca& biblioteca() {
+    if (atual->aplicacao.finalizada()) {
+        delete atual;
+        atual = new Biblioteca;
+    }
+    return *atual;
 }
 
 // A failure of an entry point: on standard error, and in a box when there is a screen.
 void relatar(const char* entrada, const std::exception& e) {
     const QString texto = QString(entrada) + ": " + pesagem::mensagemDe(e);
     QTextStream(stderr) << "libpesagem-abate: " << texto << "\n";
-    if (biblioteca && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        biblioteca->ui.mensagem("Pesagem Abate", texto, pesagem::TipoMensagem::Erro);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        atual->ui->mensagem("Pesagem Abate", texto, pesagem::TipoMensagem::Erro);
 }
 
 }  // namespace
 
 PESAGEM_EXPORTA void DBSync(uintptr_t, void* conexao, uintptr_t) {
     try {
-        biblioteca->aplicacao.DBSync(static_cast<const QSqlDatabase*>(conexao));
+        biblioteca().aplicacao.DBSync(static_cast<const QSqlDatabase*>(conexao));
     } catch (const std::exception& e) {
         relatar("DBSync", e);
     }
@@ -53,7 +61,7 @@ PESAGEM_EXPORTA void Ex_F_PesagemAbateNovo(uintptr_t, unsigned char modal) {
     try {
         // Errors of the screen's creation go to the error form, like any other unhandled one.
         pesagem::executarGuardado(
-            [modal] { biblioteca->aplicacao.Ex_F_PesagemAbateNovo(modal != 0); });
+            [modal] { biblioteca().aplicacao.Ex_F_PesagemAbateNovo(modal != 0); });
     } catch (const std::exception& e) {
         relatar("Ex_F_PesagemAbateNovo", e);
     }
@@ -61,7 +69,7 @@ PESAGEM_EXPORTA void Ex_F_PesagemAbateNovo(uintptr_t, unsigned char modal) {
 
 PESAGEM_EXPORTA void LibExit() {
     try {
-        biblioteca->aplicacao.LibExit();
+        biblioteca().aplicacao.LibExit();
     } catch (const std::exception& e) {
         relatar("LibExit", e);
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QThread>
@@ -21,6 +22,8 @@ bool InterfaceUsuarioQt::pergunta(const QString& titulo, const QString& texto) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+void InterfaceUsuarioQt::formulario(QDialog& janela, const QString&) { janela.exec(); }
+
 void InterfaceUsuarioQt::beep(bool) { QApplication::beep(); }
 
 void InterfaceUsuarioQt::processarEventos() { QCoreApplication::processEvents(); }
@@ -38,9 +41,20 @@ void InterfaceUsuarioTexto::mensagem(const QString& titulo, const QString& texto
     QTextStream(stderr) << "[" << titulo << "] " << QString(texto).replace('\r', '\n') << Qt::endl;
 }
 
+void InterfaceUsuarioTexto::formulario(QDialog& janela, const QString& texto) {
+    mensagem(janela.windowTitle(), texto, TipoMensagem::Informacao);
+}
+
 bool InterfaceUsuarioTexto::pergunta(const QString& titulo, const QString& texto) {
     QTextStream(stderr) << "[" << titulo << "] " << texto << " -> Não" << Qt::endl;
     return false;
+}
+
+bool rodandoSemOperador() { return qEnvironmentVariable("PESAGEM_SEM_OPERADOR") == "1"; }
+
+std::unique_ptr<InterfaceUsuario> criarInterfaceUsuario(QWidget* pai) {
+    if (rodandoSemOperador()) return std::make_unique<InterfaceUsuarioTexto>();
+    return std::make_unique<InterfaceUsuarioQt>(pai);
 }
 
 }  // namespace pesagem

@@ -4,7 +4,9 @@
 // tests record what was shown and answer as they are told.
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
+class QDialog;
 class QWidget;
 
 namespace pesagem {
@@ -18,6 +20,9 @@ public:
     virtual void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) = 0;
     // A Yes/No question; true for Yes.
     virtual bool pergunta(const QString& titulo, const QString& texto) = 0;
+    // A form that the operator reads and closes (the error form, the accounting list); texto is
+    // what it shows, for an interface without windows.
+    virtual void formulario(QDialog& janela, const QString& texto) = 0;
     virtual void beep(bool erro) = 0;
     // Lets the event loop run once (what the screens do so that a text shows at once).
     virtual void processarEventos() = 0;
@@ -32,6 +37,7 @@ public:
     explicit InterfaceUsuarioQt(QWidget* pai = nullptr) : pai_(pai) {}
     void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override;
     bool pergunta(const QString& titulo, const QString& texto) override;
+    void formulario(QDialog& janela, const QString& texto) override;
     void beep(bool erro) override;
     void processarEventos() override;
     void esperar(int milissegundos) override;
@@ -41,12 +47,18 @@ private:
     QWidget* pai_;
 };
 
-// Unattended running: every box goes to standard error with its caption and is answered with OK,
-// every question with No.
+// Unattended running: every box and form goes to standard error with its caption and is answered
+// with OK, every question with No.
 class InterfaceUsuarioTexto : public InterfaceUsuarioQt {
 public:
     void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override;
     bool pergunta(const QString& titulo, const QString& texto) override;
+    void formulario(QDialog& janela, const QString& texto) override;
 };
+
+// True when the host runs the station unattended (PESAGEM_SEM_OPERADOR=1).
+bool rodandoSemOperador();
+// The interface for windows over pai: the unattended one when the host asked for it.
+std::unique_ptr<InterfaceUsuario> criarInterfaceUsuario(QWidget* pai = nullptr);
 
 }  // namespace pesagem

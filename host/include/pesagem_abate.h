@@ -14,6 +14,12 @@
  * c_value, ordered by n_value), possibly in an uncommitted transaction; call DBSync; call
  * Ex_F_PesagemAbateNovo as often as the user opens the screen; call LibExit; unload. The plant
  * database has no shared handshake table: rows that other sessions could read are never used.
+ *
+ * Once loaded, the library stays mapped until the process ends, also after the host unloads it:
+ * it brings Qt modules (QtNetwork, QtSerialPort) that the host may not link, and Qt calls their
+ * code until the host's QApplication is destroyed. What LibExit does not free (the report lookup
+ * dialog, non-modal screens) lives until the process ends; if the host loads the library again
+ * after LibExit, its next call frees those first and starts afresh.
  */
 #ifndef PESAGEM_ABATE_H
 #define PESAGEM_ABATE_H

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QTextStream>
 
+#include "ajuda.h"
 #include "backend.h"
 #include "conexao.h"
 #include "consulta.h"
@@ -17,26 +18,15 @@ namespace pesagem::programa {
 
 int initDb(const QStringList& argumentos) {
     QTextStream out(stdout), err(stderr);
-    QCommandLineParser p;
-    p.setApplicationDescription(
-        "Cria ou atualiza o banco da planta; --demo acrescenta um dia de abate.");
-    p.addHelpOption();
-    p.addOption({"database",
-                 "Endereço do banco (sqlite:CAMINHO ou postgresql://usuario@host:porta/banco).",
-                 "URL"});
-    p.addOption({"demo", "Acrescenta a planta de demonstração e um dia de abate."});
-    p.addOption({"animals", "Animais da sequência de abate do dia (padrão 200).", "N", "200"});
-    p.addOption({"seed", "Semente do dia de demonstração (padrão 1).", "S", "1"});
-    p.addOption({"date", "Data do abate (padrão: hoje).", "YYYY-MM-DD"});
-    p.addOption({"station", "Nome da estação da balança (padrão: o nome desta máquina).", "NOME"});
-    p.addOption({"scale-port", "Porta TCP da balança da estação (padrão 4001).", "PORTA", "4001"});
-    if (!p.parse(argumentos)) {
-        err << "pesagem-abate init-db: " << p.errorText() << "\n";
-        return 2;
-    }
-    if (p.isSet("help")) {
-        out << p.helpText();
+    if (pedeAjuda(argumentos)) {
+        out << ajudaInitDb();
         return 0;
+    }
+    QCommandLineParser p;
+    p.addOptions(opcoesInitDb());
+    if (!p.parse(argumentos)) {
+        err << "pesagem-abate init-db: " << p.errorText() << "\n" << usoCurto();
+        return 2;
     }
     try {
         db::Configuracao cfg = db::Configuracao::carregar();

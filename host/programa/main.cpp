@@ -3,21 +3,26 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "ajuda.h"
 #include "init_db.h"
 #include "run.h"
 
 int main(int argc, char** argv) {
+    using namespace pesagem::programa;
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (comando == "init-db") {
         QCoreApplication app(argc, argv);
         QStringList args = app.arguments();
         args.removeAt(1);
-        return pesagem::programa::initDb(args);
+        return initDb(args);
     }
-    if (comando == "run") return pesagem::programa::run(argc, argv);
-    QTextStream(stderr) << "uso: pesagem-abate init-db --database URL [--demo] [--animals N] "
-                           "[--seed S] [--date AAAA-MM-DD]\n"
-                           "     pesagem-abate run [--database URL] [--company N] [--language N] "
-                           "[--non-modal]\n";
+    if (comando == "run") return run(argc, argv);
+    if (comando == "--help" || comando == "-h" || comando == "help") {
+        QTextStream(stdout) << ajudaGeral();
+        return 0;
+    }
+    QTextStream err(stderr);
+    if (!comando.isEmpty()) err << "pesagem-abate: comando desconhecido: " << comando << "\n";
+    err << usoCurto();
     return 2;
 }

@@ -5,14 +5,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QWidget>
 
+#include "ajuda.h"
 #include "biblioteca_estacao.h"
-#include "sem_operador.h"
 #include "conexao.h"
 #include "consulta.h"
 #include "data_module.h"
 #include "erros.h"
 #include "esquema.h"
+#include "sem_operador.h"
 #include "transacao.h"
 
 namespace pesagem::programa {
@@ -28,19 +30,8 @@ struct Opcoes {
     int tempoLimite = 0;  // unattended: seconds before giving up, 0 for no limit
 };
 
-Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
-    QCommandLineParser p;
-    p.setApplicationDescription("Abre a tela de pesagem da estação.");
-    p.addHelpOption();
-    p.addOption({"database", "Endereço do banco (padrão: o configurado).", "URL"});
-    p.addOption({"company", "Empresa da sessão (padrão 1).", "N", "1"});
-    p.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1).", "N", "1"});
-    p.addOption({"non-modal", "Abre a tela sem modo modal."});
-    p.addOption({"unattended", "Sem operador: sem tela gráfica, caixas na saída de erros, pesagem "
-                               "iniciada ao abrir."});
-    p.addOption({"stop-after", "Sem operador: fecha depois de N lados gravados.", "N", "0"});
-    p.addOption({"time-limit", "Sem operador: desiste depois de S segundos (saída não zero).", "S", "0"});
-    p.process(argumentos);
+// The parsed options against the settings; throws for a value out of range.
+Opcoes lerOpcoes(const QCommandLineParser& p, const db::Configuracao& cfg) {
     Opcoes o;
     o.url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
     bool ok = false;
@@ -51,9 +42,11 @@ Opcoes lerOpcoes(const QStringList& argumentos, const db::Configuracao& cfg) {
     o.modal = !p.isSet("non-modal");
     o.semOperador = p.isSet("unattended");
     o.pararApos = p.value("stop-after").toInt(&ok);
-    if (!ok || o.pararApos < 0) throw Erro("--stop-after precisa de um número inteiro não negativo");
+    if (!ok || o.pararApos < 0)
+        throw Erro("--stop-after precisa de um número inteiro não negativo");
     o.tempoLimite = p.value("time-limit").toInt(&ok);
-    if (!ok || o.tempoLimite < 0) throw Erro("--time-limit precisa de um número inteiro não negativo");
+    if (!ok || o.tempoLimite < 0)
+        throw Erro("--time-limit precisa de um número inteiro não negativo");
     if ((o.pararApos || o.tempoLimite) && !o.semOperador)
         throw Erro("--stop-after e --time-limit valem só com --unattended");
     return o;
@@ -75,6 +68,12 @@ void escreverParametros(db::TDatabase& banco, const Opcoes& o) {
         q.ExecSQL();
     }
 }
+
+bool haJanelaAberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
+}
 }  // namespace
 
 bool haTela() {
@@ -85,18 +84,39 @@ bool haTela() {
 
 int run(int argc, char** argv) {
     QTextStream err(stderr);
-    if (semOperadorPedido(argc, argv)) prepararSemOperador();
+    // The options first: help and mistakes need no display and touch nothing.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    args.removeAt(1);
+    if (pedeAjuda(args)) {
+        QTextStream(stdout) << ajudaRun();
+        return 0;
+    }
+    QCommandLineParser p;
+    p.addOptions(opcoesRun());
+    if (!p.parse(args)) {
+        err << "pesagem-abate run: " << p.errorText() << "\n" << usoCurto();
+        return 2;
+    }
+    if (p.isSet("unattended")) prepararSemOperador();
     if (!haTela()) {
         err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
                "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
         return 3;
     }
     QApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeAt(1);
+    db::Configuracao cfg;
+    Opcoes o;
     try {
-        db::Configuracao cfg = db::Configuracao::carregar();
-        const Opcoes o = lerOpcoes(args, cfg);
+        cfg = db::Configuracao::carregar();
+        o = lerOpcoes(p, cfg);
+    } catch (const Erro& e) {
+        err << "pesagem-abate run: " << e.mensagem() << "\n";
+        return 1;
+    }
+    // From here on, whatever happens, the time limit holds.
+    TempoLimite limite(o.tempoLimite);
+    try {
         db::TDatabase banco("Hospedeiro");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + o.url, "DEFAULT COMPANY=" + QString::number(o.empresa)};
@@ -113,15 +133,17 @@ int run(int argc, char** argv) {
             escreverParametros(banco, o);
             estacao.DBSync(0, &banco.conexao(), 0);
         }
-        Vigia vigia(banco, o.pararApos, o.tempoLimite);
+        Vigia vigia(banco, o.pararApos);
         estacao.Ex_F_PesagemAbateNovo(0, o.modal ? 1 : 0);
         int codigo = 0;
-        if (!o.modal) codigo = app.exec();  // until the screen is closed
+        // Until the screen is closed (the last window closing ends the loop); a screen that did
+        // not open leaves nothing to wait for.
+        if (!o.modal && haJanelaAberta()) codigo = app.exec();
         estacao.LibExit();
-        return o.semOperador ? vigia.resultado() : codigo;
+        return o.semOperador ? vigia.resultado(limite.esgotado()) : codigo;
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
-        return 1;
+        return limite.esgotado() ? 4 : 1;
     }
 }
 

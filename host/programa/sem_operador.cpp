@@ -1,38 +1,60 @@
 #include "sem_operador.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTextStream>
-#include <cstring>
+#include <chrono>
+#include <cstdio>
 
 #include "conexao.h"
 #include "consulta.h"
 
 namespace pesagem::programa {
 
-bool semOperadorPedido(int argc, char** argv) {
-    for (int i = 2; i < argc; ++i)
-        if (std::strcmp(argv[i], "--unattended") == 0) return true;
-    return false;
-}
-
 void prepararSemOperador() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PESAGEM_SEM_OPERADOR", "1");
 }
 
-Vigia::Vigia(db::TDatabase& banco, int pararApos, int tempoLimiteSegundos)
-    : banco_(banco), pararApos_(pararApos) {
+TempoLimite::TempoLimite(int segundos) {
+    if (segundos > 0) thread_ = std::thread([this, segundos] { vigiar(segundos); });
+}
+
+TempoLimite::~TempoLimite() {
+    {
+        std::lock_guard trava(mutex_);
+        terminou_ = true;
+    }
+    fim_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void TempoLimite::vigiar(int segundos) {
+    using namespace std::chrono;
+    std::unique_lock trava(mutex_);
+    if (fim_.wait_for(trava, seconds(segundos), [this] { return terminou_; })) return;
+    esgotado_ = true;
+    std::fprintf(stderr, "pesagem-abate run: tempo limite de %d s atingido\n", segundos);
+    std::fflush(stderr);
+    // Asked again while waiting: a screen that was still opening closes once it shows.
+    const auto prazo = steady_clock::now() + seconds(kCarenciaSegundos);
+    while (steady_clock::now() < prazo) {
+        QMetaObject::invokeMethod(
+            qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
+        if (fim_.wait_for(trava, milliseconds(250), [this] { return terminou_; })) return;
+    }
+    std::fprintf(stderr,
+                 "pesagem-abate run: a estação não parou %d s depois do tempo limite; "
+                 "encerrada\n",
+                 kCarenciaSegundos);
+    std::fflush(nullptr);
+    _exit(4);
+}
+
+Vigia::Vigia(db::TDatabase& banco, int pararApos) : banco_(banco), pararApos_(pararApos) {
     qputenv("PESAGEM_PARAR_APOS", QByteArray::number(pararApos));
     antes_ = ladosPesadosHoje();
-    if (tempoLimiteSegundos > 0) {
-        limite_.setSingleShot(true);
-        connect(&limite_, &QTimer::timeout, this, [this, tempoLimiteSegundos] {
-            QTextStream(stderr) << "pesagem-abate run: tempo limite de " << tempoLimiteSegundos
-                                << " s atingido" << Qt::endl;
-            QApplication::closeAllWindows();
-        });
-        limite_.start(tempoLimiteSegundos * 1000);
-    }
 }
 
 int Vigia::ladosPesadosHoje() {
@@ -46,11 +68,10 @@ int Vigia::ladosPesadosHoje() {
     return int(q.asInteger("n"));
 }
 
-int Vigia::resultado() {
+int Vigia::resultado(bool tempoEsgotado) {
     const int gravados = ladosPesadosHoje() - antes_;
     QTextStream(stdout) << "lados gravados: " << gravados << Qt::endl;
-    // Without a number of sides to reach, the time limit only bounds the run.
-    return pararApos_ > 0 && gravados < pararApos_ ? 4 : 0;
+    return tempoEsgotado || (pararApos_ > 0 && gravados < pararApos_) ? 4 : 0;
 }
 
 }  // namespace pesagem::programa

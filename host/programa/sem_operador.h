@@ -3,7 +3,10 @@
 // standard error, weighing started as soon as the screen shows, and an exit code that says
 // whether the sides asked for were recorded in time.
 #include <QObject>
-#include <QTimer>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace pesagem::db {
 class TDatabase;
@@ -11,18 +14,39 @@ class TDatabase;
 
 namespace pesagem::programa {
 
-bool semOperadorPedido(int argc, char** argv);
 // Offscreen platform and the settings the station's screen reads to run by itself; must run
 // before the application object exists.
 void prepararSemOperador();
 
-// Counts the sides recorded today while the screen runs and enforces the time limit.
-class Vigia : public QObject {
-    Q_OBJECT
+// The time limit holds whatever the station is doing. When it comes, the windows are asked to
+// close, as the operator would close them; a station that does not come back (a statement
+// waiting on a lock, a server that does not answer) ends the process with code 4.
+class TempoLimite {
 public:
-    Vigia(db::TDatabase& banco, int pararApos, int tempoLimiteSegundos);
-    // 0 when the sides asked for were recorded, 4 when the time limit came first.
-    int resultado();
+    explicit TempoLimite(int segundos);  // 0: no limit
+    ~TempoLimite();                      // the run ended: stops watching
+    TempoLimite(const TempoLimite&) = delete;
+    TempoLimite& operator=(const TempoLimite&) = delete;
+    bool esgotado() const { return esgotado_; }
+
+    static constexpr int kCarenciaSegundos = 5;  // to stop after being asked
+
+private:
+    void vigiar(int segundos);
+
+    std::mutex mutex_;
+    std::condition_variable fim_;
+    bool terminou_ = false;
+    std::atomic<bool> esgotado_{false};
+    std::thread thread_;
+};
+
+// Counts the sides recorded today while the screen runs.
+class Vigia {
+public:
+    Vigia(db::TDatabase& banco, int pararApos);
+    // 0 when the sides asked for were recorded in time, 4 otherwise.
+    int resultado(bool tempoEsgotado);
 
 private:
     int ladosPesadosHoje();
@@ -30,7 +54,6 @@ private:
     db::TDatabase& banco_;
     int pararApos_;
     int antes_ = 0;
-    QTimer limite_;
 };
 
 }  // namespace pesagem::programa

@@ -1,4 +1,5 @@
 // The real libpesagem-abate.so loaded at run time, as a host loads it.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,11 +47,23 @@ TEST_P(BibliotecaReal, sessaoDoHospedeiroTelaNaoModalLibExitEDescarga) {
         tela = janelaVisivel("Pesagem Abate");
         ASSERT_NE(tela, nullptr);
         so.LibExit();
-        EXPECT_FALSE(tela.isNull());  // a non-modal screen lives until the library unloads
+        EXPECT_FALSE(tela.isNull());  // LibExit does not free a non-modal screen
     }
-    EXPECT_TRUE(tela.isNull());
     EXPECT_TRUE(hospedeiro->conexao().isOpen());
     EXPECT_EQ(nomesNaTabela(), QStringList{"*BDE*USER NAME"});
+    // Unloaded by the host, the library stays mapped, and the screen with it...
+    void* mapeada = dlopen(PESAGEM_LIB_DIR "/libpesagem-abate.so", RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(mapeada, nullptr);
+    if (mapeada) dlclose(mapeada);
+    EXPECT_FALSE(tela.isNull());
+    // ...until the host loads it again and calls it: a fresh start, which frees what the old
+    // load still owned, as unloading it would have.
+    BibliotecaEstacao deNovo(kArquivo);
+    deNovo.DBSync(0, handle(), 0);
+    EXPECT_TRUE(tela.isNull());
+    deNovo.Ex_F_PesagemAbateNovo(0, 0);
+    EXPECT_NE(janelaVisivel("Pesagem Abate"), nullptr);
+    deNovo.LibExit();
 }
 
 TEST_P(BibliotecaReal, telaModalFechadaEDestruida) {

@@ -34,6 +34,7 @@ class FormularioErro : public teste::TesteBanco {
 protected:
     void SetUp() override {
         TesteBanco::SetUp();
+        ui.formulariosReais = true;  // these tests look at the form itself
         definirFormatoDataCurta("dd/MM/yyyy");
         executar(
             "INSERT INTO mensagem_erro (id_mensagem_erro, padrao, mensagem)"
@@ -172,4 +173,26 @@ TEST_P(FormularioErro, relatorioSemImpressoraViraPdf) {
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     ASSERT_EQ(ui.caixas.size(), 1);
     EXPECT_TRUE(ui.caixas[0].texto.contains(pdf.fileName()));
+}
+
+// Without windows (unattended running) neither form opens: what they show goes to the interface,
+// with the raw message beside the translation.
+TEST_P(FormularioErro, semJanelasOsFormulariosVaoParaAInterface) {
+    ui.formulariosReais = false;
+    pendente(1, QDate(2026, 5, 4), "NF", "conta inexistente");
+    FechadorModal fechador;
+    const QString bruta = "ORA-00001: unique constraint violated";
+    erro.Translate(Erro(bruta));
+    erro.Translate(std::runtime_error("falha sem tradução"));
+    erro.Translate(Erro("ORA-20001: CTB_ONLINE lançamento rejeitado"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fechador.titulos.isEmpty());
+    ASSERT_EQ(ui.formularios.size(), 3);
+    EXPECT_EQ(ui.formularios[0].titulo, "Mensagem");
+    EXPECT_EQ(ui.formularios[0].texto, "Registro já existe.\n" + bruta);
+    EXPECT_EQ(ui.formularios[1].texto, "falha sem tradução");
+    EXPECT_EQ(ui.formularios[2].titulo, "Inconsistências Contábeis");
+    EXPECT_EQ(ui.formularios[2].texto,
+              "1 | 04/05/2026 | K1 | NF | NF 10 | conta inexistente\nTotal:1");
+    EXPECT_EQ(contar("inconsistencia_contabilizacao"), 0);
 }

@@ -62,3 +62,46 @@ TEST(BibliotecaEstacao, exportaAsTresEntradasENadaMaisDoQueENosso) {
     simbolos.sort();
     EXPECT_EQ(simbolos, QStringList({"DBSync", "Ex_F_PesagemAbateNovo", "LibExit"}));
 }
+
+// Help needs neither a display nor a database: it exits 0 and lists every option of the command
+// (the program's own help, both commands'); a mistake in the options exits 2 and says what.
+TEST(Ajuda, listaTodasAsOpcoesSemTelaNemBanco) {
+    const QStringList run = {"--database",   "--company",    "--language",   "--non-modal",
+                             "--unattended", "--stop-after", "--time-limit", "--help"};
+    const QStringList initDb = {"--database", "--demo",    "--animals",    "--seed",
+                                "--date",     "--station", "--scale-port", "--help"};
+    QTemporaryDir pasta;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+    env.insert("PESAGEM_DATABASE", "sqlite:" + pasta.filePath("planta.db"));
+    struct Caso {
+        QStringList args;
+        int codigo;
+        QStringList opcoes;  // on standard output for help, standard error for a mistake
+    };
+    const Caso casos[] = {
+        {{"--help"}, 0, run + initDb},
+        {{"-h"}, 0, run + initDb},
+        {{"run", "--help"}, 0, run},
+        {{"run", "--unattended", "-h"}, 0, run},
+        {{"init-db", "--help"}, 0, initDb},
+        {{"run", "--bogus"}, 2, {"bogus"}},
+        {{"init-db", "--demo", "--animals"}, 2, {"animals"}},
+        {{}, 2, {"init-db", "run", "--help"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.codigo);
+        const QString saida =
+            QString::fromUtf8(c.codigo == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
+        for (const QString& opcao : c.opcoes)
+            EXPECT_TRUE(saida.contains(opcao)) << opcao.toStdString() << "\n"
+                                               << saida.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("planta.db")));
+}

@@ -1,8 +1,9 @@
 #pragma once
-// The user interface of the tests: records every box, question and beep, answers questions as
-// told, never waits.
+// The user interface of the tests: records every box, question, form and beep, answers questions
+// as told, never waits.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QStringList>
 
 #include "interface_usuario.h"
@@ -17,6 +18,8 @@ public:
     };
     QList<Caixa> caixas;
     QStringList perguntas;
+    QList<Caixa> formularios;       // title and text of every form shown
+    bool formulariosReais = false;  // tests of a form itself show it for real
     bool respostaPerguntas = true;
     int beepsOk = 0, beepsErro = 0;
     int esperasMs = 0;
@@ -29,6 +32,10 @@ public:
     bool pergunta(const QString&, const QString& texto) override {
         perguntas << texto;
         return respostaPerguntas;
+    }
+    void formulario(QDialog& janela, const QString& texto) override {
+        formularios.push_back({janela.windowTitle(), texto, TipoMensagem::Informacao});
+        if (formulariosReais) janela.exec();
     }
     void beep(bool erro) override { (erro ? beepsErro : beepsOk)++; }
     void processarEventos() override {

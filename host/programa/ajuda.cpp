@@ -1,0 +1,123 @@
+#include "ajuda.h"
+
+#include <QStringList>
+
+namespace pesagem::programa {
+
+namespace {
+const QCommandLineOption kAjuda({"h", "help"}, "Mostra esta ajuda.");
+
+// Lines of at most 80 columns; the first starts at coluna, the others are indented to recuo.
+QString quebrar(const QString& texto, int coluna, int recuo) {
+    QString saida;
+    int usado = coluna;
+    for (const QString& palavra : texto.split(' ', Qt::SkipEmptyParts)) {
+        if (usado > recuo && usado + 1 + palavra.size() > 80) {
+            saida += "\n" + QString(recuo, ' ');
+            usado = recuo;
+        } else if (usado > recuo) {
+            saida += ' ';
+            ++usado;
+        }
+        saida += palavra;
+        usado += int(palavra.size());
+    }
+    return saida + "\n";
+}
+
+QString textoAjuda(const QString& uso, const QString& descricao,
+                   const QList<QCommandLineOption>& opcoes) {
+    QStringList nomes;
+    int largura = 0;
+    for (const QCommandLineOption& o : opcoes) {
+        QStringList formas;
+        for (const QString& n : o.names()) formas << (n.size() == 1 ? "-" : "--") + n;
+        QString nome = formas.join(", ");
+        if (!o.valueName().isEmpty()) nome += " " + o.valueName();
+        nomes << nome;
+        largura = qMax(largura, int(nome.size()));
+    }
+    QString texto = "uso: " + uso + "\n\n" + quebrar(descricao, 0, 0) + "\nOpções:\n";
+    for (int i = 0; i < opcoes.size(); ++i)
+        texto += "  " + nomes[i].leftJustified(largura + 2) +
+                 quebrar(opcoes[i].description(), largura + 4, largura + 4);
+    return texto;
+}
+}  // namespace
+
+QList<QCommandLineOption> opcoesInitDb() {
+    return {
+        {"database",
+         "Endereço do banco: sqlite:CAMINHO ou postgresql://usuario@host:porta/banco "
+         "(padrão: o configurado).",
+         "URL"},
+        {"demo", "Acrescenta a planta de demonstração e um dia de abate."},
+        {"animals", "Animais da sequência de abate do dia (padrão 200).", "N", "200"},
+        {"seed", "Semente do dia de demonstração (padrão 1).", "S", "1"},
+        {"date", "Data do abate (padrão: hoje).", "AAAA-MM-DD"},
+        {"station", "Nome da estação da balança (padrão: o nome desta máquina).", "NOME"},
+        {"scale-port", "Porta TCP da balança da estação (padrão 4001).", "PORTA", "4001"},
+        kAjuda,
+    };
+}
+
+QList<QCommandLineOption> opcoesRun() {
+    return {
+        {"database", "Endereço do banco da planta (padrão: o configurado).", "URL"},
+        {"company", "Empresa da sessão (padrão 1).", "N", "1"},
+        {"language", "Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1).", "N", "1"},
+        {"non-modal", "Abre a tela sem modo modal; o programa termina quando ela fecha."},
+        {"unattended",
+         "Sem operador: sem tela gráfica, caixas e formulários na saída de erros "
+         "(respondidos com OK ou Não), pesagem iniciada ao abrir."},
+        {"stop-after",
+         "Sem operador: fecha a tela depois de N lados gravados (saída 0; 4 se "
+         "não chegar a N).",
+         "N", "0"},
+        {"time-limit",
+         "Sem operador: termina depois de S segundos, o que a estação estiver "
+         "fazendo (saída 4).",
+         "S", "0"},
+        kAjuda,
+    };
+}
+
+QString ajudaInitDb() {
+    return textoAjuda("pesagem-abate init-db [opções]",
+                      "Cria o esquema do banco da planta ou o atualiza numa transação; --demo "
+                      "acrescenta um dia de abate de demonstração.",
+                      opcoesInitDb());
+}
+
+QString ajudaRun() {
+    return textoAjuda("pesagem-abate run [opções]",
+                      "Abre a tela de pesagem da estação no banco da planta (criado antes com "
+                      "init-db).",
+                      opcoesRun());
+}
+
+QString usoCurto() {
+    return "uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta\n"
+           "     pesagem-abate run [opções]       abre a tela de pesagem da estação\n"
+           "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n";
+}
+
+QString ajudaGeral() {
+    return "pesagem-abate: a estação de pesagem de carcaças da linha de abate.\n\n" + usoCurto() +
+           "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
+           quebrar(
+               "Configuração: o arquivo $PESAGEM_CONFIG, senão "
+               "~/.config/pesagem-abate/pesagem-abate.conf, senão "
+               "/etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, "
+               "PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e "
+               "PESAGEM_CODEPAGE valem sobre o arquivo.",
+               0, 0);
+}
+
+bool pedeAjuda(const QStringList& argumentos) {
+    for (const QString& a : argumentos)
+        if (a == "-h" || a == "--help") return true;
+    return false;
+}
+
+}  // namespace pesagem::programa

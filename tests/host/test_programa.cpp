@@ -1,0 +1,161 @@
+// The host program as a plant runs it: a separate process that loads the station library.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "consulta.h"
+#include "programa_teste.h"
+#include "transacao.h"
+#include "url.h"
+
+using namespace pesagem;
+using namespace pesagem::teste;
+
+namespace {
+QStringList bibliotecasNecessarias(const QString& arquivo) {
+    QProcess readelf;
+    readelf.start("readelf", {"-d", arquivo});
+    readelf.waitForFinished(60000);
+    QStringList nomes;
+    for (const QString& linha : QString::fromUtf8(readelf.readAllStandardOutput()).split('\n'))
+        if (linha.contains("(NEEDED)")) nomes << linha.section('[', 1).section(']', 0, 0);
+    return nomes;
+}
+
+// A statement that PostgreSQL cannot prepare (DDL, LOCK), run as it is.
+void executarDireto(db::TDatabase& d, const QString& sql) {
+    QSqlQuery q(d.conexao());
+    ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+}
+
+class ProgramaNaPlanta : public PlantaDemo {};
+PESAGEM_AMBOS_BANCOS(ProgramaNaPlanta);
+}  // namespace
+
+// A scale given by name makes the station look the name up through QtNetwork, which the host
+// does not link (as a plant's host would not): the library it loaded brought it in.
+TEST_P(ProgramaNaPlanta, balancaPorNomeTerminaSemQuebrarDepoisDeDescarregarABiblioteca) {
+    const QStringList bibliotecas = bibliotecasNecessarias(caminhoPrograma());
+    ASSERT_TRUE(bibliotecas.contains("libQt6Widgets.so.6")) << bibliotecas.join(' ').toStdString();
+    ASSERT_FALSE(bibliotecas.contains("libQt6Network.so.6"));
+    criarDia("localhost", 1);
+    const Execucao e = rodar({"--stop-after", "1", "--time-limit", "2"});
+    EXPECT_TRUE(e.terminou) << relato(e);
+    EXPECT_FALSE(e.quebrou) << relato(e);
+    EXPECT_EQ(e.codigo, 4) << relato(e);
+    EXPECT_TRUE(e.erros.contains("tempo limite de 2 s atingido")) << relato(e);
+}
+
+// The screen shown non-modally closes by itself after the side asked for, as when the operator
+// closes it: the host's loop ends, LibExit runs (the count printed after it) and the run ends 0.
+TEST_P(ProgramaNaPlanta, naoModalTerminaQuandoATelaFecha) {
+    QProcess simulador;
+    const int porta = iniciarSimulador(simulador, "252.4,246.8");
+    ASSERT_NE(porta, 0) << simulador.readAllStandardError().toStdString();
+    criarDia("127.0.0.1", porta);
+    const Execucao e = rodar({"--non-modal", "--stop-after", "1", "--time-limit", "60"}, 90000);
+    simulador.kill();
+    simulador.waitForFinished(3000);
+    EXPECT_TRUE(e.terminou) << relato(e);
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("gravado: lote ")) << relato(e);
+    EXPECT_TRUE(e.saida.contains("lados gravados: 1")) << relato(e);
+}
+
+// Unattended, an error no code handles goes through the error form to standard error, translated
+// and raw, and the run goes on to its end instead of waiting on a window nobody sees.
+TEST_P(ProgramaNaPlanta, semOperadorOFormularioDeErroVaiParaASaidaDeErros) {
+    criarDia();
+    {
+        db::TDatabase d("dono");
+        banco->apontar(d);
+        executarDireto(d, "DROP TABLE parametros");
+    }
+    const Execucao e = rodar({"--stop-after", "1", "--time-limit", "30"});
+    EXPECT_TRUE(e.terminou) << relato(e);
+    EXPECT_EQ(e.codigo, 4) << relato(e);
+    EXPECT_TRUE(e.erros.contains(QRegularExpression("\\[Mensagem\\] .*parametros"))) << relato(e);
+    EXPECT_FALSE(e.erros.contains("tempo limite")) << relato(e);
+}
+
+namespace {
+// Another session that keeps the station out of the plant's tables while it lives.
+class Trava {
+public:
+    Trava(const BancoTeste& banco) {
+        if (banco.tipo() == TipoBanco::SQLite) {
+            sqlite_ = QSqlDatabase::addDatabase("QSQLITE", nome_);
+            sqlite_.setDatabaseName(db::UrlBanco::ler(banco.url()).caminho);
+            EXPECT_TRUE(sqlite_.open());
+            for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE",
+                                    "SELECT COUNT(*) FROM registro_abate"}) {
+                QSqlQuery q(sqlite_);
+                EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+            }
+        } else {
+            postgres_ = std::make_unique<db::TDatabase>("trava");
+            banco.apontar(*postgres_);
+            transacao_ = std::make_unique<db::Transacao>(*postgres_);
+            executarDireto(*postgres_, "LOCK TABLE registro_abate IN ACCESS EXCLUSIVE MODE");
+        }
+    }
+    ~Trava() {
+        if (sqlite_.isValid()) {
+            sqlite_.close();
+            sqlite_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nome_);
+        }
+    }
+
+private:
+    QString nome_ = QUuid::createUuid().toString();
+    QSqlDatabase sqlite_;
+    std::unique_ptr<db::TDatabase> postgres_;
+    std::unique_ptr<db::Transacao> transacao_;
+};
+}  // namespace
+
+// Stuck on a lock another session holds, the station cannot close when asked: the time limit
+// still ends the run, with code 4 and a message.
+TEST_P(ProgramaNaPlanta, tempoLimiteValeComAEstacaoPresaNoBanco) {
+    criarDia();
+    Trava trava(*banco);
+    const Execucao e = rodar({"--time-limit", "2"});
+    EXPECT_TRUE(e.terminou) << relato(e);
+    EXPECT_FALSE(e.quebrou) << relato(e);
+    EXPECT_EQ(e.codigo, 4) << relato(e);
+    EXPECT_TRUE(e.erros.contains("tempo limite de 2 s atingido")) << relato(e);
+    EXPECT_TRUE(e.erros.contains("não parou")) << relato(e);
+}
+
+// The server's clock three hours and more from the local one: the warning goes to standard error
+// and the screen does not open. (A SQLite file has no server clock of its own.)
+TEST(ProgramaNoPostgreSQL, avisoDoRelogioDoServidorVaiParaASaidaDeErros) {
+    BancoTeste banco(TipoBanco::PostgreSQL);
+    {
+        db::TDatabase d("demo");
+        banco.apontar(d);
+        db::OpcoesDemo o;
+        o.animais = 4;
+        o.estacao = nomeEstacao();
+        o.portaBalanca = 1;
+        db::criarDemo(d, o);
+    }
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("TZ", "UTC0");
+    ambiente.insert("PGTZ", "Etc/GMT-4");  // the server's sessions four hours ahead
+    const Execucao e = executarPrograma({"run", "--database", banco.url(), "--unattended",
+                                         "--stop-after", "1", "--time-limit", "30"},
+                                        ambiente);
+    EXPECT_TRUE(e.terminou) << relato(e);
+    EXPECT_EQ(e.codigo, 4) << relato(e);
+    EXPECT_TRUE(
+        e.erros.contains("[Aviso] Data/hora do servidor é muito diferente do computador local."))
+        << relato(e);
+    EXPECT_FALSE(e.saida.contains("status: ")) << relato(e);  // the screen never ran
+    EXPECT_FALSE(e.erros.contains("tempo limite")) << relato(e);
+}
