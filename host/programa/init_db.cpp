@@ -30,6 +30,8 @@ int initDb(const QStringList& argumentos) {
     p.addOption({"date", "Data do abate (padrão: hoje).", "YYYY-MM-DD"});
     p.addOption({"station", "Nome da estação da balança (padrão: o nome desta máquina).", "NOME"});
     p.addOption({"scale-port", "Porta TCP da balança da estação (padrão 4001).", "PORTA", "4001"});
+    p.addOption({"printer-port", "Porta TCP da impressora de etiquetas da estação (padrão 9100).", "PORTA",
+                 "9100"});
     if (!p.parse(argumentos)) {
         err << "pesagem-abate init-db: " << p.errorText() << "\n";
         return 2;
@@ -51,6 +53,10 @@ int initDb(const QStringList& argumentos) {
         demo.portaBalanca = p.value("scale-port").toInt(&ok);
         if (!ok || demo.portaBalanca < 1 || demo.portaBalanca > 65535)
             throw Erro("--scale-port precisa de uma porta entre 1 e 65535");
+        const int portaImpressora = p.value("printer-port").toInt(&ok);
+        if (!ok || portaImpressora < 1 || portaImpressora > 65535)
+            throw Erro("--printer-port precisa de uma porta entre 1 e 65535");
+        demo.portaImpressora = "tcp://127.0.0.1:" + QString::number(portaImpressora);
         if (p.isSet("date")) {
             demo.data = QDate::fromString(p.value("date"), "yyyy-MM-dd");
             if (!demo.data.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD válida");
@@ -83,7 +89,8 @@ int initDb(const QStringList& argumentos) {
             db::criarDemo(banco, demo);
             out << "Dia de abate de demonstração em " << demo.data.toString("dd/MM/yyyy") << ": "
                 << demo.animais << " animais, estação " << demo.estacao << ", balança TCP "
-                << demo.hostBalanca << ":" << demo.portaBalanca << "\n";
+                << demo.hostBalanca << ":" << demo.portaBalanca << ", etiquetas em " << demo.portaImpressora
+                << "\n";
         }
         return 0;
     } catch (const Erro& e) {
