@@ -12,6 +12,8 @@
 namespace pesagem::db {
 
 enum class TipoColuna { Id, Int, Num, Peso, Flag, Texto, Clob, Data, DataHora };
+// What a result column holds, as Oracle would say it: NUMBER, DATE, character text, or other.
+enum class ClasseColuna { Numero, DataHora, Texto, Outra };
 
 class Backend {
 public:
@@ -50,6 +52,10 @@ public:
     virtual bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const = 0;
     // Creates the database itself when the server allows it (PostgreSQL); SQLite creates the file.
     virtual void garantirBanco(const UrlBanco& url, const QString& senha) const = 0;
+
+    // The class of a result column from the type the driver reports and one non-null value of it
+    // (a database that keeps dates as text tells them by their value).
+    virtual ClasseColuna classeColuna(QMetaType tipo, const QVariant& amostra) const = 0;
 
     // Values bound to statements: dates and date-times travel as ISO-8601 text on both backends.
     static QVariant paraBanco(const QVariant& valor);

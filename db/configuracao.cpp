@@ -1,6 +1,7 @@
 #include "configuracao.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,7 +19,36 @@ QString arquivoConfiguracao() {
     if (QFileInfo::exists(sistema)) return sistema;
     return {};
 }
+// The [printer_ports] section, read as it stands: QSettings would take the backslashes of a
+// printer share for its own escapes and groups.
+QList<QPair<QString, QString>> lerSecaoPortas(const QString& arquivo) {
+    QList<QPair<QString, QString>> r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return r;
+    bool naSecao = false;
+    while (!f.atEnd()) {
+        const QString linha = QString::fromUtf8(f.readLine()).trimmed();
+        if (linha.startsWith('[')) {
+            naSecao = linha.compare("[printer_ports]", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!naSecao || linha.isEmpty() || linha.startsWith(';') || linha.startsWith('#')) continue;
+        r += Configuracao::lerPortas(linha);
+    }
+    return r;
+}
 }  // namespace
+
+QList<QPair<QString, QString>> Configuracao::lerPortas(const QString& texto) {
+    QList<QPair<QString, QString>> r;
+    for (const QString& par : texto.split(';')) {
+        const int igual = par.indexOf('=');
+        if (igual <= 0) continue;
+        const QString nome = par.left(igual).trimmed(), alvo = par.mid(igual + 1).trimmed();
+        if (!nome.isEmpty() && !alvo.isEmpty()) r << qMakePair(nome, alvo);
+    }
+    return r;
+}
 
 QString Configuracao::urlPadrao() {
     QString dados = qEnvironmentVariable("XDG_DATA_HOME");
@@ -36,6 +66,7 @@ Configuracao Configuracao::carregar() {
         c.papel = s.value("session/role", c.papel).toString();
         c.senhaPapel = s.value("session/role_password").toString();
         c.paginaCodigo = s.value("station/codepage", c.paginaCodigo).toString();
+        c.portasImpressora = lerSecaoPortas(c.arquivo);
     }
     auto sobrepor = [](QString& campo, const char* var) {
         if (qEnvironmentVariableIsSet(var)) campo = qEnvironmentVariable(var);
@@ -46,6 +77,8 @@ Configuracao Configuracao::carregar() {
     sobrepor(c.papel, "PESAGEM_ROLE");
     sobrepor(c.senhaPapel, "PESAGEM_ROLE_PASSWORD");
     sobrepor(c.paginaCodigo, "PESAGEM_CODEPAGE");
+    if (qEnvironmentVariableIsSet("PESAGEM_PRINTER_PORTS"))
+        c.portasImpressora = lerPortas(qEnvironmentVariable("PESAGEM_PRINTER_PORTS"));
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Installation settings: where the plant database is, the session role and its password, the code
 // page. Read from a configuration file and the environment; nothing is built into the program.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace pesagem::db {
@@ -12,11 +14,16 @@ struct Configuracao {
     QString senhaPapel;         // password of the session role
     QString paginaCodigo = QStringLiteral("Windows-1252");
     QString arquivo;            // the configuration file that was read, empty if none
+    // Windows printer ports a plant's data may name (LPT1, COM1, PRN, \\server\share) and the
+    // Linux port each stands for: a device or file path, cups:QUEUE, or tcp://HOST:PORT.
+    QList<QPair<QString, QString>> portasImpressora;
 
     // File: $PESAGEM_CONFIG, else ~/.config/pesagem-abate/pesagem-abate.conf, else
     // /etc/pesagem-abate/pesagem-abate.conf. Environment variables override the file.
     static Configuracao carregar();
     static QString urlPadrao();  // the embedded default: a SQLite file in the user's data folder
+    // "NAME=TARGET" pairs separated by ";" (the form of PESAGEM_PRINTER_PORTS).
+    static QList<QPair<QString, QString>> lerPortas(const QString& texto);
 };
 
 }  // namespace pesagem::db

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 
 #include "backend.h"
@@ -44,6 +45,8 @@ QStringList parametrosDe(const QString& sql) {
 }
 
 }  // namespace
+
+QStringList parametrosSql(const QString& sql) { return parametrosDe(sql); }
 
 void inserirLinha(TDatabase& db, const QString& tabela,
                   const QList<QPair<QString, QVariant>>& valores) {
@@ -137,6 +140,7 @@ void TQuery::executar(bool comResultado) {
         const QSqlRecord r = q_->record();
         for (int i = 0; i < r.count(); ++i) {
             colunas_ << r.fieldName(i);
+            tipos_ << r.field(i).metaType();
             indices_.insert(r.fieldName(i).toLower(), i);
         }
         while (q_->next()) {
@@ -157,6 +161,7 @@ void TQuery::ExecSQL() { executar(false); }
 void TQuery::Close() {
     ativo_ = false;
     colunas_.clear();
+    tipos_.clear();
     indices_.clear();
     linhas_.clear();
     atual_ = 0;
@@ -196,6 +201,12 @@ QVariant TQuery::valorEm(int linha, const QString& campo) const {
 }
 
 QVariant TQuery::valor(const QString& campo) const { return valorEm(atual_, campo); }
+
+QVariant TQuery::valorColuna(int coluna, int linha) const {
+    if (linha < 0) linha = atual_;
+    if (linha >= linhas_.size() || coluna < 0 || coluna >= colunas_.size()) return {};
+    return linhas_[linha][coluna];
+}
 bool TQuery::isNull(const QString& campo) const { return valor(campo).isNull(); }
 
 QString TQuery::asString(const QString& campo) const {

@@ -57,6 +57,10 @@ public:
     QDateTime asDateTime(const QString& campo) const;
     QStringList campos() const { return colunas_; }
     QVariant valorEm(int linha, const QString& campo) const;
+    // By position, for results whose column names repeat; linha -1 is the current row.
+    QVariant valorColuna(int coluna, int linha = -1) const;
+    // The type the database reports for a result column (by position).
+    QMetaType tipoColuna(int coluna) const { return tipos_.value(coluna); }
 
     std::function<void(TQuery&)> AfterOpen;
 
@@ -73,10 +77,14 @@ private:
     bool ativo_ = false;
     int afetadas_ = 0;
     QStringList colunas_;
+    QVector<QMetaType> tipos_;
     QHash<QString, int> indices_;
     QVector<QVector<QVariant>> linhas_;
     int atual_ = 0;
 };
+
+// Names of the :parameters of a statement, in order of first appearance.
+QStringList parametrosSql(const QString& sql);
 
 // Inserts one row from column/value pairs, every value bound by name.
 void inserirLinha(TDatabase& db, const QString& tabela,

@@ -35,12 +35,24 @@ void criarPlanta(TDatabase& db, const OpcoesDemo& o) {
                   {"exibir_resumo_abate_peso", 1},
                   {"exibir_resumo_abate_especie", 1},
                   {"exibir_resumo_abate_classif", 1},
-                  {"etq_abate_sem_rastreabilidade", 0},
                   {"utiliza_etiquetas_simultaneas", 0},
                   {"local_imp_etq_rastreabilidade", 0},
                   {"utiliza_desclassificacao_banda", 0},
                   {"utiliza_desconto_default_preco", 0},
-                  {"perc_desconto_acerto_preco", 0}});
+                  {"perc_desconto_acerto_preco", 0},
+                  // A carcass label for every weighed side; the classification labels are set up
+                  // and print once a plant turns on simultaneous labels at the station.
+                  {"etq_abate_sem_rastreabilidade", o.portaImpressora.isEmpty() ? 0 : 1},
+                  {"id_layout_etq_abate", 1},
+                  {"porta_impressao_etq_abate", o.portaImpressora},
+                  {"layout_etiqueta_classificacao", 2},
+                  {"imprimir_p1_traseiro", 1},
+                  {"imprimir_p1_ponta_agulha", 1},
+                  {"imprimir_p1_dianteiro", 0},
+                  {"imprimir_p2_traseiro", 0},
+                  {"imprimir_p2_ponta_agulha", 0},
+                  {"imprimir_p2_dianteiro", 1}});
+    criarLayoutsDemo(db);
     inserirLinha(db, "linha_producao", {{"id_linha_producao", 1}, {"descricao", "ABATE BOVINOS"}});
     const QList<QPair<int, QString>> entidades = {
         {10, "AGROPECUÁRIA SANTA FÉ"}, {11, "FAZENDA BOA VISTA"},     {12, "JOÃO CARLOS PEREIRA"},
@@ -148,7 +160,6 @@ void criarPlanta(TDatabase& db, const OpcoesDemo& o) {
                   {"nome_modelo_balanca", "GENÉRICA TCP"},
                   {"rotina", "G"},
                   {"forma_envio_peso", 0}});
-    (void)o;
 }
 
 void criarEstacao(TDatabase& db, const OpcoesDemo& o) {
@@ -180,7 +191,9 @@ void criarEstacao(TDatabase& db, const OpcoesDemo& o) {
                   {"sleep", 0},
                   {"terminal_dif", 0},
                   {"resolucao_impressora_zebra", "1"},
-                  {"utiliza_estabilizacao_balancao", 1}});
+                  {"utiliza_estabilizacao_balancao", 1},
+                  {"porta_impressora_1", o.portaImpressora},
+                  {"porta_impressora_2", o.portaImpressora}});
     inserirLinha(db, "parametro_balanca_item",
                  {{"id_parametro_balanca_item", id},
                   {"id_parametro_balanca", id},
@@ -250,6 +263,7 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
                 db, "registro_abate",
                 {{"id_registro_abate", idRegistro0 + sequencia},
                  {"id_lote_abate", idLote},
+                 {"codigo_empresa", kEmpresa},
                  {"sequencia_abate", sequencia},
                  {"data_abate", o.data},
                  {"classificado", 1},

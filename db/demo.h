@@ -14,6 +14,9 @@ struct OpcoesDemo {
     QString estacao;                    // workstation name the scale row is made for
     QString hostBalanca = "127.0.0.1";  // the scale's network interface
     int portaBalanca = 4001;
+    // The carcass label printer of the company and the workstation's two label printers; empty
+    // leaves the plant without labels.
+    QString portaImpressora = "tcp://127.0.0.1:9100";
 };
 
 // Adds the plant (once) and the slaughter day; one transaction. Throws when the day already has
@@ -23,5 +26,7 @@ bool existeDiaAbate(TDatabase& db, const QDate& data);
 // Adds the workstation row of opcoes.estacao with its scale when the plant has none for it, so
 // that another station can weigh the same day. Returns whether it added one.
 bool garantirEstacao(TDatabase& db, const OpcoesDemo& opcoes);
+// The demo's label layouts: 1 the carcass label (template), 2 the classification labels (register).
+void criarLayoutsDemo(TDatabase& db);
 
 }  // namespace pesagem::db

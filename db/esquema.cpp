@@ -10,6 +10,7 @@
 #include "backend.h"
 #include "conexao.h"
 #include "erros.h"
+#include "texto_oracle.h"
 #include "transacao.h"
 
 namespace pesagem::db {
@@ -167,6 +168,9 @@ void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString&
         if (!q.exec()) throw ErroBancoDados(q.lastError().text());
     }
     for (const QString& s : b.rotinas()) executar(c, s);
+    if (b.tabelaExiste(c, "telum.formato_oracle"))
+        for (const QString& s : instrucoesFormatoOracle(b.nomeTabela("telum.formato_oracle")))
+            executar(c, s);
     for (const QString& s : papeis) executar(c, s);
     t.commit();
 }

@@ -11,8 +11,9 @@ namespace pesagem::db {
 
 namespace {
 
+// pg_catalog last: Oracle's TO_CHAR and RPAD in telum take the place of PostgreSQL's own.
 const char* const kSearchPath =
-    "telum, telum_pec, telum_pcp, telum_ven, telum_mat, telum_fis, public";
+    "telum, telum_pec, telum_pcp, telum_ven, telum_mat, telum_fis, public, pg_catalog";
 const char* const kEsquemas[] = {"telum",     "telum_pec", "telum_pcp",
                                  "telum_ven", "telum_mat", "telum_fis"};
 
@@ -115,6 +116,24 @@ public:
         for (const QString& s : QString::fromUtf8(f.readAll()).split("--;;"))
             if (!s.trimmed().isEmpty()) l << s.trimmed();
         return l;
+    }
+
+    ClasseColuna classeColuna(QMetaType tipo, const QVariant&) const override {
+        switch (tipo.id()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Double:
+                return ClasseColuna::Numero;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                return ClasseColuna::DataHora;
+            case QMetaType::QString:
+                return ClasseColuna::Texto;
+            default:
+                return ClasseColuna::Outra;
+        }
     }
 
     QStringList concederPapel(const QString& papel, const QString& senha) const override {

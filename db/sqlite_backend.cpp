@@ -12,6 +12,7 @@
 #include "backend.h"
 #include "erros.h"
 #include "sqlite_sequencias.h"
+#include "texto_oracle.h"
 
 namespace pesagem::db {
 
@@ -145,6 +146,55 @@ void fnHoraTexto(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void fnMarcador(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 1); }
 
+void resultadoOpcional(sqlite3_context* ctx, const std::optional<QString>& texto) {
+    if (texto)
+        resultadoTexto(ctx, *texto);
+    else
+        sqlite3_result_null(ctx);
+}
+
+// Oracle's TO_CHAR: numbers (stored as numbers, or as text that reads as one) with a number
+// model, dates (kept as ISO text) with a date model.
+void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QString formato = textoArg(argv[1]);
+    const QString nls = argc > 2 ? textoArg(argv[2]) : QString();
+    try {
+        switch (sqlite3_value_type(argv[0])) {
+            case SQLITE_INTEGER:
+                return resultadoOpcional(
+                    ctx, toCharNumero(QString::number(sqlite3_value_int64(argv[0])), formato, nls));
+            case SQLITE_FLOAT:
+                return resultadoOpcional(
+                    ctx, toCharNumero(decimalDe(sqlite3_value_double(argv[0])), formato, nls));
+            default: {
+                const QString t = textoArg(argv[0]);
+                if (const auto data = lerDataTexto(t))
+                    return resultadoOpcional(ctx, toCharData(*data, formato));
+                bool ok = false;
+                const double v = t.trimmed().toDouble(&ok);
+                if (!ok) throw Erro("ORA-01722: invalid number");
+                return resultadoOpcional(ctx, toCharNumero(decimalDe(v), formato, nls));
+            }
+        }
+    } catch (const Erro& e) {
+        const QByteArray m = e.mensagem().toUtf8();
+        sqlite3_result_error(ctx, m.constData(), m.size());
+    }
+}
+
+void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultadoOpcional(ctx, rpad(textoArg(argv[0]), sqlite3_value_int64(argv[1]),
+                                argc > 2 ? textoArg(argv[2]) : QStringLiteral(" ")));
+}
+
+void fnNvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
+}
+
 void apagarEstado(void* p) { delete static_cast<EstadoSessao*>(p); }
 
 void registrar(sqlite3* h) {
@@ -165,6 +215,11 @@ void registrar(sqlite3* h) {
         {"inserir_log_ecotrace", 8, fnInserirLogEcotrace, false},
         {"hora_texto", 1, fnHoraTexto, true},
         {"pesagem_registrado", 0, fnMarcador, true},
+        {"to_char", 2, fnToChar, true},
+        {"to_char", 3, fnToChar, true},
+        {"rpad", 2, fnRpad, true},
+        {"rpad", 3, fnRpad, true},
+        {"nvl", 2, fnNvl, true},
     };
     for (const auto& f : funcoes)
         sqlite3_create_function_v2(h, f.nome, f.argc,
@@ -260,6 +315,34 @@ public:
     }
 
     QStringList rotinas() const override { return {}; }
+
+    // Declared types say INTEGER, NUMERIC or TEXT; dates are ISO text. An expression column takes
+    // the type of its first value.
+    ClasseColuna classeColuna(QMetaType tipo, const QVariant& amostra) const override {
+        switch (tipo.id()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                return ClasseColuna::Numero;
+            case QMetaType::QString:
+            case QMetaType::UnknownType:
+                break;
+            default:
+                return ClasseColuna::Outra;
+        }
+        if (amostra.isNull()) return ClasseColuna::Texto;
+        switch (amostra.metaType().id()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                return ClasseColuna::Numero;
+            case QMetaType::QString:
+                return lerDataTexto(amostra.toString()) ? ClasseColuna::DataHora
+                                                        : ClasseColuna::Texto;
+            default:
+                return ClasseColuna::Outra;
+        }
+    }
     QStringList concederPapel(const QString&, const QString&) const override { return {}; }
     bool usaPapel() const override { return false; }
 

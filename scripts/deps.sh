@@ -8,6 +8,7 @@ pkgs=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15 postgresql-client-15 socat
+  libcups2-dev cups-daemon cups-client
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds, starts a throwaway PostgreSQL server on
-# loopback, runs every test on both backends, and stops the server whatever happened.
+# The test command: installs what is missing, builds, starts a throwaway PostgreSQL server and a
+# throwaway CUPS server on loopback, runs every test on both backends, and stops both servers
+# whatever happened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/deps.sh
 scripts/build.sh
 pgdir=$(mktemp -d /tmp/pesagem-pg.XXXXXX)
-trap '"$root/scripts/pg-server.sh" stop "$pgdir"' EXIT
+cupsdir=$(mktemp -d /tmp/pesagem-cups.XXXXXX)
+trap '"$root/scripts/pg-server.sh" stop "$pgdir"; "$root/scripts/cups-server.sh" stop "$cupsdir"' EXIT
 url=
 for attempt in 1 2 3 4 5; do
   port=$((20000 + RANDOM % 30000))
@@ -17,5 +19,16 @@ done
 [ -n "$url" ] || { echo "could not start the PostgreSQL test server" >&2; exit 1; }
 export PESAGEM_TEST_PG_URL=$url
 echo "PostgreSQL for the tests: $PESAGEM_TEST_PG_URL"
+cups=
+for attempt in 1 2 3 4 5; do
+  port=$((20000 + RANDOM % 30000))
+  if cups=$(scripts/cups-server.sh start "$cupsdir" "$port"); then break; fi
+  cups=
+done
+[ -n "$cups" ] || { echo "could not start the CUPS test server" >&2; exit 1; }
+# The tests' printers: raw queues Generic_Raw and Zebra_Expedicao (the default), whose jobs land
+# in $PESAGEM_TEST_CUPS_DIR/out/generic.out and zebra.out.
+export PESAGEM_TEST_CUPS_SERVER=$cups PESAGEM_TEST_CUPS_DIR=$cupsdir
+echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -3,6 +3,7 @@
 #include "controlador_pesagem.h"
 
 #include "erros.h"
+#include "etiquetas_estacao.h"
 #include "formato_numerico.h"
 #include "funcoes.h"
 #include "guarda.h"
@@ -47,6 +48,8 @@ void ControladorPesagemAbate::FormCreate() {
     ajustarFormatoNumerico();
     vIgnorarInteracoesBufferBalanca = 5;
     ajustarPaineisResumo();
+    etiquetas = std::make_unique<EtiquetasEstacao>(
+        EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico}, ui_);
 }
 
 void ControladorPesagemAbate::FormShow() {
@@ -77,6 +80,7 @@ void ControladorPesagemAbate::FormShow() {
     fatores.fator_macho = db::comoNumero(lerParametroPesagem("fator_macho"));
     fatores.fator_femea = db::comoNumero(lerParametroPesagem("fator_femea"));
     abrirGridPrincipal();
+    etiquetas->configurarEtiquetasClassificacao(0);
     emit estadoMudou();
 }
 

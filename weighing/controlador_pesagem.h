@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "calculo_peso.h"
 #include "conexao_balanca.h"
@@ -15,6 +16,7 @@
 namespace pesagem {
 
 class InterfaceUsuario;
+class EtiquetasEstacao;
 
 // What the summary panels show and which one fills the remaining width.
 struct ArranjoPaineis {
@@ -46,6 +48,7 @@ public:
     double Peso_Gravar = 0;
     bool postagemTentada = false;  // the recording reached the post: the weight report is due
     ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
+    std::unique_ptr<EtiquetasEstacao> etiquetas;  // the label rules and vImpressaoEtq
     QTimer TimerProximaSequencia;
 
     // What the view shows.

@@ -3,6 +3,7 @@
 #include "controlador_pesagem.h"
 #include "erro.h"
 #include "erros.h"
+#include "etiquetas_estacao.h"
 #include "funcoes.h"
 #include "interface_usuario.h"
 #include "log_balanca.h"
@@ -48,6 +49,8 @@ void ControladorPesagemAbate::gravarPesagem() {
                          TipoMensagem::Erro);
             return sairGravacao(true);
         }
+        // Stored and committed: a label that fails is reported below and loses nothing.
+        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"));
         stringbalanca.clear();
         stringbalancaLog.clear();
         pausa_leitura = false;

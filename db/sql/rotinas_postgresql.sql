@@ -3,7 +3,7 @@ CREATE OR REPLACE FUNCTION telum.sysdate() RETURNS timestamp(0)
 LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
 --;;
 CREATE OR REPLACE FUNCTION telum.hora_texto(p timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(p, 'HH24:MI:SS') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT pg_catalog.to_char(p, 'HH24:MI:SS') $$;
 --;;
 CREATE OR REPLACE FUNCTION telum.set_nls_parameters() RETURNS void
 LANGUAGE plpgsql AS $$
@@ -74,3 +74,217 @@ LANGUAGE sql AS $$
           p_identificador, p_chave, p_situacao, p_json_envio, p_json_retorno, p_mensagem_retorno,
           localtimestamp(0))
 $$;
+
+--;;
+-- Oracle's TO_CHAR, RPAD and NVL. The session's search path names pg_catalog last, so that these
+-- take the place of PostgreSQL's own to_char and rpad, which give other results. The format
+-- elements are the rows of telum.formato_oracle, filled from the program's table.
+CREATE OR REPLACE FUNCTION telum.tokens_formato_oracle(p_modelo text, p_formato text)
+RETURNS TABLE (tipo text, argumento text, elemento text)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  i int := 1;
+  n int := length(p_formato);
+  fim int;
+  e record;
+BEGIN
+  WHILE i <= n LOOP
+    IF p_modelo = 'data' AND substr(p_formato, i, 1) = '"' THEN
+      fim := strpos(substr(p_formato, i + 1), '"');
+      IF fim = 0 THEN fim := n - i + 1; END IF;
+      tipo := 'literal'; argumento := substr(p_formato, i + 1, fim - 1); elemento := NULL;
+      RETURN NEXT;
+      i := i + fim + 1;
+      CONTINUE;
+    END IF;
+    SELECT f.tipo, f.argumento, f.elemento INTO e FROM telum.formato_oracle f
+     WHERE f.modelo = p_modelo AND upper(substr(p_formato, i, length(f.elemento))) = f.elemento
+     ORDER BY length(f.elemento) DESC LIMIT 1;
+    IF FOUND THEN
+      tipo := e.tipo; argumento := e.argumento; elemento := e.elemento;
+      RETURN NEXT;
+      i := i + length(e.elemento);
+    ELSIF p_modelo = 'data' AND substr(p_formato, i, 1) !~ '[[:alnum:]]' THEN
+      tipo := 'literal'; argumento := substr(p_formato, i, 1); elemento := NULL;
+      RETURN NEXT;
+      i := i + 1;
+    ELSIF p_modelo = 'data' THEN
+      RAISE EXCEPTION 'ORA-01821: date format not recognized';
+    ELSE
+      RAISE EXCEPTION 'ORA-01481: invalid number format model';
+    END IF;
+  END LOOP;
+END $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.formatar_numero_oracle(p numeric, p_formato text, p_nls text)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  dc text := '.';
+  gc text := ',';
+  m text[];
+  fm boolean := false;
+  apos boolean := false;
+  largura int := 1;
+  t record;
+  tipos text[] := '{}';
+  args text[] := '{}';
+  ni int := 0;
+  nf int := 0;
+  txt text;
+  inteiros text;
+  fracao text;
+  inicio int;
+  k int := 0;
+  ultima int;
+  j int;
+  posi int := 0;
+  pf int := 0;
+  d int;
+  res text := '';
+  brancos int;
+BEGIN
+  IF p IS NULL OR p_formato IS NULL OR p_formato = '' THEN RETURN NULL; END IF;
+  IF p_nls IS NOT NULL AND btrim(p_nls) <> '' THEN
+    m := regexp_match(p_nls, '^\s*NLS_NUMERIC_CHARACTERS\s*=\s*''?(.)(.)''?\s*$', 'i');
+    IF m IS NULL THEN
+      RAISE EXCEPTION 'ORA-12702: invalid NLS parameter string used in SQL function';
+    END IF;
+    dc := m[1]; gc := m[2];
+  END IF;
+  FOR t IN SELECT * FROM telum.tokens_formato_oracle('numero', p_formato) LOOP
+    IF t.tipo = 'modo' THEN fm := true; CONTINUE; END IF;
+    IF t.tipo = 'decimal' THEN
+      IF apos THEN RAISE EXCEPTION 'ORA-01481: invalid number format model'; END IF;
+      apos := true;
+    ELSIF t.tipo = 'grupo' AND apos THEN
+      RAISE EXCEPTION 'ORA-01481: invalid number format model';
+    END IF;
+    largura := largura + length(t.elemento);
+    tipos := tipos || t.tipo;
+    args := args || t.argumento;
+    IF t.tipo IN ('digito', 'zero') THEN
+      IF apos THEN nf := nf + 1; ELSE ni := ni + 1; END IF;
+    END IF;
+  END LOOP;
+  txt := round(abs(p), nf)::text;
+  inteiros := ltrim(split_part(txt, '.', 1), '0');
+  fracao := pg_catalog.rpad(split_part(txt, '.', 2), nf, '0');
+  IF length(inteiros) > ni THEN RETURN repeat('#', largura); END IF;
+  -- Leading positions are blank up to the first digit or the first 0 of the model.
+  inicio := ni - length(inteiros);
+  FOR j IN 1 .. coalesce(array_length(tipos, 1), 0) LOOP
+    EXIT WHEN tipos[j] = 'decimal';
+    IF tipos[j] = 'zero' THEN inicio := least(inicio, k); EXIT; END IF;
+    IF tipos[j] = 'digito' THEN k := k + 1; END IF;
+  END LOOP;
+  IF inteiros = '' AND nf = 0 AND inicio >= ni AND ni > 0 THEN inicio := ni - 1; END IF;
+  -- FM drops the trailing zeros that 9 positions after the decimal would show.
+  ultima := nf;
+  IF fm THEN
+    j := nf;
+    FOR q IN REVERSE coalesce(array_length(tipos, 1), 0) .. 1 LOOP
+      EXIT WHEN j < 1;
+      CONTINUE WHEN tipos[q] NOT IN ('digito', 'zero');
+      EXIT WHEN tipos[q] <> 'digito' OR substr(fracao, j, 1) <> '0';
+      ultima := j - 1;
+      j := j - 1;
+    END LOOP;
+  END IF;
+  apos := false;
+  FOR q IN 1 .. coalesce(array_length(tipos, 1), 0) LOOP
+    IF tipos[q] = 'decimal' THEN
+      apos := true;
+      res := res || CASE WHEN args[q] = 'nls' THEN dc ELSE '.' END;
+    ELSIF tipos[q] = 'grupo' THEN
+      res := res || CASE WHEN posi > inicio THEN CASE WHEN args[q] = 'nls' THEN gc ELSE ',' END ELSE ' ' END;
+    ELSIF apos THEN
+      IF pf < ultima THEN res := res || substr(fracao, pf + 1, 1); END IF;
+      pf := pf + 1;
+    ELSE
+      d := posi - (ni - length(inteiros));
+      res := res || CASE WHEN posi < inicio THEN ' ' WHEN d >= 0 THEN substr(inteiros, d + 1, 1) ELSE '0' END;
+      posi := posi + 1;
+    END IF;
+  END LOOP;
+  brancos := length(res) - length(ltrim(res, ' '));
+  res := repeat(' ', brancos)
+         || CASE WHEN p < 0 AND (inteiros <> '' OR fracao ~ '[1-9]') THEN '-' ELSE ' ' END
+         || substr(res, brancos + 1);
+  IF fm THEN
+    res := btrim(res, ' ');
+    IF res !~ '[0-9]' THEN res := '0' || res; END IF;
+  END IF;
+  RETURN res;
+END $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.formatar_data_oracle(p timestamp, p_formato text)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  fm boolean := false;
+  t record;
+  r text := '';
+  h int;
+  v int;
+BEGIN
+  IF p IS NULL OR p_formato IS NULL OR p_formato = '' THEN RETURN NULL; END IF;
+  h := extract(hour FROM p)::int;
+  FOR t IN SELECT * FROM telum.tokens_formato_oracle('data', p_formato) LOOP
+    IF t.tipo = 'literal' THEN r := r || t.argumento; CONTINUE; END IF;
+    IF t.tipo = 'modo' THEN fm := NOT fm; CONTINUE; END IF;
+    v := CASE t.tipo
+           WHEN 'ano' THEN extract(year FROM p)::int
+           WHEN 'ano2' THEN extract(year FROM p)::int % 100
+           WHEN 'mes' THEN extract(month FROM p)::int
+           WHEN 'dia' THEN extract(day FROM p)::int
+           WHEN 'hora' THEN h
+           WHEN 'hora12' THEN CASE WHEN h % 12 = 0 THEN 12 ELSE h % 12 END
+           WHEN 'minuto' THEN extract(minute FROM p)::int
+           WHEN 'segundo' THEN floor(extract(second FROM p))::int
+         END;
+    r := r || CASE WHEN fm THEN v::text
+                   ELSE repeat('0', greatest(t.argumento::int - length(v::text), 0)) || v::text END;
+  END LOOP;
+  RETURN r;
+END $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p numeric, f text, nls text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p, f, nls) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p double precision, f text, nls text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p::numeric, f, nls) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p numeric, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p, f, NULL) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p integer, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p::numeric, f, NULL) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p bigint, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p::numeric, f, NULL) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p real, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p::numeric, f, NULL) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p double precision, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_numero_oracle(p::numeric, f, NULL) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p timestamp, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_data_oracle(p, f) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p timestamptz, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_data_oracle(p::timestamp, f) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.to_char(p date, f text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT telum.formatar_data_oracle(p::timestamp, f) $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.rpad(p text, n integer, preenchimento text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p IS NULL OR p = '' OR n < 1 OR preenchimento IS NULL OR preenchimento = ''
+              THEN NULL ELSE pg_catalog.rpad(p, n, preenchimento) END
+$$;
+--;;
+CREATE OR REPLACE FUNCTION telum.rpad(p text, n integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT telum.rpad(p, n, ' ') $$;
+--;;
+CREATE OR REPLACE FUNCTION telum.nvl(a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE AS $$ SELECT COALESCE(a, b) $$;

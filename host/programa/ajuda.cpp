@@ -57,6 +57,8 @@ QList<QCommandLineOption> opcoesInitDb() {
         {"date", "Data do abate (padrão: hoje).", "AAAA-MM-DD"},
         {"station", "Nome da estação da balança (padrão: o nome desta máquina).", "NOME"},
         {"scale-port", "Porta TCP da balança da estação (padrão 4001).", "PORTA", "4001"},
+        {"printer-port", "Porta TCP da impressora de etiquetas da estação (padrão 9100).", "PORTA",
+         "9100"},
         kAjuda,
     };
 }

@@ -41,6 +41,10 @@ int initDb(const QStringList& argumentos) {
         demo.portaBalanca = p.value("scale-port").toInt(&ok);
         if (!ok || demo.portaBalanca < 1 || demo.portaBalanca > 65535)
             throw Erro("--scale-port precisa de uma porta entre 1 e 65535");
+        const int portaImpressora = p.value("printer-port").toInt(&ok);
+        if (!ok || portaImpressora < 1 || portaImpressora > 65535)
+            throw Erro("--printer-port precisa de uma porta entre 1 e 65535");
+        demo.portaImpressora = "tcp://127.0.0.1:" + QString::number(portaImpressora);
         if (p.isSet("date")) {
             demo.data = QDate::fromString(p.value("date"), "yyyy-MM-dd");
             if (!demo.data.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD válida");
@@ -73,7 +77,8 @@ int initDb(const QStringList& argumentos) {
             db::criarDemo(banco, demo);
             out << "Dia de abate de demonstração em " << demo.data.toString("dd/MM/yyyy") << ": "
                 << demo.animais << " animais, estação " << demo.estacao << ", balança TCP "
-                << demo.hostBalanca << ":" << demo.portaBalanca << "\n";
+                << demo.hostBalanca << ":" << demo.portaBalanca << ", etiquetas em " << demo.portaImpressora
+                << "\n";
         }
         return 0;
     } catch (const Erro& e) {

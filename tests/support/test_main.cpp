@@ -8,6 +8,11 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("PESAGEM_ROLE_PASSWORD"))
         qputenv("PESAGEM_ROLE_PASSWORD", "senha-do-papel-nos-testes");
+    // Printing goes to the throwaway CUPS server of the test command, never to the machine's own.
+    if (qEnvironmentVariableIsSet("PESAGEM_TEST_CUPS_SERVER"))
+        qputenv("CUPS_SERVER", qgetenv("PESAGEM_TEST_CUPS_SERVER"));
+    else
+        qputenv("CUPS_SERVER", "127.0.0.1:1");
     // Tests never read the user's own configuration file.
     qputenv("PESAGEM_CONFIG", "/dev/null");
     QApplication app(argc, argv);

@@ -27,6 +27,7 @@ protected:
         o.data = dataHoraServidor().date();
         o.estacao = nomeEstacao();
         o.portaBalanca = 9;  // nothing listens there: these tests hand frames in directly
+        o.portaImpressora.clear();  // no labels unless a test sets up a printer
         db::criarDemo(conexao(), o);
     }
     void TearDown() override {

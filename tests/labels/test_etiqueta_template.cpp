@@ -1,0 +1,136 @@
+// Template labels: ZPL of the workstation's resolution filled from the layout's query, each row
+// one label, on both databases.
+#include <gtest/gtest.h>
+
+#include "db/erros.h"
+#include "fixture_etiquetas.h"
+
+using namespace pesagem;
+using teste::TesteEtiquetas;
+
+class EtiquetaTemplate : public TesteEtiquetas {};
+PESAGEM_AMBOS_BANCOS(EtiquetaTemplate);
+
+TEST_P(EtiquetaTemplate, preencheOModeloComOsValoresDaConsulta) {
+    layoutTemplate(12,
+                   "SELECT e.razao_social AS \"EMPRESA\", CAST(:banda AS INTEGER) AS \"BANDA\","
+                   " COALESCE(CAST(:ID_CARCACA_PESAGEM AS INTEGER), -1) AS \"CARCACA\","
+                   " '4100E700' AS \"NOME\", 252.4 AS \"PESO\", COALESCE(CAST(:MAQUINA AS "
+                   "VARCHAR(20)), 'nula') AS \"M\""
+                   " FROM empresa e WHERE e.codigo_empresa = :EMPRESA_CONECTADA",
+                   "^XA<<EMPRESA>>|<<BANDA>>|<<CARCACA>>|<<UNICODE "
+                   "NOME>>|<<PESO>>/<<Peso>>|<<M>>|<<NADA>>^XZ");
+    TEtiqueta e = pedido(12, porta("zebra"));
+    e.banda = 2;
+    EXPECT_TRUE(impressora->imprimirEtiqueta(e));
+    EXPECT_EQ(QString::fromUtf8(impresso("zebra")),
+              "^XAFrigorífico Teste|2|-1|Aç|252.4/252.4|7|<<NADA>>^XZ\r\n");
+    EXPECT_TRUE(carimbado(12));
+    EXPECT_TRUE(ui.caixas.isEmpty());
+    // Without the workstation row: MAQUINA is NULL and the printer counts as 203 dpi.
+    executar("DELETE FROM parametro_balanca");
+    e.idCarcacaPesagem = 55;
+    EXPECT_TRUE(impressora->imprimirEtiqueta(e));
+    EXPECT_EQ(QString::fromUtf8(impresso("zebra")),
+              "^XAFrigorífico Teste|2|55|Aç|252.4/252.4|nula|<<NADA>>^XZ\r\n");
+}
+
+TEST_P(EtiquetaTemplate, umRotuloPorLinha) {
+    inserir("empresa", {{"codigo_empresa", 2}, {"razao_social", "B"}});
+    inserir("empresa", {{"codigo_empresa", 3}, {"razao_social", "C<<N>>"}});
+    layoutTemplate(13,
+                   "SELECT razao_social AS \"R\", codigo_empresa AS \"N\" FROM empresa ORDER BY "
+                   "codigo_empresa",
+                   "^XA<<R>>^XZ");
+    teste::ImpressoraTcp rede;
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(13, rede.porta())));
+    const auto trabalhos = rede.trabalhos(3);
+    ASSERT_EQ(trabalhos.size(), 3);
+    EXPECT_EQ(trabalhos[1], QByteArray("^XAB^XZ\r\n"));
+    // A value holding the placeholder of a later column is filled by that column.
+    EXPECT_EQ(trabalhos[2], QByteArray("^XAC3^XZ\r\n"));
+    // A plain file keeps the last label only.
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(13, porta("arquivo"))));
+    EXPECT_EQ(impresso("arquivo"), QByteArray("^XAC3^XZ\r\n"));
+}
+
+TEST_P(EtiquetaTemplate, semLinhasNadaImprimeNemCarimba) {
+    layoutTemplate(14, "SELECT razao_social AS \"R\" FROM empresa WHERE 1 = 0", "^XA<<R>>^XZ");
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(14, porta("p"))));
+    EXPECT_FALSE(QFile::exists(porta("p")));
+    EXPECT_FALSE(carimbado(14));
+}
+
+TEST_P(EtiquetaTemplate, resolucaoDaEstacao) {
+    layoutTemplate(15, "SELECT razao_social AS \"R\" FROM empresa", "^XA203 <<R>>^XZ", "  ");
+    // An unknown resolution fills an empty template: nothing reaches the printer, yet it stamps.
+    executar("UPDATE parametro_balanca SET resolucao_impressora_zebra = '4'");
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(15, porta("p"))));
+    EXPECT_FALSE(QFile::exists(porta("p")));
+    EXPECT_TRUE(carimbado(15));
+    executar("UPDATE parametro_balanca SET resolucao_impressora_zebra = '3'");
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(15, porta("p"))));
+    EXPECT_EQ(impresso("p"), QByteArray("^XA600^XZ\r\n"));
+    // 300 dpi with its template blank fails although the 203 dpi one is filled.
+    executar("UPDATE parametro_balanca SET resolucao_impressora_zebra = '2'");
+    EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(15, porta("p"))));
+    EXPECT_EQ(textos(),
+              QStringList{"Erro ao Imprimir Etiqueta O campo Código ZPL 300 dpi do Layout Etiqueta "
+                          "(15) está vazio. Por favor verifique."});
+}
+
+TEST_P(EtiquetaTemplate, falhasMostradasSemChegarAoChamador) {
+    struct Caso {
+        int layout;
+        QString sql;
+        QString mensagem;  // empty: the database's own text, whatever it says
+    };
+    const QList<Caso> casos = {
+        {16, "SELECT razao_social AS \"R\" FROM empresa WHERE codigo_empresa = :LOTE_X",
+         "Erro ao Imprimir Etiqueta Parâmetro (LOTE_X) informado no SQL do Layout de Etiqueta (16) "
+         "não "
+         "previsto na Rotina de Impressão"},
+        {17, "  ",
+         "Erro ao Imprimir Etiqueta O campo Comando SQL do Layout Etiqueta (17) está vazio. Por "
+         "favor verifique."},
+        {18, "SELECT nada_disso FROM tabela_que_nao_existe", {}},
+    };
+    for (const Caso& c : casos) {
+        ui.caixas.clear();
+        layoutTemplate(c.layout, c.sql, "^XA<<R>>^XZ");
+        EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(c.layout, porta("p"))));
+        ASSERT_EQ(ui.caixas.size(), 1) << c.layout;
+        EXPECT_EQ(ui.caixas[0].tipo, TipoMensagem::Erro);
+        if (c.mensagem.isEmpty())
+            EXPECT_TRUE(ui.caixas[0].texto.startsWith("Erro ao Imprimir Etiqueta ")) << c.layout;
+        else
+            EXPECT_EQ(ui.caixas[0].texto, c.mensagem);
+        EXPECT_FALSE(QFile::exists(porta("p")));
+    }
+    // A printer that refuses the connection: the port message.
+    layoutTemplate(19, "SELECT razao_social AS \"R\" FROM empresa", "^XA<<R>>^XZ");
+    ui.caixas.clear();
+    EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(19, "/dev/nao-existe-lp0")));
+    EXPECT_EQ(textos(),
+              QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta "
+                          "/dev/nao-existe-lp0 da impressora !"});
+}
+
+TEST_P(EtiquetaTemplate, layoutInexistenteParaEmSilencioEInativoImprime) {
+    EXPECT_THROW(impressora->imprimirEtiqueta(pedido(99, porta("p"))), Abortado);
+    EXPECT_EQ(textos(), QStringList{"Verifique a existência do Layout Informado(99)!"});
+    layoutTemplate(20, "SELECT razao_social AS \"R\" FROM empresa", "^XA<<R>>^XZ", {}, 0);
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(20, porta("p"))));
+    EXPECT_EQ(impresso("p"), QByteArray("^XAFrigorífico Teste^XZ\r\n"));
+}
+
+TEST_P(EtiquetaTemplate, parametroDataRecebeADataDeProducao) {
+    layoutTemplate(21,
+                   "SELECT COUNT(*) AS \"N\" FROM empresa"
+                   " WHERE CAST(:DATA AS VARCHAR(30)) LIKE '2024-03-05 06:30%'",
+                   "N=<<N>>");
+    TEtiqueta e = pedido(21, porta("p"));
+    e.dataProducao = QDateTime(QDate(2024, 3, 5), QTime(6, 30));
+    EXPECT_TRUE(impressora->imprimirEtiqueta(e));
+    EXPECT_EQ(impresso("p"), QByteArray("N=1\r\n"));
+}

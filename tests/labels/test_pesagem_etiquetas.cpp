@@ -1,0 +1,167 @@
+// The weighing screen with its labels: sides weighed through the scale simulator leave a carcass
+// label each on the label printer simulator; a label that fails never loses the stored weighing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "apoio_impressora.h"
+#include "tela_teste.h"
+
+using namespace pesagem;
+
+namespace {
+// Starts a simulator and returns what follows the word it prints first ("tcp 4001" -> "4001").
+QString iniciarSimulador(QProcess& p, const QString& programa, const QStringList& args,
+                         const QString& palavra) {
+    p.start(QString(PESAGEM_BIN_DIR) + "/" + programa, args);
+    if (!p.waitForStarted(5000)) return {};
+    for (QDeadlineTimer prazo(5000); !prazo.hasExpired(); p.waitForReadyRead(50))
+        while (p.canReadLine()) {
+            const QString linha = QString::fromUtf8(p.readLine()).trimmed();
+            if (linha.startsWith(palavra + " ")) return linha.mid(palavra.size() + 1);
+        }
+    return {};
+}
+
+QString kg(double v) { return QString::number(v, 'f', 1).replace('.', ','); }
+}  // namespace
+
+class PesagemComEtiquetas : public teste::TesteTela {
+protected:
+    void etiquetaDaCarcacaEm(const QString& porta) {
+        executar(
+            "UPDATE parametros SET etq_abate_sem_rastreabilidade = 1, porta_impressao_etq_abate = "
+            ":p",
+            {{"p", porta}});
+    }
+    void TearDown() override {
+        for (QProcess* p : {&balanca, &impressora}) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+        TesteTela::TearDown();
+    }
+    QStringList textos() const {
+        QStringList l;
+        for (const auto& c : ui.caixas) l << c.texto;
+        return l;
+    }
+    QProcess balanca, impressora;
+    QTemporaryDir pasta;
+};
+PESAGEM_AMBOS_BANCOS(PesagemComEtiquetas);
+
+TEST_P(PesagemComEtiquetas, cadaLadoPesadoSaiComSuaEtiqueta) {
+    const QString portaImpressora =
+        iniciarSimulador(impressora, "simulador-impressora",
+                         {"--tcp", "0", "--dir", pasta.filePath("etiquetas")}, "tcp");
+    ASSERT_FALSE(portaImpressora.isEmpty()) << impressora.readAllStandardError().toStdString();
+    etiquetaDaCarcacaEm("tcp://127.0.0.1:" + portaImpressora);
+    const QString portaBalanca =
+        iniciarSimulador(balanca, "simulador-balanca",
+                         {"--tcp", "0", "--wait-client", "--weights", "252.4,246.8", "--fps", "40",
+                          "--settle", "0.3", "--hold", "0.5", "--empty", "1.2"},
+                         "tcp");
+    ASSERT_FALSE(portaBalanca.isEmpty()) << balanca.readAllStandardError().toStdString();
+    executar("UPDATE parametro_balanca_item SET ip_porta = :p", {{"p", portaBalanca.toInt()}});
+
+    ui.esperasReais = true;
+    auto& t = abrir();
+    const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    t.btnIniciarPesagemClick();
+    for (int i = 0; i < 400 && gravados.size() < 2; ++i) gravados.wait(100);
+    ASSERT_EQ(gravados.size(), 2) << (ui.caixas.isEmpty() ? ""
+                                                          : ui.caixas.last().texto.toStdString());
+    t.btnIniciarPesagemClick();
+
+    // One job per side, in order, each the demo's carcass label filled for that side.
+    QStringList linhas;
+    for (QDeadlineTimer prazo(5000); linhas.size() < 2 && !prazo.hasExpired();
+         impressora.waitForReadyRead(50))
+        while (impressora.canReadLine())
+            linhas << QString::fromUtf8(impressora.readLine()).trimmed();
+    ASSERT_EQ(linhas.size(), 2);
+    const double pesos[] = {esperado(252.4, especie), esperado(246.8, especie)};
+    for (int i = 0; i < 2; ++i) {
+        const QList<QVariant> lado = gravados[i];
+        EXPECT_TRUE(linhas[i].startsWith(QString("job %1 tcp ").arg(i + 1)))
+            << linhas[i].toStdString();
+        EXPECT_TRUE(linhas[i].endsWith("^XA^CI28^PW800^LL480")) << linhas[i].toStdString();
+        const QString zpl = QString::fromUtf8(teste::lerArquivo(
+            pasta.filePath(QString("etiquetas/etiqueta-%1.prn").arg(i + 1, 4, 10, QChar('0')))));
+        const QString esperadoLote = QString("^FDLote %1   Seq. %2   Banda %3^FS")
+                                         .arg(lado[0].toString())
+                                         .arg(lado[1].toLongLong())
+                                         .arg(lado[2].toString());
+        for (const QString& trecho :
+             {QString("^FDFrigorífico Demonstração Ltda^FS"), esperadoLote,
+              "^FD" + kg(pesos[i]) + " kg^FS",
+              QString("^FDAbate %1^FS").arg(t.vDataAbate.toString("dd/MM/yyyy")),
+              QString("^BCN,140,Y,N,N^FD%1^FS").arg(lado[4].toLongLong(), 10, 10, QChar('0'))})
+            EXPECT_TRUE(zpl.contains(trecho)) << trecho.toStdString() << "\n" << zpl.toStdString();
+        EXPECT_TRUE(zpl.endsWith("^XZ\r\n"));
+    }
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+}
+
+TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
+    QTcpServer fechado;
+    fechado.listen(QHostAddress::LocalHost, 0);
+    const QString recusa = "tcp://127.0.0.1:" + QString::number(fechado.serverPort());
+    fechado.close();
+    etiquetaDaCarcacaEm(recusa);
+    auto& t = abrir();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    // A printer that refuses: the template path shows it, the side is recorded, weighing goes on.
+    pesar(250.0);
+    ASSERT_EQ(gravados.size(), 1);
+    EXPECT_EQ(textos(),
+              QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta " +
+                          recusa + " da impressora !"});
+    EXPECT_TRUE(t.pesando());
+    // A missing layout: its silent stop reaches the recording, which reports it and stops weighing;
+    // the side stays stored.
+    executar("DELETE FROM layout_exp WHERE id_layout_exp = 1");
+    ui.caixas.clear();
+    pesar(240.0);
+    EXPECT_EQ(
+        textos(),
+        (QStringList{"Verifique a existência do Layout Informado(1)!",
+                     "Atenção! Problemas ao registrar peso desta carcaça!\rOperation aborted"}));
+    EXPECT_FALSE(t.pesando());
+    EXPECT_GT(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), 200);
+    EXPECT_FALSE(valor("SELECT data_pesagem_banda_b FROM registro_abate WHERE sequencia_abate = 1")
+                     .isNull());
+}
+
+TEST_P(PesagemComEtiquetas, etiquetasDeClassificacaoNasDuasImpressoras) {
+    executar(
+        "UPDATE parametros SET utiliza_etiquetas_simultaneas = 1, local_imp_etq_rastreabilidade = "
+        "1");
+    executar("UPDATE parametro_balanca SET porta_impressora_1 = :a, porta_impressora_2 = NULL",
+             {{"a", pasta.filePath("p1")}});
+    auto& t = abrir();
+    // Showing the screen warns about the missing printer 2.
+    EXPECT_EQ(textos(),
+              QStringList{"Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de "
+                          "Trabalho " +
+                          t.vNomeTerminal});
+    executar("UPDATE parametro_balanca SET porta_impressora_2 = :b", {{"b", pasta.filePath("p2")}});
+    t.balanca.parametroPeriferico.portaImpressora2 = pasta.filePath("p2");
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    pesar(250.0);
+    ASSERT_EQ(gravados.size(), 1) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    const QString p1 = QString::fromUtf8(teste::lerArquivo(pasta.filePath("p1")));
+    const QString p2 = QString::fromUtf8(teste::lerArquivo(pasta.filePath("p2")));
+    EXPECT_EQ(p1.count("^XA"), 2);  // hindquarter and flank cut
+    EXPECT_TRUE(p1.contains("TRASEIRO") && p1.contains("PONTA DE AGULHA")) << p1.toStdString();
+    EXPECT_EQ(p2.count("^XA"), 1);
+    EXPECT_TRUE(p2.contains("DIANTEIRO") && p2.contains("Banda A")) << p2.toStdString();
+    EXPECT_EQ(valor("SELECT imprimiu FROM registro_abate WHERE sequencia_abate = 1").toInt(), 1);
+}

@@ -1,0 +1,203 @@
+// Printer output to real ports: files, a FIFO, a device that does not exist, a loopback raw
+// printer, and the queues of a throwaway CUPS server.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "apoio_impressora.h"
+#include "db/erros.h"
+#include "saida_impressora.h"
+
+using namespace pesagem;
+using namespace pesagem::teste;
+using T = DestinoImpressora::Tipo;
+
+namespace {
+
+db::Configuracao configuracao() {
+    db::Configuracao c;
+    c.paginaCodigo = "Windows-1252";
+    c.portasImpressora = db::Configuracao::lerPortas(
+        "LPT1=/dev/usb/lp0; \\\\SERVIDOR\\ZEBRA=cups:Zebra_Expedicao; COM2=tcp://127.0.0.1:9100");
+    return c;
+}
+
+QString mensagemDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Erro& e) {
+        return e.mensagem();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(PortaImpressora, cadaTextoDePortaTemSeuDestino) {
+    struct Caso {
+        const char* porta;
+        OperacaoImpressao operacao;
+        T tipo;
+        const char* alvo;
+    };
+    const auto texto = OperacaoImpressao::Texto, arquivo = OperacaoImpressao::Arquivo;
+    const Caso casos[] = {
+        {"GENERIC", texto, T::Spool, "Generic"},
+        {"generic", texto, T::Spool, "Generic"},
+        {"generic", arquivo, T::Arquivo, "generic"},  // the word counts in enviarImpressora only
+        {"TSPRN", texto, T::Pagina, ""},
+        {"TSPRN", arquivo, T::Pagina, ""},
+        {"tsprn", texto, T::Arquivo, "tsprn"},  // exact case: any other spelling is a file
+        {"PRN", arquivo, T::Pagina, ""},
+        {"tcp://10.0.0.5:9100", texto, T::Tcp, "10.0.0.5:9100"},
+        {"cups:Zebra", arquivo, T::FilaCups, "Zebra"},
+        {"/dev/usb/lp1", texto, T::Arquivo, "/dev/usb/lp1"},
+        {"lpt1", texto, T::Arquivo, "/dev/usb/lp0"},
+        {"LPT1:", arquivo, T::Arquivo, "/dev/usb/lp0"},
+        {"\\\\servidor\\zebra", texto, T::FilaCups, "Zebra_Expedicao"},
+        {"COM2", arquivo, T::Tcp, "127.0.0.1:9100"},
+    };
+    for (const Caso& c : casos) {
+        const DestinoImpressora d =
+            resolverPorta(c.porta, c.operacao, configuracao().portasImpressora);
+        EXPECT_EQ(d.tipo, c.tipo) << c.porta;
+        EXPECT_EQ(d.alvo, QString(c.alvo)) << c.porta;
+    }
+    // PRN of a label text is a Windows device name; unmapped Windows names fail.
+    for (const char* porta : {"PRN", "LPT2", "COM1", "\\\\OUTRO\\FILA"})
+        EXPECT_THROW(
+            resolverPorta(porta, OperacaoImpressao::Texto, configuracao().portasImpressora), Erro)
+            << porta;
+}
+
+class TesteSaida : public ::testing::Test {
+protected:
+    QString arquivo(const QString& nome) const { return pasta.filePath(nome); }
+    QTemporaryDir pasta;
+    db::Configuracao config = configuracao();
+    PrazosImpressora prazos{500, 1000};
+};
+
+TEST_F(TesteSaida, arquivoRecebeTextoUtf8ComCrLf) {
+    enviarImpressora("^XA^FDAçougue^FS^XZ", arquivo("porta"), config);
+    EXPECT_EQ(lerArquivo(arquivo("porta")), QByteArray("^XA^FDA\xC3\xA7ougue^FS^XZ\r\n"));
+    // A port naming a plain file keeps the last label only.
+    enviarImpressora("segunda", arquivo("porta"), config);
+    EXPECT_EQ(lerArquivo(arquivo("porta")), QByteArray("segunda\r\n"));
+}
+
+TEST_F(TesteSaida, textoEmBrancoNaoAbreAPorta) {
+    enviarImpressora("  \t ", arquivo("nada"), config);
+    enviarImpressora("", "/dev/nao-existe/lp9", config);
+    EXPECT_FALSE(QFile::exists(arquivo("nada")));
+}
+
+TEST_F(TesteSaida, portaQueNaoAbreFalhaComAMensagem) {
+    const QString fifo = arquivo("sem-leitor");
+    LeitorFifo semLeitor(fifo);
+    struct Caso {
+        QString porta;
+    };
+    QTcpServer fechado;
+    fechado.listen(QHostAddress::LocalHost, 0);
+    const QString recusa = "tcp://127.0.0.1:" + QString::number(fechado.serverPort());
+    fechado.close();
+    for (const QString& porta : {QString("/dev/nao-existe-lp0"), fifo, recusa, QString("LPT2"),
+                                 QString("tcp://127.0.0.1:99999")}) {
+        EXPECT_EQ(mensagemDe([&] { enviarImpressora("^XA^XZ", porta, config, prazos); }),
+                  "Problemas ao abrir conexão com a porta " + porta + " da impressora !")
+            << porta.toStdString();
+        EXPECT_EQ(
+            mensagemDe([&] { enviarArquivoImpressora(arquivo("linhas"), porta, config, prazos); }),
+            "");
+    }
+    QFile f(arquivo("linhas"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc\r\n");
+    f.close();
+    EXPECT_EQ(
+        mensagemDe([&] { enviarArquivoImpressora(arquivo("linhas"), recusa, config, prazos); }),
+        "Problemas ao abrir conexão com a porta " + recusa + " da impressora !");
+}
+
+TEST_F(TesteSaida, fifoComLeitorRecebeOTexto) {
+    LeitorFifo leitor(arquivo("fila"));
+    leitor.ler();
+    enviarImpressora("^XA^FDLOTE 12^FS^XZ", leitor.caminho(), config, prazos);
+    EXPECT_EQ(leitor.lido(), QByteArray("^XA^FDLOTE 12^FS^XZ\r\n"));
+}
+
+TEST_F(TesteSaida, impressoraDeRedeRecebeCadaTrabalho) {
+    ImpressoraTcp impressora;
+    enviarImpressora("^XA^FD1^FS^XZ", impressora.porta(), config, prazos);
+    enviarImpressora("^XA^FD2^FS^XZ", impressora.porta(), config, prazos);
+    const auto trabalhos = impressora.trabalhos(2);
+    ASSERT_EQ(trabalhos.size(), 2);
+    EXPECT_EQ(trabalhos[0], QByteArray("^XA^FD1^FS^XZ\r\n"));
+    EXPECT_EQ(trabalhos[1], QByteArray("^XA^FD2^FS^XZ\r\n"));
+}
+
+TEST_F(TesteSaida, arquivoDeRegistrosViraUmaLinhaNaPaginaDeCodigo) {
+    struct Caso {
+        QByteArray conteudo;  // in Windows-1252
+        QByteArray enviado;   // empty: nothing sent
+    };
+    const Caso casos[] = {
+        {"LINHA 1\r\nLINHA 2\r\nLINHA 3\r\n", "LINHA 1LINHA 2LINHA 3\r\n"},
+        {"A\xE7ougue  \nB", "A\xE7ougue  B\r\n"},
+        {"", ""},
+        {"\r\n\r\n", ""},
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(arquivo("saida"));
+        QFile f(arquivo("etiqueta_ISENTO"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        EXPECT_TRUE(
+            enviarArquivoImpressora(arquivo("etiqueta_ISENTO"), arquivo("saida"), config, prazos));
+        EXPECT_EQ(lerArquivo(arquivo("saida")), c.enviado) << c.conteudo.toStdString();
+        EXPECT_EQ(QFile::exists(arquivo("saida")), !c.enviado.isEmpty());
+    }
+    EXPECT_TRUE(enviarArquivoImpressora(arquivo("nao-existe"), arquivo("saida2"), config, prazos));
+    EXPECT_FALSE(QFile::exists(arquivo("saida2")));
+}
+
+TEST_F(TesteSaida, portaComNomeDeArquivoRelativo) {
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(pasta.path());
+    enviarImpressora("^XA^XZ", "tsprn", config, prazos);
+    QDir::setCurrent(antes);
+    EXPECT_EQ(lerArquivo(arquivo("tsprn")), QByteArray("^XA^XZ\r\n"));
+}
+
+// The spooler and the page printer on the test CUPS server: Zebra_Expedicao is its default queue,
+// Generic_Raw the one whose name holds "Generic".
+TEST_F(TesteSaida, spoolerEImpressoraDePaginaNoCups) {
+    ASSERT_TRUE(qEnvironmentVariableIsSet("PESAGEM_TEST_CUPS_DIR"))
+        << "run through scripts/test.sh";
+    const QByteArray zebraAntes = saidaCups("zebra.out", {}, 0);
+    // The page printer prints on the current queue: at first the default one.
+    enviarImpressora("PRIMEIRA PAGINA\r\n\fSEGUNDA PAGINA", "TSPRN", config, prazos);
+    const QByteArray pdf = saidaCups("zebra.out", zebraAntes);
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << pdf.left(40).toStdString();
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 2);
+    // "generic" in lower case goes raw, without a line end, to the Generic queue...
+    const QByteArray genericAntes = saidaCups("generic.out", {}, 0);
+    enviarImpressora("^XA^FDA\xC3\xA7ougue^FS^XZ", "generic", config, prazos);
+    EXPECT_EQ(saidaCups("generic.out", genericAntes), QByteArray("^XA^FDA\xC3\xA7ougue^FS^XZ"));
+    EXPECT_EQ(impressoraAtual(), "Generic_Raw");
+    // ...which then is the process's printer: register files to PRN print there as a page.
+    QFile f(arquivo("etiqueta_ISENTO"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("L1\r\nL2\r\n");
+    f.close();
+    const QByteArray raw = saidaCups("generic.out", {}, 0);
+    EXPECT_TRUE(enviarArquivoImpressora(arquivo("etiqueta_ISENTO"), "PRN", config, prazos));
+    EXPECT_TRUE(saidaCups("generic.out", raw).startsWith("%PDF"));
+    // A Windows share mapped to a queue gets a raw job with the line end.
+    const QByteArray zebra = saidaCups("zebra.out", {}, 0);
+    enviarImpressora("^XA^XZ", "\\\\SERVIDOR\\ZEBRA", config, prazos);
+    EXPECT_EQ(saidaCups("zebra.out", zebra), QByteArray("^XA^XZ\r\n"));
+}
