@@ -36,6 +36,7 @@ Configuracao Configuracao::carregar() {
         c.papel = s.value("session/role", c.papel).toString();
         c.senhaPapel = s.value("session/role_password").toString();
         c.paginaCodigo = s.value("station/codepage", c.paginaCodigo).toString();
+        c.arquivoCARastreabilidade = s.value("traceability/ca_file").toString();
     }
     auto sobrepor = [](QString& campo, const char* var) {
         if (qEnvironmentVariableIsSet(var)) campo = qEnvironmentVariable(var);
@@ -46,6 +47,7 @@ Configuracao Configuracao::carregar() {
     sobrepor(c.papel, "PESAGEM_ROLE");
     sobrepor(c.senhaPapel, "PESAGEM_ROLE_PASSWORD");
     sobrepor(c.paginaCodigo, "PESAGEM_CODEPAGE");
+    sobrepor(c.arquivoCARastreabilidade, "PESAGEM_TRACE_CA_FILE");
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }
