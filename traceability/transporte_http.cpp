@@ -130,6 +130,10 @@ QByteArray TransporteHttp::enviar(const QByteArray& metodo, const QString& ender
     // Only the headers the service is meant to get: none of libcurl's own additions.
     cabecalhos.adicionar("Accept:");
     cabecalhos.adicionar("Expect:");
+    bool comTipo = false;
+    for (const auto& c : cabecalhos_)
+        comTipo = comTipo || c.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    if (!comTipo) cabecalhos.adicionar("Content-Type:");
     curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, cabecalhos.lista);
 
     QByteArray resposta;

@@ -131,8 +131,9 @@ void Servico::atender(const httplib::Request& req, httplib::Response& res) {
     Requisicao r;
     r.metodo = req.method;
     r.caminho = req.path;
-    for (const auto& [n, v] : req.params)
-        r.consulta += (r.consulta.empty() ? "" : "&") + n + "=" + v;
+    // The query as it came in the address (the parsed parameters mix in form bodies).
+    const size_t interrogacao = req.target.find('?');
+    if (interrogacao != std::string::npos) r.consulta = req.target.substr(interrogacao + 1);
     for (const auto& [n, v] : req.headers)
         if (n != "REMOTE_ADDR" && n != "REMOTE_PORT" && n != "LOCAL_ADDR" && n != "LOCAL_PORT")
             r.cabecalhos.emplace_back(n, v);  // what came on the wire, not the server's notes
