@@ -1,6 +1,8 @@
 #include "conexao.h"
 
+#include <QMutexLocker>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 #include "backend.h"
@@ -9,7 +11,8 @@
 
 namespace pesagem::db {
 
-TDatabase::TDatabase(QString alias) : DatabaseName(std::move(alias)) {}
+TDatabase::TDatabase(QString alias)
+    : DatabaseName(std::move(alias)), thread_(QThread::currentThread()) {}
 
 TDatabase::~TDatabase() {
     Close();
@@ -95,14 +98,24 @@ Sessao& Sessao::padrao() {
 }
 
 void Sessao::registrar(TDatabase* db) {
+    QMutexLocker trava(&mutex_);
     if (!bancos_.contains(db)) bancos_.prepend(db);
 }
 
-void Sessao::remover(TDatabase* db) { bancos_.removeAll(db); }
+void Sessao::remover(TDatabase* db) {
+    QMutexLocker trava(&mutex_);
+    bancos_.removeAll(db);
+}
 
 TDatabase& Sessao::database(const QString& alias) {
-    for (TDatabase* d : bancos_)
-        if (d->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) return *d;
+    QMutexLocker trava(&mutex_);
+    TDatabase* outroThread = nullptr;
+    for (TDatabase* d : bancos_) {
+        if (d->DatabaseName.compare(alias, Qt::CaseInsensitive) != 0) continue;
+        if (d->threadDono() == QThread::currentThread()) return *d;
+        if (!outroThread) outroThread = d;
+    }
+    if (outroThread) return *outroThread;
     throw Erro("Banco de dados \"" + alias + "\" não encontrado");
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The connection component: an alias, a list of NAME=value parameters, an after-connect step, and
 // either a connection it opened by itself or one adopted from the host (shared, never closed here).
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QThread;
 
 #include "configuracao.h"
 
@@ -39,7 +42,11 @@ public:
     // The installation settings used when it opens by itself (tests may set their own).
     Configuracao configuracao = Configuracao::carregar();
 
+    // The thread that created the component: a Qt connection serves only the thread it belongs to.
+    QThread* threadDono() const { return thread_; }
+
 private:
+    QThread* thread_;
     QSqlDatabase db_;
     QString nomeQt_;
     bool conectado_ = false;
@@ -47,7 +54,9 @@ private:
     const Backend* backend_ = nullptr;
 };
 
-// The alias registry of the process, as the database engine's default session keeps it.
+// The alias registry of the process, as the database engine's default session keeps it. Worker
+// threads register connections of their own: an alias resolves to the calling thread's connection
+// first, so that two workers may each have one under the same alias.
 class Sessao {
 public:
     static Sessao& padrao();
@@ -56,6 +65,7 @@ public:
     TDatabase& database(const QString& alias);  // throws when the alias is unknown
 
 private:
+    QMutex mutex_;
     QList<TDatabase*> bancos_;
 };
 

@@ -67,6 +67,7 @@ Configuracao Configuracao::carregar() {
         c.senhaPapel = s.value("session/role_password").toString();
         c.paginaCodigo = s.value("station/codepage", c.paginaCodigo).toString();
         c.portasImpressora = lerSecaoPortas(c.arquivo);
+        c.arquivoCARastreabilidade = s.value("traceability/ca_file").toString();
     }
     auto sobrepor = [](QString& campo, const char* var) {
         if (qEnvironmentVariableIsSet(var)) campo = qEnvironmentVariable(var);
@@ -79,6 +80,7 @@ Configuracao Configuracao::carregar() {
     sobrepor(c.paginaCodigo, "PESAGEM_CODEPAGE");
     if (qEnvironmentVariableIsSet("PESAGEM_PRINTER_PORTS"))
         c.portasImpressora = lerPortas(qEnvironmentVariable("PESAGEM_PRINTER_PORTS"));
+    sobrepor(c.arquivoCARastreabilidade, "PESAGEM_TRACE_CA_FILE");
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }

@@ -8,15 +8,18 @@
 namespace pesagem::db {
 
 struct Configuracao {
-    QString urlBanco;           // database URL (sqlite:PATH or postgresql://user@host:port/db)
-    QString senhaBanco;         // password of the database account (PostgreSQL)
+    QString urlBanco;    // database URL (sqlite:PATH or postgresql://user@host:port/db)
+    QString senhaBanco;  // password of the database account (PostgreSQL)
     QString papel = QStringLiteral("TELUM_USER");
-    QString senhaPapel;         // password of the session role
+    QString senhaPapel;  // password of the session role
     QString paginaCodigo = QStringLiteral("Windows-1252");
-    QString arquivo;            // the configuration file that was read, empty if none
+    QString arquivo;  // the configuration file that was read, empty if none
     // Windows printer ports a plant's data may name (LPT1, COM1, PRN, \\server\share) and the
     // Linux port each stands for: a device or file path, cups:QUEUE, or tcp://HOST:PORT.
     QList<QPair<QString, QString>> portasImpressora;
+    // An extra certificate authority (PEM file) the traceability service's https certificate may
+    // chain to, besides the system's store: a plant's own authority.
+    QString arquivoCARastreabilidade;
 
     // File: $PESAGEM_CONFIG, else ~/.config/pesagem-abate/pesagem-abate.conf, else
     // /etc/pesagem-abate/pesagem-abate.conf. Environment variables override the file.

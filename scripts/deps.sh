@@ -7,7 +7,7 @@ pkgs=(
   qt6-qpa-plugins libgl-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql-15 postgresql-client-15 socat
+  postgresql-15 postgresql-client-15 socat openssl ca-certificates
   libcups2-dev cups-daemon cups-client
 )
 missing=()

@@ -1,0 +1,348 @@
+// The traceability client against the stand-in service over loopback: the requests as they
+// arrive, an authentication per attempt, the attempts and the log of each kind of reply.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <nlohmann/json.hpp>
+
+#include "apoio_rastreabilidade.h"
+#include "erros.h"
+
+namespace pesagem::teste {
+namespace {
+
+using servico::AlvoFalha;
+using servico::Falha;
+
+const QDate kDia(2024, 5, 10);
+
+std::string tokenDe(const std::string& resposta) {
+    return nlohmann::json::parse(resposta).value("token", "");
+}
+
+class Cliente : public TesteRastreabilidade {
+protected:
+    void falhar(Falha f, AlvoFalha alvo, int quantidade, int status = 500, std::string corpo = {}) {
+        servico::ConfiguracaoFalha c;
+        c.falha = f;
+        c.alvo = alvo;
+        c.quantidade = quantidade;
+        c.status = status;
+        c.corpo = std::move(corpo);
+        servico->definirFalha(c);
+    }
+    bool reportar(int sequencia = 57, int banda = 2, double kg = 245.5) {
+        TClientDataSet ds = peso(kDia, sequencia, banda, kg);
+        return cliente().AtualizaPesoEcotraceMETODO(ds);
+    }
+    static QString corpoPeso(int sequencia = 57, int banda = 2, const char* kg = "245.50") {
+        return QString(
+                   R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":%1,"in_nr_banda":%2,"in_peso":"%3"})")
+            .arg(sequencia)
+            .arg(banda)
+            .arg(kg);
+    }
+    static std::set<std::string> nomesCabecalhos(const servico::Requisicao& r) {
+        std::set<std::string> nomes;
+        for (const auto& [n, v] : r.cabecalhos) nomes.insert(n);
+        return nomes;
+    }
+};
+
+TEST_P(Cliente, RequisicoesComoChegamAoServicoEOLogDaTentativa) {
+    cliente().Identificador = "Lote 812-3 - Banda 2 - Sequência 57";
+    cliente().relogio = [] { return QDateTime(kDia, QTime(6, 7, 8)); };
+    ASSERT_TRUE(reportar());
+
+    const auto r = servico->requisicoes();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].metodo, "POST");
+    EXPECT_EQ(r[0].caminho, "/Ecotrace/Autenticacao");
+    EXPECT_EQ(
+        r[0].corpo,
+        R"({"cnpj":"12345678000190","email":"estacao@frigorifico.test","password":"s3nh@\u0020da\u0020API"})");
+    EXPECT_EQ(nomesCabecalhos(r[0]),
+              (std::set<std::string>{"Cache-Control", "Content-Length", "Content-Type", "Host"}));
+    EXPECT_EQ(r[0].cabecalho("Cache-Control"), "no-cache");
+    EXPECT_EQ(r[0].cabecalho("Content-Type"), "application/json");
+
+    EXPECT_EQ(r[1].metodo, "POST");
+    EXPECT_EQ(r[1].caminho, "/Ecotrace/AtualizaPeso");
+    EXPECT_EQ(r[1].corpo, corpoPeso().toStdString());
+    EXPECT_EQ(nomesCabecalhos(r[1]),
+              (std::set<std::string>{"Cache-Control", "Content-Length", "Content-type", "Host",
+                                     "x-access-token"}));
+    EXPECT_EQ(r[1].cabecalho("Content-type"), "application/json");
+    const std::string token = tokenDe(r[0].resposta);
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(r[1].cabecalho("x-access-token"), token);
+
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].recurso, 10);
+    EXPECT_EQ(l[0].chave, 10);
+    EXPECT_EQ(l[0].datahora, "10/05/2024  06:07:08");
+    EXPECT_EQ(l[0].identificador, "Lote 812-3 - Banda 2 - Sequência 57");
+    EXPECT_EQ(l[0].situacao, "Executada");
+    EXPECT_EQ(l[0].envio, corpoPeso());
+    EXPECT_EQ(l[0].retorno.toStdString(), r[1].resposta);
+    EXPECT_EQ(l[0].mensagem, "Peso atualizado com sucesso");
+    EXPECT_EQ(cliente().MSGRetorno().toStdString(), r[1].resposta);
+}
+
+TEST_P(Cliente, CadaOperacaoAutenticaDeNovoENuncaReusaOToken) {
+    ASSERT_TRUE(reportar(57, 1));
+    TClientDataSet cancela = peso(kDia, 57, 1, 0);
+    ASSERT_TRUE(cliente().CancelaPesoEcotraceMETODO(cancela));
+    const auto r = servico->requisicoes();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[2].caminho, "/Ecotrace/Autenticacao");
+    EXPECT_EQ(r[3].caminho, "/Ecotrace/CancelaPeso");
+    EXPECT_NE(r[1].cabecalho("x-access-token"), r[3].cabecalho("x-access-token"));
+    EXPECT_EQ(
+        r[3].corpo,
+        R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":57,"in_nr_banda":1,"in_nr_lote_abate":"812-3"})");
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[1].recurso, 11);
+    EXPECT_EQ(l[1].mensagem, "Peso cancelado com sucesso");
+}
+
+TEST_P(Cliente, ServicoForaDoArTresTentativasTresLinhas) {
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+    const quint16 porta = fechado.serverPort();
+    fechado.close();
+    executar("UPDATE integracao_api SET url = :u",
+             {{"u", QString("http://127.0.0.1:%1").arg(porta)}});
+    EXPECT_FALSE(reportar());
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 3);
+    for (const auto& linha : l) {
+        EXPECT_EQ(linha.situacao, "Falha na Execução");
+        EXPECT_EQ(linha.mensagem, "Autenticação falhou: Socket Error - Servidor não Localizado");
+        EXPECT_EQ(
+            linha.retorno,
+            R"({"msg":"Autenticação falhou: Socket Error - Servidor não Localizado","success":false})");
+        EXPECT_EQ(linha.envio, corpoPeso());
+        EXPECT_EQ(linha.recurso, 10);
+    }
+}
+
+TEST_P(Cliente, FalhaUmaVezEAceitaNaSegunda) {
+    falhar(Falha::Status, AlvoFalha::Recursos, 1, 503);
+    EXPECT_TRUE(reportar());
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].situacao, "Falha na Execução");
+    EXPECT_EQ(l[0].mensagem, "Falha simulada do serviço");
+    EXPECT_EQ(l[1].situacao, "Executada");
+    EXPECT_EQ(servico->quantidadeRequisicoes(), 4u);  // two authentications, two reports
+}
+
+struct CasoResposta {
+    const char* nome;
+    std::string corpo;
+    bool registra;
+    const char* situacao;
+    const char* mensagem;
+    bool retornoJson;
+};
+
+// The reply of a request that did not fail, read by the log.
+TEST_P(Cliente, LogDeCadaFormaDeResposta) {
+    const CasoResposta casos[] = {
+        {"sucesso_verdadeiro", R"({"msg":"ok","success":true})", true, "Executada", "ok", true},
+        {"erro_falso", R"({"error":"x","success":false})", true, "Falha na Execução", "x", true},
+        {"texto_false", R"({"msg":"ok","success":"false"})", true, "Falha na Execução", "ok", true},
+        {"texto_False", R"({"msg":"ok","success":"False"})", true, "Executada", "ok", true},
+        {"nulo", R"({"msg":"ok","success":null})", true, "Executada", "ok", true},
+        {"vazio", R"({"msg":"ok","success":""})", true, "Falha na Execução", "ok", true},
+        {"msg_antes_de_error", R"({"error":"b","msg":"a","success":"true"})", true, "Executada",
+         "a", true},
+        {"sem_success", R"({"msg":"ok"})", false, "", "", false},
+        {"sem_msg_nem_error", R"({"success":"true"})", false, "", "", false},
+        {"corpo_vazio", "", false, "", "", false},
+        {"so_brancos", "  \n ", false, "", "", false},
+        {"nao_json", "tudo certo", true, "Falha na Execução", "tudo certo", false},
+        {"lista", "[1,2]", true, "Falha na Execução", "[1,2]", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM integracao_log");
+        falhar(Falha::Resposta, AlvoFalha::Recursos, 1, 200, c.corpo);
+        EXPECT_TRUE(reportar());  // one attempt completed, whatever the service said
+        const auto l = logs();
+        ASSERT_EQ(l.size(), c.registra ? 1 : 0);
+        if (!c.registra) continue;
+        EXPECT_EQ(l[0].situacao, c.situacao);
+        EXPECT_EQ(l[0].mensagem, c.mensagem);
+        EXPECT_EQ(l[0].retorno.toStdString(), c.retornoJson ? c.corpo : std::string());
+    }
+}
+
+struct CasoErro {
+    const char* nome;
+    AlvoFalha alvo;
+    int status;
+    std::string corpo;
+    const char* mensagem;  // of the first, failed, attempt's log row
+};
+
+TEST_P(Cliente, MensagemDeCadaFalhaNoLogEDepoisNovaTentativa) {
+    const CasoErro casos[] = {
+        {"envio_error", AlvoFalha::Recursos, 500, R"({"error":"e1","message":"m1"})", "e1"},
+        {"envio_message", AlvoFalha::Recursos, 400, R"({"message":"m1","code":7})", "m1"},
+        {"envio_code_numero", AlvoFalha::Recursos, 422, R"({"code":42})", "42"},
+        {"envio_nao_json", AlvoFalha::Recursos, 502, "Bad Gateway", "Bad Gateway"},
+        {"autenticacao_error", AlvoFalha::Autenticacao, 401, R"({"error":"Negado"})", "Negado"},
+        {"autenticacao_message", AlvoFalha::Autenticacao, 500, R"({"message":"m2","code":1})",
+         "m2"},
+        {"autenticacao_so_code", AlvoFalha::Autenticacao, 500, R"({"code":1})",
+         R"(Autenticação falhou: {"code":1})"},
+        {"autenticacao_nao_json", AlvoFalha::Autenticacao, 503, "fora",
+         "Autenticação falhou: fora"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM integracao_log");
+        falhar(Falha::Resposta, c.alvo, 1, c.status, c.corpo);
+        EXPECT_TRUE(reportar());
+        const auto l = logs();
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].situacao, "Falha na Execução");
+        EXPECT_EQ(l[1].situacao, "Executada");
+        // A message with a double quote makes the failure reply invalid JSON: the log keeps it
+        // as a reply that is not JSON.
+        const QString falha = QString(R"({"msg":"%1","success":false})").arg(c.mensagem);
+        if (QString(c.mensagem).contains('"')) {
+            EXPECT_EQ(l[0].mensagem, falha);
+            EXPECT_EQ(l[0].retorno, "");
+        } else {
+            EXPECT_EQ(l[0].mensagem, c.mensagem);
+            EXPECT_EQ(l[0].retorno, falha);
+        }
+    }
+}
+
+TEST_P(Cliente, RespostaDeAutenticacaoSemTokenOuQueNaoEJson) {
+    falhar(Falha::Resposta, AlvoFalha::Autenticacao, 1, 200, R"({"tok":"1"})");
+    EXPECT_TRUE(reportar());
+    falhar(Falha::Resposta, AlvoFalha::Autenticacao, 1, 200, "<html/>");
+    EXPECT_TRUE(reportar());
+    // An empty reply gives an empty token: the request goes and the service refuses it.
+    falhar(Falha::Resposta, AlvoFalha::Autenticacao, 1, 200, "");
+    EXPECT_TRUE(reportar());
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_TRUE(l[0].mensagem.contains("token")) << l[0].mensagem.toStdString();
+    EXPECT_TRUE(l[0].mensagem.startsWith("[json.exception.")) << l[0].mensagem.toStdString();
+    EXPECT_TRUE(l[2].mensagem.startsWith("[json.exception.parse_error"))
+        << l[2].mensagem.toStdString();
+    EXPECT_EQ(l[4].mensagem, "Token inválido ou já utilizado");
+    EXPECT_EQ(servico->quantidadeRequisicoes(), 10u);
+}
+
+TEST_P(Cliente, SenhaTrocadaNoRegistroValeNaProximaTentativa) {
+    executar("UPDATE integracao_api SET senha = 'errada'");
+    EXPECT_FALSE(reportar());
+    auto l = logs();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[2].mensagem, "Credenciais inválidas");
+    executar("UPDATE integracao_api SET senha = :s", {{"s", QString::fromStdString(kSenha)}});
+    EXPECT_TRUE(reportar());
+    EXPECT_EQ(logs().size(), 4);
+}
+
+TEST_P(Cliente, UrlAusenteRegistradaComoFalhaDeCadaTentativa) {
+    executar("UPDATE integracao_api SET url = ' '");
+    EXPECT_FALSE(reportar());
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].mensagem, "Atenção! URL não informada na API ECOTRACE");
+    EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
+}
+
+TEST_P(Cliente, RecursoNaoCadastradoLevantaAntesDeEnviarOuRegistrar) {
+    executar("DELETE FROM integracao_recurso WHERE nome_recurso = 'CancelaPeso'");
+    TClientDataSet ds = peso(kDia, 57, 1, 0);
+    try {
+        cliente().CancelaPesoEcotraceMETODO(ds);
+        FAIL() << "devia levantar";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.mensagem(), "CancelaPeso , Recurso não encontrado/não cadastrado");
+    }
+    EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
+    EXPECT_TRUE(logs().isEmpty());
+}
+
+TEST_P(Cliente, EnderecoRelativoAoDaAutenticacaoOuCompletoEmOutroServidor) {
+    servico::Opcoes o;
+    o.cnpj = kCnpj;
+    o.usuario = kUsuario;
+    o.senha = kSenha;
+    servico::Servico outro(o);
+    outro.iniciar();
+    executar(
+        "UPDATE integracao_recurso SET stored_procedure = :e WHERE nome_recurso = 'CancelaPeso'",
+        {{"e", QString::fromStdString(outro.url()) + "/Ecotrace/CancelaPeso"}});
+    ASSERT_TRUE(reportar(57, 1));
+    TClientDataSet ds = peso(kDia, 57, 1, 0);
+    cliente().CancelaPesoEcotraceMETODO(ds);
+    // The cancellation went to the other server with a token of this one: refused there.
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[1].mensagem, "Token inválido ou já utilizado");
+    ASSERT_EQ(outro.quantidadeRequisicoes(), 3u);
+    EXPECT_EQ(outro.requisicoes()[0].caminho, "/Ecotrace/CancelaPeso");
+    EXPECT_EQ(servico->requisicoes()[1].caminho, "/Ecotrace/AtualizaPeso");
+}
+
+TEST_P(Cliente, CancelamentoInformaAUltimaLinha) {
+    TClientDataSet ds = peso(kDia, 57, 1, 0);
+    ds.Append();
+    ds.setCampo("CARCACA", 2);
+    ds.setCampo("SEQUENCIA", 58);
+    ds.setCampo("ID_LOTE_ECOTRACE", "9-1");
+    ds.Post();
+    ds.First();
+    cliente().CancelaPesoEcotraceMETODO(ds);
+    const auto r = servico->requisicoes();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(
+        r[1].corpo,
+        R"({"in_dt_abate":null,"in_nr_sequencial":58,"in_nr_banda":2,"in_nr_lote_abate":"9-1"})");
+}
+
+TEST_P(Cliente, DataVaziaVaiComoNuloEPesoInteiroComDuasCasas) {
+    TClientDataSet ds = peso(QDate(), 3, 1, 300);
+    cliente().AtualizaPesoEcotraceMETODO(ds);
+    const auto r = servico->requisicoes();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].corpo,
+              R"({"in_dt_abate":null,"in_nr_sequencial":3,"in_nr_banda":1,"in_peso":"300.00"})");
+}
+
+// A server that accepts and says nothing, or trickles, fails the attempt on the read time-out:
+// the operation comes back while the server is still holding the request.
+TEST_P(Cliente, ServidorMudoOuGotejandoFalhaATentativa) {
+    for (Falha f : {Falha::Silencio, Falha::Gotejamento, Falha::Atraso}) {
+        SCOPED_TRACE(int(f));
+        executar("DELETE FROM integracao_log");
+        falhar(f, AlvoFalha::Recursos, 1);
+        EXPECT_TRUE(reportar());
+        const auto l = logs();
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mensagem, "Read timed out.");
+        EXPECT_EQ(l[1].situacao, "Executada");
+    }
+    falhar(Falha::Silencio, AlvoFalha::Autenticacao, 1);
+    executar("DELETE FROM integracao_log");
+    EXPECT_TRUE(reportar());
+    EXPECT_EQ(logs().value(0).mensagem, "Autenticação falhou: Read timed out.");
+}
+
+PESAGEM_AMBOS_BANCOS(Cliente);
+
+}  // namespace
+}  // namespace pesagem::teste

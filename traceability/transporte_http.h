@@ -1,0 +1,72 @@
+#pragma once
+// The traceability client's HTTP: one request at a time, synchronous, with custom headers,
+// bounded by a connect time-out and a read time-out (a server that accepts and then stays silent
+// or trickles fails the request once they have passed), https verified against the system's
+// certificate store plus an optional extra authority. libcurl does the work.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "erros.h"
+
+typedef void CURL;
+
+namespace pesagem {
+
+// The service answered with a status other than success; its body is kept.
+class ErroStatusHttp : public Erro {
+public:
+    ErroStatusHttp(long status, QByteArray corpo);
+    long status() const { return status_; }
+    const QByteArray& corpo() const { return corpo_; }
+
+private:
+    long status_;
+    QByteArray corpo_;
+};
+
+// No answer: the connection, TLS, a time-out. Connection failures read "Socket Error # ...".
+class ErroConexaoHttp : public Erro {
+public:
+    using Erro::Erro;
+};
+
+// An address against the URL of the request before it: a full URL stays as it is.
+QString resolverEndereco(const QString& base, const QString& endereco);
+
+class TransporteHttp {
+public:
+    TransporteHttp(int ConnectTimeoutMs = 1000, int ReadTimeoutMs = 1000);
+    ~TransporteHttp();
+    TransporteHttp(const TransporteHttp&) = delete;
+    TransporteHttp& operator=(const TransporteHttp&) = delete;
+
+    void limparCabecalhos() { cabecalhos_.clear(); }
+    void adicionarCabecalho(const QString& nome, const QString& valor);
+    // A PEM file of a further authority trusted besides the system's store; empty for none.
+    void definirArquivoCA(const QString& arquivo) { arquivoCA_ = arquivo; }
+
+    // Sends one request and returns the body of a success reply. A relative address is
+    // resolved against the URL of the previous request. Throws ErroStatusHttp or ErroConexaoHttp.
+    QByteArray enviar(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo);
+    const QString& ultimaUrl() const { return ultimaUrl_; }
+
+    int ConnectTimeout;  // ms
+    int ReadTimeout;     // ms
+
+private:
+    void configurarTls();
+    QByteArray autoridades();  // the system's bundle followed by the extra authority
+
+    CURL* curl_;
+    QList<QPair<QString, QString>> cabecalhos_;
+    QString arquivoCA_;
+    QString ultimaUrl_;
+    QString caCarregado_;
+    QDateTime caModificado_;
+    QByteArray caBlob_;
+};
+
+}  // namespace pesagem
