@@ -201,3 +201,29 @@ TEST_F(TesteSaida, spoolerEImpressoraDePaginaNoCups) {
     enviarImpressora("^XA^XZ", "\\\\SERVIDOR\\ZEBRA", config, prazos);
     EXPECT_EQ(saidaCups("zebra.out", zebra), QByteArray("^XA^XZ\r\n"));
 }
+
+TEST(PortaImpressora, tabelaDasConfiguracoesDaInstalacao) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "[station]\ncodepage=Windows-1252\n[printer_ports]\n; a comment\nLPT1 = /dev/usb/lp0\n"
+        "\\\\EXPEDICAO\\ZEBRA01 = cups:Zebra_Expedicao\nsem-alvo "
+        "=\n[database]\nurl=sqlite:/x.db\n");
+    f.close();
+    const QByteArray antes = qgetenv("PESAGEM_CONFIG");
+    qputenv("PESAGEM_CONFIG", arquivo.toLocal8Bit());
+    const db::Configuracao c = db::Configuracao::carregar();
+    qputenv("PESAGEM_PRINTER_PORTS", "COM1=tcp://127.0.0.1:9100");
+    const db::Configuracao ambiente = db::Configuracao::carregar();
+    qunsetenv("PESAGEM_PRINTER_PORTS");
+    qputenv("PESAGEM_CONFIG", antes);
+    using Par = QPair<QString, QString>;
+    EXPECT_EQ(c.portasImpressora, (QList<Par>{{"LPT1", "/dev/usb/lp0"},
+                                              {"\\\\EXPEDICAO\\ZEBRA01", "cups:Zebra_Expedicao"}}));
+    EXPECT_EQ(ambiente.portasImpressora, (QList<Par>{{"COM1", "tcp://127.0.0.1:9100"}}));
+    EXPECT_EQ(
+        resolverPorta("\\\\expedicao\\zebra01", OperacaoImpressao::Texto, c.portasImpressora).alvo,
+        "Zebra_Expedicao");
+}
