@@ -6,13 +6,22 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "erros.h"
+
 namespace pesagem::db {
 
 namespace {
 QString env(const char* nome) { return qEnvironmentVariable(nome); }
 
 QString arquivoConfiguracao() {
-    if (qEnvironmentVariableIsSet("PESAGEM_CONFIG")) return env("PESAGEM_CONFIG");
+    if (!qEnvironmentVariableIsEmpty("PESAGEM_CONFIG")) {
+        // Named on purpose: a file that is not there is a mistake, not "no settings".
+        const QString indicado = env("PESAGEM_CONFIG");
+        if (!QFileInfo::exists(indicado))
+            throw Erro("O arquivo de configuração indicado em PESAGEM_CONFIG não existe: " +
+                       indicado);
+        return indicado;
+    }
     const QString usuario = QDir::homePath() + "/.config/pesagem-abate/pesagem-abate.conf";
     if (QFileInfo::exists(usuario)) return usuario;
     const QString sistema = QStringLiteral("/etc/pesagem-abate/pesagem-abate.conf");

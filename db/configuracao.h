@@ -22,7 +22,8 @@ struct Configuracao {
     QString arquivoCARastreabilidade;
 
     // File: $PESAGEM_CONFIG, else ~/.config/pesagem-abate/pesagem-abate.conf, else
-    // /etc/pesagem-abate/pesagem-abate.conf. Environment variables override the file.
+    // /etc/pesagem-abate/pesagem-abate.conf. Environment variables override the file. Throws
+    // pesagem::Erro naming the file when $PESAGEM_CONFIG names one that does not exist.
     static Configuracao carregar();
     static QString urlPadrao();  // the embedded default: a SQLite file in the user's data folder
     // "NAME=TARGET" pairs separated by ";" (the form of PESAGEM_PRINTER_PORTS).
