@@ -320,6 +320,57 @@ void criarDemo(TDatabase& db, const OpcoesDemo& o) {
     t.commit();
 }
 
+void registrarRastreabilidadeDemo(TDatabase& db, const RastreabilidadeDemo& r) {
+    if (r.senha.isEmpty()) throw Erro("Senha da API ECOTRACE de demonstração não informada");
+    Transacao t(db);
+    double api =
+        valorUnico(db, "SELECT MIN(id_integracao_api) FROM integracao_api WHERE nome = 'ECOTRACE'");
+    if (api == 0) {
+        api = valorUnico(db, "SELECT COALESCE(MAX(id_integracao_api), 0) + 1 FROM integracao_api");
+        inserirLinha(db, "integracao_api",
+                     {{"id_integracao_api", api},
+                      {"nome", "ECOTRACE"},
+                      {"usuario", r.usuario},
+                      {"senha", r.senha},
+                      {"url", r.url}});
+    } else {
+        TQuery q(db, {},
+                 "UPDATE integracao_api SET usuario = :u, senha = :s, url = :url"
+                 " WHERE id_integracao_api = :id");
+        q.setParam("u", r.usuario);
+        q.setParam("s", r.senha);
+        q.setParam("url", r.url);
+        q.setParam("id", api);
+        q.ExecSQL();
+    }
+    const QStringList recursos = {"AtualizaPeso",
+                                  "AtualizaPesoResgate",
+                                  "CancelaPeso",
+                                  "CancelaPesoMorto",
+                                  "ConsultaSequencial",
+                                  "EnviaClassificacaoAbate",
+                                  "EnviaCorrelacionamentoAbate",
+                                  "EscalaAbate",
+                                  "SolicitaCodigoBarras"};
+    for (const QString& nome : recursos) {
+        TQuery existe(db, {},
+                      "SELECT COUNT(*) AS n FROM integracao_recurso"
+                      " WHERE id_integracao_api = :api AND nome_recurso = :nome");
+        existe.setParam("api", api);
+        existe.setParam("nome", nome);
+        existe.Open();
+        if (existe.asInteger("n") > 0) continue;
+        const double id = valorUnico(
+            db, "SELECT COALESCE(MAX(id_integracao_recurso), 0) + 1 FROM integracao_recurso");
+        inserirLinha(db, "integracao_recurso",
+                     {{"id_integracao_recurso", id},
+                      {"id_integracao_api", api},
+                      {"nome_recurso", nome},
+                      {"stored_procedure", "/Ecotrace/" + nome}});
+    }
+    t.commit();
+}
+
 bool garantirEstacao(TDatabase& db, const OpcoesDemo& o) {
     if (o.estacao.trimmed().isEmpty()) throw Erro("Nome da estação não informado");
     Transacao t(db);

@@ -29,4 +29,14 @@ bool garantirEstacao(TDatabase& db, const OpcoesDemo& opcoes);
 // The demo's label layouts: 1 the carcass label (template), 2 the classification labels (register).
 void criarLayoutsDemo(TDatabase& db);
 
+// The demo plant's traceability service: the API "ECOTRACE" with the user, the password and the
+// base URL given (the company's CNPJ authenticates), and its resources at relative addresses
+// ("/Ecotrace/AtualizaPeso", ...). An existing row takes the user, password and URL given.
+struct RastreabilidadeDemo {
+    QString url = QStringLiteral("http://127.0.0.1:4002");
+    QString usuario = QStringLiteral("estacao@frigorifico-demonstracao.com.br");
+    QString senha;  // from the caller: never built in
+};
+void registrarRastreabilidadeDemo(TDatabase& db, const RastreabilidadeDemo& rastreabilidade);
+
 }  // namespace pesagem::db

@@ -59,6 +59,10 @@ QList<QCommandLineOption> opcoesInitDb() {
         {"scale-port", "Porta TCP da balança da estação (padrão 4001).", "PORTA", "4001"},
         {"printer-port", "Porta TCP da impressora de etiquetas da estação (padrão 9100).", "PORTA",
          "9100"},
+        {"trace-port",
+         "Porta do serviço de rastreabilidade da demonstração em 127.0.0.1 (padrão 4002); a senha "
+         "da API vem de PESAGEM_DEMO_TRACE_PASSWORD.",
+         "PORTA", "4002"},
         kAjuda,
     };
 }

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QTextStream>
+#include <QUuid>
 
 #include "ajuda.h"
 #include "backend.h"
@@ -15,6 +16,22 @@
 #include "url.h"
 
 namespace pesagem::programa {
+
+namespace {
+// The demo's traceability service on loopback. Its password is a setting of whoever runs the
+// stand-in service (scripts/run.sh keeps one); without it a random one is registered.
+void registrarRastreabilidade(db::TDatabase& banco, int porta, QTextStream& out) {
+    db::RastreabilidadeDemo r;
+    r.url = QString("http://127.0.0.1:%1").arg(porta);
+    r.senha = qEnvironmentVariable("PESAGEM_DEMO_TRACE_PASSWORD");
+    const bool aleatoria = r.senha.isEmpty();
+    if (aleatoria) r.senha = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db::registrarRastreabilidadeDemo(banco, r);
+    out << "Rastreabilidade (API ECOTRACE): " << r.url << ", usuário " << r.usuario
+        << (aleatoria ? ", senha aleatória (PESAGEM_DEMO_TRACE_PASSWORD não definida)" : "")
+        << "\n";
+}
+}  // namespace
 
 int initDb(const QStringList& argumentos) {
     QTextStream out(stdout), err(stderr);
@@ -50,6 +67,9 @@ int initDb(const QStringList& argumentos) {
             if (!demo.data.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD válida");
         }
         demo.estacao = p.isSet("station") ? maiusculasAscii(p.value("station")) : nomeEstacao();
+        const int portaRastreabilidade = p.value("trace-port").toInt(&ok);
+        if (!ok || portaRastreabilidade < 1 || portaRastreabilidade > 65535)
+            throw Erro("--trace-port precisa de uma porta entre 1 e 65535");
 
         // Settings first: nothing is created when one is missing.
         db::backendDe(url).exigirSenhaPapel(cfg.papel, cfg.senhaPapel);
@@ -80,6 +100,7 @@ int initDb(const QStringList& argumentos) {
                 << demo.hostBalanca << ":" << demo.portaBalanca << ", etiquetas em " << demo.portaImpressora
                 << "\n";
         }
+        if (p.isSet("demo")) registrarRastreabilidade(banco, portaRastreabilidade, out);
         return 0;
     } catch (const Erro& e) {
         err << "pesagem-abate init-db: " << e.mensagem() << "\n";

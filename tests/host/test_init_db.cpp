@@ -41,6 +41,44 @@ TEST(InitDb, criaEDepoisNaoMudaNada) {
     EXPECT_TRUE(b.saida.contains("(já estava)"));
 }
 
+// The demo plant's traceability API: registered with the password of the environment, taken
+// again (not duplicated) on the next run.
+TEST(InitDb, demoRegistraARastreabilidade) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("planta.db");
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const QString senha : {"primeira", "segunda"}) {
+        ambiente.insert("PESAGEM_DEMO_TRACE_PASSWORD", senha);
+        const Resultado r = initDb({"--database", "sqlite:" + arquivo, "--demo", "--animals", "5",
+                                    "--trace-port", "4567"},
+                                   ambiente);
+        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+        EXPECT_TRUE(r.saida.contains("Rastreabilidade (API ECOTRACE): http://127.0.0.1:4567"))
+            << r.saida.toStdString();
+        EXPECT_FALSE(r.saida.contains(senha));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rastreabilidade-demo");
+        db.setDatabaseName(arquivo);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT COUNT(*), MAX(url), MAX(senha), MAX(usuario) FROM integracao_api"
+                           " WHERE nome = 'ECOTRACE'") && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        EXPECT_EQ(q.value(1).toString(), "http://127.0.0.1:4567");
+        EXPECT_EQ(q.value(2).toString(), "segunda");
+        EXPECT_FALSE(q.value(3).toString().isEmpty());
+        ASSERT_TRUE(q.exec("SELECT COUNT(*), COUNT(DISTINCT nome_recurso) FROM integracao_recurso") &&
+                    q.next());
+        EXPECT_EQ(q.value(0).toInt(), 9);
+        EXPECT_EQ(q.value(1).toInt(), 9);
+        ASSERT_TRUE(q.exec("SELECT stored_procedure FROM integracao_recurso"
+                           " WHERE nome_recurso = 'AtualizaPeso'") && q.next());
+        EXPECT_EQ(q.value(0).toString(), "/Ecotrace/AtualizaPeso");
+    }
+    QSqlDatabase::removeDatabase("rastreabilidade-demo");
+}
+
 TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
     QTemporaryDir pasta;
     struct Caso {
@@ -53,6 +91,7 @@ TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
         {{"--database", "postgresql://postgres@127.0.0.1:1/planta"}, "Não foi possível conectar"},
         {{"--database", "sqlite:" + pasta.filePath("a.db"), "--demo", "--animals", "0"}, "--animals"},
         {{"--database", "sqlite:" + pasta.filePath("b.db"), "--date", "2026-02-30"}, "--date"},
+        {{"--database", "sqlite:" + pasta.filePath("b.db"), "--demo", "--trace-port", "http"}, "--trace-port"},
     };
     for (const Caso& c : casos) {
         const Resultado r = initDb(c.args);
