@@ -91,6 +91,14 @@ void EcoTraceEstacao::atualizarPeso(const db::TQuery& lote, const QDate& dataAba
     enviarAtualizaPeso(CDS_AtualizaPesoResgate);
 }
 
+void EcoTraceEstacao::atualizarPesoPostado(bool& postagemTentada, const db::TQuery& lote,
+                                           const QDate& dataAbate, const QString& banda,
+                                           qint64 sequencia, double peso) {
+    if (!postagemTentada) return;
+    postagemTentada = false;
+    atualizarPeso(lote, dataAbate, banda, sequencia, peso);
+}
+
 void EcoTraceEstacao::cancelarPeso(const db::TQuery& lote, const QDate& dataAbate,
                                    const QString& banda, qint64 sequencia) {
     if (!possuiIntegracaoEcoTrace()) return;

@@ -41,6 +41,10 @@ public:
     // open-lot list on its current row; banda is "A" or "B".
     void atualizarPeso(const db::TQuery& lote, const QDate& dataAbate, const QString& banda,
                        qint64 sequencia, double peso);
+    // The same once a recording has reached its post (postagemTentada), whether the post held
+    // or failed; the flag is cleared, so that the report goes once however the recording ends.
+    void atualizarPesoPostado(bool& postagemTentada, const db::TQuery& lote, const QDate& dataAbate,
+                              const QString& banda, qint64 sequencia, double peso);
     // During a confirmed reversal, before its database changes: the weight cancellation. An
     // unregistered resource raises here, so that the reversal stops.
     void cancelarPeso(const db::TQuery& lote, const QDate& dataAbate, const QString& banda,

@@ -14,7 +14,7 @@ namespace pesagem {
 
 ControladorPesagemAbate::ControladorPesagemAbate(db::TDatabase& db, InterfaceUsuario& ui,
                                                  QObject* pai)
-    : QObject(pai), ConsultasPesagem(db), balanca(*this, ui), db_(db), ui_(ui) {
+    : QObject(pai), ConsultasPesagem(db), balanca(*this, ui), ecoTrace(db), db_(db), ui_(ui) {
     TimerProximaSequencia.setInterval(20000);
     connect(&TimerProximaSequencia, &QTimer::timeout, this,
             [this] { executarGuardado([this] { TimerProximaSequenciaTimer(); }); });
@@ -48,6 +48,7 @@ void ControladorPesagemAbate::FormCreate() {
     ajustarFormatoNumerico();
     vIgnorarInteracoesBufferBalanca = 5;
     ajustarPaineisResumo();
+    ecoTrace.criarClienteEcoTrace(vCodigoEmpresa, parametro("MODO_CLASSIFICACAO_FINAL"));
     etiquetas = std::make_unique<EtiquetasEstacao>(
         EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico}, ui_);
 }
@@ -118,6 +119,7 @@ void ControladorPesagemAbate::B_SairClick() {
 void ControladorPesagemAbate::FormCloseQuery() {
     ConexaoBalanca::fecharPortaComunicacao(balanca.ComPort);
     balanca.encerrarTruTest();
+    ecoTrace.enviarPendentes([this](const QString& texto) { exibirMensagem(false, texto); });
 }
 
 void ControladorPesagemAbate::exibirMensagem(bool erro, const QString& texto) {

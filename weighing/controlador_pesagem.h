@@ -12,6 +12,7 @@
 #include "calculo_peso.h"
 #include "conexao_balanca.h"
 #include "consultas_pesagem.h"
+#include "estacao_ecotrace.h"
 
 namespace pesagem {
 
@@ -50,6 +51,7 @@ public:
     ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
     std::unique_ptr<EtiquetasEstacao> etiquetas;  // the label rules and vImpressaoEtq
     QTimer TimerProximaSequencia;
+    EcoTraceEstacao ecoTrace;  // DBEcotrace, the client and its datasets, when traceability is on
 
     // What the view shows.
     QString captionBotao = kIniciar;

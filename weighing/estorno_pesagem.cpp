@@ -58,6 +58,8 @@ void ControladorPesagemAbate::btnEstornarClick() {
     const double id = Q_UltimoPeso.asFloat("ID_CARCACA_PESAGEM");
     const bool ladoA = Q_UltimoPeso.asString("BANDA") == "A";
     const double conta = buscarContaCorrente(id);
+    ecoTrace.cancelarPeso(Q_LoteAbate, vDataAbate, Q_UltimoPeso.asString("BANDA"),
+                          Q_UltimoPeso.asInteger("SEQUENCIA_ABATE"));
     const QString data = ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b";
     {
         db::Transacao t(db_);

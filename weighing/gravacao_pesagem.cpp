@@ -5,6 +5,7 @@
 #include "erros.h"
 #include "etiquetas_estacao.h"
 #include "funcoes.h"
+#include "guarda.h"
 #include "interface_usuario.h"
 #include "log_balanca.h"
 #include "transacao.h"
@@ -40,10 +41,13 @@ void ControladorPesagemAbate::gravarPesagem() {
         return sairGravacao(false);
     }
     gridPrincipalCongelado = true;
+    const QString banda = Q_ProxRegistroAbate.asString("BANDA");
     try {
-        const QString banda = Q_ProxRegistroAbate.asString("BANDA");
         double idCarcaca = 0;
-        if (!gravarLinha(banda == "A" ? 1 : 2, idCarcaca)) {
+        const bool vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
+        ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda, sequencia,
+                                      Peso_Gravar);
+        if (!vinculado) {
             ui_.mensagem(kTitulo,
                          "Atenção! Problemas ao relacionar o peso com a sequencia do abate!",
                          TipoMensagem::Erro);
@@ -67,6 +71,10 @@ void ControladorPesagemAbate::gravarPesagem() {
         emit estadoMudou();
         emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
     } catch (const std::exception& e) {
+        executarGuardado([&] {
+            ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,
+                                          sequencia, Peso_Gravar);
+        });
         pausa_leitura = true;
         ui_.mensagem(kTitulo,
                      "Atenção! Problemas ao registrar peso desta carcaça!\r" + mensagemDe(e),

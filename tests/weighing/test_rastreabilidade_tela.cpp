@@ -1,0 +1,231 @@
+// The station's traceability end to end: the weighing screen's controller reports each recorded
+// side and each reversal to the stand-in service, from its worker, without waiting for it.
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "erros.h"
+#include "servico.h"
+#include "tela_teste.h"
+#include "trabalhador_ecotrace.h"
+
+namespace pesagem::teste {
+namespace {
+
+const char* const kSenha = "senha da planta de teste";
+
+class TelaRastreabilidade : public TesteTela {
+protected:
+    void SetUp() override {
+        TesteTela::SetUp();
+        servico::Opcoes o;
+        o.cnpj = "12345678000190";  // the demo company's CNPJ
+        o.usuario = db::RastreabilidadeDemo().usuario.toStdString();
+        o.senha = kSenha;
+        servico = std::make_unique<servico::Servico>(o);
+        servico->iniciar();
+        db::RastreabilidadeDemo r;
+        r.url = QString::fromStdString(servico->url());
+        r.senha = kSenha;
+        db::registrarRastreabilidadeDemo(conexao(), r);
+    }
+    void TearDown() override {
+        tela.reset();  // sends what is pending while the service is still there
+        servico.reset();
+        TesteTela::TearDown();
+    }
+    void esperarEnvio() { ASSERT_TRUE(tela->ecoTrace.oLEcoTrace->esperarEnvio(60000)); }
+    // The bodies of the events that reached the service, in order.
+    std::vector<std::string> eventos() {
+        std::vector<std::string> l;
+        for (const auto& r : servico->requisicoes())
+            if (r.caminho != "/Ecotrace/Autenticacao") l.push_back(r.caminho + " " + r.corpo);
+        return l;
+    }
+    std::string corpo(const char* recurso, qint64 sequencia, const QString& banda,
+                      const QString& ultimo) {
+        return QString(
+                   "/Ecotrace/%1 {\"in_dt_abate\":\"%2\",\"in_nr_sequencial\":%3,"
+                   "\"in_nr_banda\":%4,%5}")
+            .arg(recurso, tela->vDataAbate.toString("yyyy-MM-dd"))
+            .arg(sequencia)
+            .arg(banda == "A" ? 1 : 2)
+            .arg(ultimo)
+            .toStdString();
+    }
+    QString loteEcoTrace() {
+        return tela->Q_LoteAbate.asString("ID_ORDEM_COMPRA_GADO") + "-" +
+               tela->Q_LoteAbate.asString("SEQUENCIA");
+    }
+    QStringList logs(const QString& coluna) {
+        db::TQuery q(conexao(), {}, "SELECT * FROM integracao_log ORDER BY id_integracao_log");
+        q.Open();
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next()) l << q.asString(coluna);
+        return l;
+    }
+    int carcacas() { return valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(); }
+    int ladosPesados() {
+        return valor(
+                   "SELECT SUM(CASE WHEN data_pesagem_banda_a IS NULL THEN 0 ELSE 1 END +"
+                   " CASE WHEN data_pesagem_banda_b IS NULL THEN 0 ELSE 1 END) FROM registro_abate")
+            .toInt();
+    }
+
+    std::unique_ptr<servico::Servico> servico;
+};
+
+TEST_P(TelaRastreabilidade, CadaLadoGravadoVaiAoServicoComSeuRotulo) {
+    abrir();
+    ASSERT_TRUE(tela->ecoTrace.oLEcoTrace);
+    iniciar();
+    QSignalSpy gravados(tela.get(), &ControladorPesagemAbate::ladoGravado);
+    pesar(250);
+    pesar(248.5);
+    ASSERT_EQ(gravados.size(), 2) << (ui.caixas.isEmpty() ? ""
+                                                          : ui.caixas.last().texto.toStdString());
+    esperarEnvio();
+    std::vector<std::string> esperados;
+    QStringList rotulos;
+    for (const auto& g : gravados) {
+        const qint64 sequencia = g[1].toLongLong();
+        const QString banda = g[2].toString();
+        esperados.push_back(corpo("AtualizaPeso", sequencia, banda,
+                                  QString("\"in_peso\":\"%1\"").arg(g[3].toDouble(), 0, 'f', 2)));
+        rotulos << QString("Lote %1 - Banda %2 - Sequência %3")
+                       .arg(loteEcoTrace())
+                       .arg(banda == "A" ? 1 : 2)
+                       .arg(sequencia);
+    }
+    EXPECT_EQ(eventos(), esperados);
+    EXPECT_EQ(logs("identificador"), rotulos);
+    EXPECT_EQ(logs("situacao"), (QStringList{"Executada", "Executada"}));
+}
+
+TEST_P(TelaRastreabilidade, EstornoCancelaNoServicoAntesDeMudarOBanco) {
+    abrir();
+    iniciar();
+    QSignalSpy gravados(tela.get(), &ControladorPesagemAbate::ladoGravado);
+    pesar(250);
+    ASSERT_EQ(gravados.size(), 1);
+    const qint64 sequencia = gravados[0][1].toLongLong();
+    const QString banda = gravados[0][2].toString();
+    ASSERT_EQ(carcacas(), 1);
+    ui.respostaPerguntas = true;
+    tela->btnEstornarClick();
+    esperarEnvio();
+    EXPECT_EQ(carcacas(), 0);
+    const auto e = eventos();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[1], corpo("CancelaPeso", sequencia, banda,
+                          "\"in_nr_lote_abate\":\"" + loteEcoTrace() + "\""));
+    EXPECT_EQ(logs("mensagem_retorno").value(1), "Peso cancelado com sucesso");
+}
+
+TEST_P(TelaRastreabilidade, RecursoDeCancelamentoNaoCadastradoParaOEstorno) {
+    abrir();
+    iniciar();
+    pesar(250);
+    ASSERT_EQ(carcacas(), 1);
+    executar("DELETE FROM integracao_recurso WHERE nome_recurso = 'CancelaPeso'");
+    ui.respostaPerguntas = true;
+    try {
+        tela->btnEstornarClick();
+        FAIL() << "devia levantar";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.mensagem(), "CancelaPeso , Recurso não encontrado/não cadastrado");
+    }
+    EXPECT_EQ(carcacas(), 1);  // the reversal stopped before its database changes
+    EXPECT_EQ(ladosPesados(), 1);
+}
+
+// The service holds every request it gets for a while: the recordings go on meanwhile, and the
+// events wait for the worker, which sends them when the screen closes.
+TEST_P(TelaRastreabilidade, GravacaoNaoEsperaOServicoMudo) {
+    servico::ConfiguracaoFalha f;
+    f.falha = servico::Falha::Silencio;
+    f.quantidade = 2;
+    servico->definirFalha(f);
+    abrir();
+    iniciar();
+    QSignalSpy gravados(tela.get(), &ControladorPesagemAbate::ladoGravado);
+    pesar(250);
+    pesar(248.5);
+    ASSERT_EQ(gravados.size(), 2);
+    EXPECT_EQ(ladosPesados(), 2);
+    EXPECT_TRUE(ui.caixas.isEmpty());
+    EXPECT_EQ(tela->ecoTrace.oLEcoTrace->pendentes(), 2);
+
+    QStringList status;
+    QObject::connect(tela.get(), &ControladorPesagemAbate::estadoMudou, [&] {
+        if (status.isEmpty() || status.last() != tela->mensagem) status << tela->mensagem;
+    });
+    tela->FormCloseQuery();
+    EXPECT_EQ(tela->ecoTrace.oLEcoTrace->pendentes(), 0);
+    EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 2 evento(s) pendente(s)..."))
+        << status.join("|").toStdString();
+    EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 1 evento(s) pendente(s)..."))
+        << status.join("|").toStdString();
+    EXPECT_EQ(logs("situacao"),
+              (QStringList{"Falha na Execução", "Falha na Execução", "Executada", "Executada"}));
+    EXPECT_EQ(logs("mensagem_retorno").value(0), "Read timed out.");
+}
+
+// A post that fails still sends the report, as the station always has; the failure is shown.
+TEST_P(TelaRastreabilidade, PostagemQueFalhaAindaEnviaOPeso) {
+    {
+        db::TDatabase dono("dono");
+        banco->apontar(dono);
+        dono.Open();
+        const QStringList sql =
+            GetParam() == TipoBanco::SQLite
+                ? QStringList{"CREATE TRIGGER falha_pesagem BEFORE INSERT ON carcaca_pesagem "
+                              "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END"}
+                : QStringList{"CREATE FUNCTION telum_pec.falha_pesagem() RETURNS trigger "
+                              "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha simulada'; "
+                              "END $$",
+                              "CREATE TRIGGER falha_pesagem BEFORE INSERT ON "
+                              "telum_pec.carcaca_pesagem FOR EACH ROW EXECUTE FUNCTION "
+                              "telum_pec.falha_pesagem()"};
+        for (const QString& s : sql) {
+            QSqlQuery q(dono.conexao());
+            ASSERT_TRUE(q.exec(s)) << q.lastError().text().toStdString();
+        }
+    }
+    abrir();
+    iniciar();
+    const qint64 sequencia = tela->Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
+    const QString banda = tela->Q_ProxRegistroAbate.asString("BANDA");
+    pesar(250);
+    ASSERT_FALSE(ui.caixas.isEmpty());
+    EXPECT_TRUE(
+        ui.caixas.last().texto.startsWith("Atenção! Problemas ao registrar peso desta carcaça!"));
+    EXPECT_TRUE(ui.caixas.last().texto.contains("falha simulada"));
+    EXPECT_FALSE(tela->pesando());
+    EXPECT_EQ(carcacas(), 0);
+    esperarEnvio();
+    const auto e = eventos();
+    ASSERT_EQ(e.size(), 1u);
+    const std::string inicio = corpo("AtualizaPeso", sequencia, banda, "\"in_peso\":\"");
+    EXPECT_EQ(e[0].substr(0, inicio.size() - 1), inicio.substr(0, inicio.size() - 1)) << e[0];
+}
+
+TEST_P(TelaRastreabilidade, SemApiEcotraceNadaVaiAoServico) {
+    executar("DELETE FROM integracao_api");
+    abrir();
+    EXPECT_FALSE(tela->ecoTrace.oLEcoTrace);
+    iniciar();
+    pesar(250);
+    ASSERT_EQ(carcacas(), 1);
+    ui.respostaPerguntas = true;
+    tela->btnEstornarClick();
+    EXPECT_EQ(carcacas(), 0);
+    EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
+    EXPECT_TRUE(logs("situacao").isEmpty());
+}
+
+PESAGEM_AMBOS_BANCOS(TelaRastreabilidade);
+
+}  // namespace
+}  // namespace pesagem::teste
