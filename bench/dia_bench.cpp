@@ -95,6 +95,7 @@ Dia& dia(bool postgres, int animais) {
         db::TDatabase dono("dono");
         dono.configuracao = cfg;
         dono.Params = {"SERVER NAME=" + d->url};
+        dono.entrarComoPapel = false;
         dono.Open();
         db::criarOuAtualizarEsquema(dono, cfg.papel, cfg.senhaPapel);
         db::OpcoesDemo o;

@@ -27,7 +27,11 @@ public:
     virtual void prepararConexao(QSqlDatabase& db) const = 0;
     // Runs on a connection adopted from a host: only what the station's SQL cannot run without.
     virtual void adotarConexao(QSqlDatabase& db) const = 0;
-    // First step of the session set-up: the role with its password.
+    // The log-in of a session the station opens: where the database has the session role, the
+    // session logs in as the role with its password (the server checks it).
+    virtual void credenciaisDoPapel(UrlBanco& url, QString& senha, const QString& papel,
+                                    const QString& senhaPapel) const = 0;
+    // First step of the session set-up: the session has the role's rights (it logged in as it).
     virtual void habilitarPapel(QSqlDatabase& db, const QString& papel,
                                 const QString& senha) const = 0;
 
@@ -45,7 +49,13 @@ public:
                                        int tamanho) const = 0;
     virtual QStringList preparacaoEsquema() const = 0;  // schemas, sequence table...
     virtual QStringList rotinas() const = 0;            // stored routines, replaced on upgrade
-    virtual QStringList concederPapel(const QString& papel, const QString& senha) const = 0;
+    // Creates the role, gives it its password and the rights every query needs, inside the
+    // schema's transaction; nobody else gets its rights. Then, after the commit, what the server
+    // makes of the role's log-in, as warnings.
+    virtual void concederPapel(QSqlDatabase& db, const QString& papel,
+                               const QString& senha) const = 0;
+    virtual QStringList verificarPapel(QSqlDatabase& db, const QString& papel,
+                                       const QString& senha) const = 0;
     virtual bool usaPapel() const = 0;  // sessions enable a role with a password
     // Fails with a clear message when sessions need the role's password and none is set.
     void exigirSenhaPapel(const QString& papel, const QString& senha) const;

@@ -39,6 +39,7 @@ void TDatabase::Open() {
     if (senha.isEmpty()) senha = configuracao.senhaBanco;
 
     const Backend& b = backendDe(url);
+    if (entrarComoPapel) b.credenciaisDoPapel(url, senha, configuracao.papel, configuracao.senhaPapel);
     nomeQt_ = DatabaseName + "#" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db_ = QSqlDatabase::addDatabase(b.driverQt(), nomeQt_);
     if (!db_.isValid()) throw Erro("Driver " + b.driverQt() + " do Qt não instalado");

@@ -25,6 +25,9 @@ public:
     QString DatabaseName;  // the alias queries name, e.g. "Data_Base"
     QStringList Params;    // NAME=value lines
     std::function<void(TDatabase&)> AfterConnect;
+    // A station session logs in as the session role with its password where the database has
+    // roles (PostgreSQL); the database owner's own connection (init-db) logs in as the URL says.
+    bool entrarComoPapel = true;
 
     bool Connected() const { return conectado_; }
     bool adotado() const { return adotado_; }

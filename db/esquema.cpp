@@ -138,8 +138,8 @@ int versaoEsquemaBanco(TDatabase& db) {
     return q.value(0).toInt();
 }
 
-void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
-                             int ateVersao) {
+QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
+                                    const QString& senhaPapel, int ateVersao) {
     const Backend& b = db.backend();
     const auto versoes = lerEsquema(b);
     const int programa = versoes.isEmpty() ? 0 : versoes.lastKey();
@@ -150,7 +150,6 @@ void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString&
                        .arg(atual)
                        .arg(programa));
     b.exigirSenhaPapel(papel, senhaPapel);
-    const QStringList papeis = b.concederPapel(papel, senhaPapel);
 
     QSqlDatabase& c = db.conexao();
     Transacao t(db);
@@ -171,8 +170,9 @@ void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString&
     if (b.tabelaExiste(c, "telum.formato_oracle"))
         for (const QString& s : instrucoesFormatoOracle(b.nomeTabela("telum.formato_oracle")))
             executar(c, s);
-    for (const QString& s : papeis) executar(c, s);
+    b.concederPapel(c, papel, senhaPapel);
     t.commit();
+    return b.verificarPapel(c, papel, senhaPapel);
 }
 
 }  // namespace pesagem::db

@@ -13,9 +13,11 @@ int versaoEsquemaPrograma();
 int versaoEsquemaBanco(TDatabase& db);  // 0 when the schema was never created
 // Creates or upgrades the schema up to ateVersao (by default the program's), replaces the stored
 // routines and grants the session role. Throws when the database holds a newer schema than this
-// program knows.
-void criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
-                             int ateVersao = std::numeric_limits<int>::max());
+// program knows. Returns warnings about the role's log-in (the server lets it in without its
+// password, or refuses it).
+QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
+                                    const QString& senhaPapel,
+                                    int ateVersao = std::numeric_limits<int>::max());
 // The handshake table telum_session of this session alone (a temporary table, which no other
 // session sees and which ends with the session); the host creates it before writing its rows.
 void criarTabelaSessao(TDatabase& db);

@@ -6,6 +6,7 @@
 
 #include "backend.h"
 #include "erros.h"
+#include "postgres_papel.h"
 
 namespace pesagem::db {
 
@@ -26,12 +27,6 @@ QString literal(const QString& texto) {
     QString t = texto;
     t.replace('\'', "''");
     return '\'' + t + '\'';
-}
-
-QString identificador(const QString& nome) {
-    QString t = nome;
-    t.replace('"', "\"\"");
-    return '"' + t.toLower() + '"';
 }
 
 class PostgreSQLBackend final : public Backend {
@@ -61,15 +56,22 @@ public:
     }
     QString bloqueioLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
 
-    void habilitarPapel(QSqlDatabase& db, const QString& papel,
-                        const QString& senha) const override {
-        exigirSenhaPapel(papel, senha);
+    void credenciaisDoPapel(UrlBanco& url, QString& senha, const QString& papel,
+                            const QString& senhaPapel) const override {
+        exigirSenhaPapel(papel, senhaPapel);
+        url.usuario = papel.toLower();
+        senha = senhaPapel;
+    }
+
+    // The role's rights come with its log-in and the password the server checked: a session
+    // that logged in as someone else is not the station's session.
+    void habilitarPapel(QSqlDatabase& db, const QString& papel, const QString&) const override {
         QSqlQuery q(db);
-        q.prepare("SELECT telum.habilitar_papel(CAST(:papel AS text), CAST(:senha AS text))");
-        q.bindValue(":papel", papel);
-        q.bindValue(":senha", senha);
-        if (!q.exec()) throw ErroBancoDados(q.lastError().text());
-        executar(db, "SET ROLE " + identificador(papel));
+        if (!q.exec("SELECT session_user") || !q.next())
+            throw ErroBancoDados(q.lastError().text());
+        if (q.value(0).toString() != papel.toLower())
+            throw Erro("A sessão entrou no banco como " + q.value(0).toString() +
+                       ", não como o papel " + papel);
     }
 
     QString nomeTabela(const QString& qualificado) const override { return qualificado; }
@@ -136,28 +138,51 @@ public:
         }
     }
 
-    QStringList concederPapel(const QString& papel, const QString& senha) const override {
-        const QString r = identificador(papel);
-        const QString sal = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        QStringList l;
-        l << "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " +
-                 literal(papel.toLower()) + ") THEN CREATE ROLE " + r + " NOLOGIN; END IF; END $$";
-        l << "DO $$ BEGIN EXECUTE 'GRANT " + QString(r).replace('\'', "''") +
-                 " TO ' || quote_ident(session_user); EXCEPTION WHEN others THEN NULL; END $$";
-        l << "DELETE FROM telum.papel_sessao WHERE upper(papel) = upper(" + literal(papel) + ")";
-        l << "INSERT INTO telum.papel_sessao (papel, sal, hash_senha) VALUES (" + literal(papel) +
-                 ", " + literal(sal) + ", encode(sha256(convert_to(" + literal(sal) + " || " +
-                 literal(senha) + ", 'UTF8')), 'hex'))";
-        l << "REVOKE ALL ON telum.papel_sessao FROM PUBLIC";
+    void concederPapel(QSqlDatabase& db, const QString& papel,
+                       const QString& senha) const override {
+        const QString r = identificadorPostgres(papel), nome = literal(papel.toLower());
+        executar(db, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + nome +
+                         ") THEN CREATE ROLE " + r + " LOGIN; ELSIF NOT (SELECT rolcanlogin FROM "
+                         "pg_roles WHERE rolname = " + nome + ") THEN ALTER ROLE " + r +
+                         " LOGIN; END IF; END $$");
+        // No other login holds the role's rights: they would need no password.
+        executar(db, "DO $$ DECLARE m name; BEGIN FOR m IN SELECT u.rolname FROM pg_auth_members a "
+                     "JOIN pg_roles u ON u.oid = a.member JOIN pg_roles p ON p.oid = a.roleid "
+                     "WHERE p.rolname = " + nome + " LOOP EXECUTE format('REVOKE %I FROM %I', " +
+                         nome + ", m); END LOOP; END $$");
+        // A role that already logs in with the secret keeps its verifier: the role is shared by
+        // every database of the server, and its row is not rewritten for nothing.
+        if (entrarComoPapel(db, papel, senha) != EntradaPapel::ComSenha)
+            definirSenhaPapel(db, papel, senha);
+        executar(db, "DO $$ BEGIN EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', "
+                     "current_database(), " + nome + "); END $$");
         for (const char* e : kEsquemas) {
             const QString s(e);
-            l << "GRANT USAGE ON SCHEMA " + s + " TO " + r;
-            l << "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + s + " TO " + r;
-            l << "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " + r;
-            l << "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + s + " TO " + r;
+            executar(db, "REVOKE ALL ON SCHEMA " + s + " FROM PUBLIC");
+            executar(db, "REVOKE ALL ON ALL TABLES IN SCHEMA " + s + " FROM PUBLIC");
+            executar(db, "GRANT USAGE ON SCHEMA " + s + " TO " + r);
+            executar(db, "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + s +
+                             " TO " + r);
+            executar(db, "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " + r);
+            executar(db, "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + s + " TO " + r);
         }
-        l << "REVOKE ALL ON telum.papel_sessao FROM " + r;
-        return l;
+    }
+
+    QStringList verificarPapel(QSqlDatabase& db, const QString& papel,
+                               const QString& senha) const override {
+        QString erro;
+        switch (entrarComoPapel(db, papel, senha, &erro)) {
+            case EntradaPapel::ComSenha:
+                return {};
+            case EntradaPapel::SemSenha:
+                return {"o servidor deixa o papel " + papel.toLower() +
+                        " entrar sem senha: exija scram-sha-256 para ele em pg_hba.conf, senão "
+                        "a senha do papel não protege as tabelas da planta"};
+            case EntradaPapel::Recusada:
+                break;
+        }
+        return {"o papel " + papel.toLower() +
+                " não entra no banco com a senha configurada: " + erro};
     }
 
     bool usaPapel() const override { return true; }
@@ -183,7 +208,7 @@ public:
                 q.bindValue(":n", url.banco);
                 if (q.exec() && !q.next()) {
                     QSqlQuery c(db);
-                    if (!c.exec("CREATE DATABASE " + identificador(url.banco)))
+                    if (!c.exec("CREATE DATABASE " + identificadorPostgres(url.banco)))
                         throw ErroBancoDados("Não foi possível criar o banco " + url.banco + ": " +
                                              c.lastError().text());
                 }

@@ -278,6 +278,7 @@ public:
     QString bloqueioLinhas() const override { return {}; }
 
     // A database file has no roles: access is governed by the file's permissions.
+    void credenciaisDoPapel(UrlBanco&, QString&, const QString&, const QString&) const override {}
     void habilitarPapel(QSqlDatabase&, const QString&, const QString&) const override {}
 
     QString nomeTabela(const QString& qualificado) const override {
@@ -343,7 +344,10 @@ public:
                 return ClasseColuna::Outra;
         }
     }
-    QStringList concederPapel(const QString&, const QString&) const override { return {}; }
+    void concederPapel(QSqlDatabase&, const QString&, const QString&) const override {}
+    QStringList verificarPapel(QSqlDatabase&, const QString&, const QString&) const override {
+        return {};
+    }
     bool usaPapel() const override { return false; }
 
     bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const override {

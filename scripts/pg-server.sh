@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts or stops a throwaway PostgreSQL 15 cluster on loopback for the tests.
-#   pg-server.sh start DIR PORT   -> prints the database URL of the cluster
+#   pg-server.sh start DIR PORT   -> prints the database URL of the cluster; its log is DIR/server.log
 #   pg-server.sh stop DIR
 set -euo pipefail
 PGBIN=/usr/lib/postgresql/15/bin
@@ -13,8 +13,17 @@ start)
   [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
   as_postgres "$PGBIN/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
     || { cat "$dir/initdb.log" >&2; exit 1; }
+  # The superuser of the tests comes in without a password; every other login (the station's
+  # session role, the tests' own logins) proves its password with SCRAM, as on a plant's server.
+  as_postgres tee "$dir/data/pg_hba.conf" >/dev/null <<'HBA'
+local all postgres trust
+host  all postgres 127.0.0.1/32 trust
+local all all scram-sha-256
+host  all all 127.0.0.1/32 scram-sha-256
+HBA
+  # Every statement goes to the server log, which the tests search for secrets.
   as_postgres "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null \
+    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 -c log_statement=all -c log_min_error_statement=error" start >/dev/null \
     || { cat "$dir/server.log" >&2; exit 1; }
   echo "postgresql://postgres@127.0.0.1:$port/postgres"
   ;;

@@ -18,6 +18,10 @@ for attempt in 1 2 3 4 5; do
 done
 [ -n "$url" ] || { echo "could not start the PostgreSQL test server" >&2; exit 1; }
 export PESAGEM_TEST_PG_URL=$url
+export PESAGEM_TEST_PG_LOG=$pgdir/server.log
+# A role password of this run only, so that finding it anywhere is a leak.
+PESAGEM_ROLE_PASSWORD=$(tr -dc 'A-Z0-9' </dev/urandom | head -c 29) || true
+export PESAGEM_ROLE_PASSWORD
 echo "PostgreSQL for the tests: $PESAGEM_TEST_PG_URL"
 cups=
 for attempt in 1 2 3 4 5; do
@@ -31,4 +35,10 @@ done
 export PESAGEM_TEST_CUPS_SERVER=$cups PESAGEM_TEST_CUPS_DIR=$cupsdir
 echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+status=0
+if ! ctest --output-on-failure -j"$(nproc)" "$@" 2>&1 | tee "$pgdir/ctest.log"; then status=1; fi
+if grep -qF "$PESAGEM_ROLE_PASSWORD" "$PESAGEM_TEST_PG_LOG" "$pgdir/ctest.log"; then
+  echo "The role password of the tests appears in the PostgreSQL server log or the test output" >&2
+  status=1
+fi
+exit "$status"

@@ -30,16 +30,8 @@ LANGUAGE sql STABLE AS $$
                     ORDER BY m.id_mensagem_erro LIMIT 1), p_mensagem)
 $$;
 --;;
-CREATE OR REPLACE FUNCTION telum.habilitar_papel(p_papel text, p_senha text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = telum, pg_temp AS $$
-DECLARE
-  v papel_sessao%ROWTYPE;
-BEGIN
-  SELECT * INTO v FROM telum.papel_sessao WHERE upper(papel) = upper(p_papel);
-  IF NOT FOUND OR v.hash_senha <> encode(sha256(convert_to(v.sal || COALESCE(p_senha, ''), 'UTF8')), 'hex') THEN
-    RAISE EXCEPTION 'Papel % não habilitado: senha inválida', p_papel USING ERRCODE = '28P01';
-  END IF;
-END $$;
+-- The role's password is checked by the server at log-in; nothing checks it in SQL.
+DROP FUNCTION IF EXISTS telum.habilitar_papel(text, text);
 --;;
 CREATE OR REPLACE FUNCTION telum_fis.grava_inconsistencia() RETURNS void
 LANGUAGE sql AS $$

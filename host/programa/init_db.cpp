@@ -77,9 +77,11 @@ int initDb(const QStringList& argumentos) {
         db::TDatabase banco("init-db");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + url.texto()};
+        banco.entrarComoPapel = false;  // the database's owner creates the role and grants it
         banco.Open();
         const int antes = db::versaoEsquemaBanco(banco);
-        db::criarOuAtualizarEsquema(banco, cfg.papel, cfg.senhaPapel);
+        for (const QString& aviso : db::criarOuAtualizarEsquema(banco, cfg.papel, cfg.senhaPapel))
+            err << "pesagem-abate init-db: aviso: " << aviso << "\n";
         const int depois = db::versaoEsquemaBanco(banco);
         out << "Banco " << url.texto() << ": esquema na versão " << depois
             << (antes == depois ? " (já estava)"

@@ -30,6 +30,7 @@ TEST_P(Esquema, criarDuasVezesMantemVersaoEDados) {
     // Upgrades run as the database owner (init-db), not under the session role.
     db::TDatabase dono("dono");
     banco->apontar(dono);
+    dono.entrarComoPapel = false;
     db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel);
     EXPECT_EQ(db::versaoEsquemaBanco(conexao()), versao);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM empresa").toInt(), 1);
@@ -39,6 +40,7 @@ TEST_P(Esquema, atualizaUmBancoDaVersaoAnteriorGuardandoOsDados) {
     BancoTeste antigo(GetParam(), false);
     db::TDatabase dono("dono-antigo");
     antigo.apontar(dono);
+    dono.entrarComoPapel = false;
     const int programa = db::versaoEsquemaPrograma();
     db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel,
                                 programa - 1);
@@ -64,6 +66,7 @@ TEST_P(Esquema, atualizaUmBancoDaVersaoAnteriorGuardandoOsDados) {
 TEST_P(Esquema, esquemaMaisNovoQueOProgramaEhRecusado) {
     db::TDatabase dono("dono");
     banco->apontar(dono);
+    dono.entrarComoPapel = false;
     db::TQuery v(dono, {}, "INSERT INTO versao_esquema (versao) VALUES (:v)");
     v.setParam("v", db::versaoEsquemaPrograma() + 1);
     v.ExecSQL();
@@ -133,6 +136,7 @@ TEST_P(Esquema, textoComparaOrdenaEMudaDeCaixaDoMesmoModoEmTodosOsBancos) {
     BancoTeste planta(GetParam(), QStringLiteral("pt-BR"));
     db::TDatabase dono("dono-colacao");
     planta.apontar(dono);
+    dono.entrarComoPapel = false;
     const QString papel = dono.configuracao.papel, senha = dono.configuracao.senhaPapel;
     db::criarOuAtualizarEsquema(dono, papel, senha, kVersaoAntesDaColacaoBinaria);
     if (GetParam() == TipoBanco::PostgreSQL) {

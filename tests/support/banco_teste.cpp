@@ -51,15 +51,22 @@ QString criarBancoPostgres(bool comEsquema) {
         QSqlQuery existe(adm);
         existe.exec("SELECT 1 FROM pg_database WHERE datname = '" + nomeModelo + "'");
         if (!existe.next()) {
-            executar(adm, "CREATE DATABASE " + nomeModelo);
-            db::TDatabase modelo("modelo");
-            db::UrlBanco u = url;
-            u.banco = nomeModelo;
-            modelo.configuracao = db::Configuracao::carregar();
-            modelo.Params = {"SERVER NAME=" + u.texto()};
-            modelo.Open();
-            db::criarOuAtualizarEsquema(modelo, modelo.configuracao.papel, modelo.configuracao.senhaPapel);
-            modelo.Close();
+            // Built under another name and renamed when whole: a failed build leaves no template.
+            const QString emCriacao = nomeModelo + "_em_criacao";
+            executar(adm, "DROP DATABASE IF EXISTS " + emCriacao + " WITH (FORCE)");
+            executar(adm, "CREATE DATABASE " + emCriacao);
+            {
+                db::TDatabase modelo("modelo");
+                db::UrlBanco u = url;
+                u.banco = emCriacao;
+                modelo.configuracao = db::Configuracao::carregar();
+                modelo.Params = {"SERVER NAME=" + u.texto()};
+                modelo.entrarComoPapel = false;
+                modelo.Open();
+                db::criarOuAtualizarEsquema(modelo, modelo.configuracao.papel,
+                                            modelo.configuracao.senhaPapel);
+            }
+            executar(adm, "ALTER DATABASE " + emCriacao + " RENAME TO " + nomeModelo);
         }
         executar(adm, "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE " + nomeModelo : QString()));
         executar(adm, "SELECT pg_advisory_unlock(724201)");
@@ -111,6 +118,7 @@ BancoTeste::BancoTeste(TipoBanco tipo, bool criarEsquema) : tipo_(tipo) {
         if (criarEsquema) {
             db::TDatabase d("criar");
             apontar(d);
+            d.entrarComoPapel = false;
             d.Open();
             db::criarOuAtualizarEsquema(d, d.configuracao.papel, d.configuracao.senhaPapel);
         }
