@@ -70,11 +70,7 @@ TEST_P(ProgramaNaPlanta, naoModalTerminaQuandoATelaFecha) {
 // and raw, and the run goes on to its end instead of waiting on a window nobody sees.
 TEST_P(ProgramaNaPlanta, semOperadorOFormularioDeErroVaiParaASaidaDeErros) {
     criarDia();
-    {
-        db::TDatabase d("dono");
-        banco->apontar(d);
-        executarDireto(d, "DROP TABLE parametros");
-    }
+    banco->executarComoDono("DROP TABLE parametros");
     const Execucao e = rodar({"--stop-after", "1", "--time-limit", "30"});
     EXPECT_TRUE(e.terminou) << relato(e);
     EXPECT_EQ(e.codigo, 4) << relato(e);

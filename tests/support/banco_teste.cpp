@@ -20,8 +20,9 @@ namespace {
 QString urlServidor() {
     const QString url = qEnvironmentVariable("PESAGEM_TEST_PG_URL");
     if (url.isEmpty())
-        throw Erro("PESAGEM_TEST_PG_URL não definido: os testes rodam pelo comando de testes do "
-                   "README, que inicia o servidor PostgreSQL");
+        throw Erro(
+            "PESAGEM_TEST_PG_URL não definido: os testes rodam pelo comando de testes do "
+            "README, que inicia o servidor PostgreSQL");
     return url;
 }
 
@@ -46,7 +47,8 @@ QString criarBancoPostgres(bool comEsquema) {
     {
         QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", conexao);
         db::backendDe(url).configurar(adm, url, {});
-        if (!adm.open()) throw ErroBancoDados("Servidor PostgreSQL dos testes: " + adm.lastError().text());
+        if (!adm.open())
+            throw ErroBancoDados("Servidor PostgreSQL dos testes: " + adm.lastError().text());
         executar(adm, "SELECT pg_advisory_lock(724201)");
         QSqlQuery existe(adm);
         existe.exec("SELECT 1 FROM pg_database WHERE datname = '" + nomeModelo + "'");
@@ -68,7 +70,8 @@ QString criarBancoPostgres(bool comEsquema) {
             }
             executar(adm, "ALTER DATABASE " + emCriacao + " RENAME TO " + nomeModelo);
         }
-        executar(adm, "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE " + nomeModelo : QString()));
+        executar(adm,
+                 "CREATE DATABASE " + nome + (comEsquema ? " TEMPLATE " + nomeModelo : QString()));
         executar(adm, "SELECT pg_advisory_unlock(724201)");
         adm.close();
     }
@@ -154,6 +157,22 @@ void BancoTeste::apontar(db::TDatabase& conexao) const {
         if (!p.startsWith("SERVER NAME=", Qt::CaseInsensitive)) params << p;
     params.prepend("SERVER NAME=" + url_);
     conexao.Params = params;
+}
+
+void BancoTeste::executarComoDono(const QString& sql) const {
+    const db::UrlBanco url = db::UrlBanco::ler(url_);
+    const QString nome = "teste-dono-" + QUuid::createUuid().toString();
+    {
+        QSqlDatabase dono = QSqlDatabase::addDatabase(db::backendDe(url).driverQt(), nome);
+        db::backendDe(url).configurar(dono, url, {});
+        if (!dono.open()) throw ErroBancoDados(dono.lastError().text());
+        if (url.tipo == db::UrlBanco::Tipo::PostgreSQL)
+            executar(
+                dono,
+                "SET search_path TO telum, telum_pec, telum_pcp, telum_ven, telum_mat, telum_fis");
+        executar(dono, sql);
+    }
+    QSqlDatabase::removeDatabase(nome);
 }
 
 std::string nomeTipo(const ::testing::TestParamInfo<TipoBanco>& info) {

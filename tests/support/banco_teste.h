@@ -27,6 +27,9 @@ public:
     db::Configuracao configuracao() const;
     // Points a connection component at this database (its own settings, SERVER NAME=url).
     void apontar(db::TDatabase& conexao) const;
+    // Runs one statement as the owner of the tables (DDL the station's own role may not run),
+    // outside any connection of the station; the statement is not prepared.
+    void executarComoDono(const QString& sql) const;
 
 private:
     TipoBanco tipo_;
@@ -43,8 +46,8 @@ std::string nomeTipo(const ::testing::TestParamInfo<TipoBanco>& info);
 }  // namespace pesagem::teste
 
 // Runs every TEST_P of the suite on both backends.
-#define PESAGEM_AMBOS_BANCOS(Suite)                                                   \
-    INSTANTIATE_TEST_SUITE_P(Bancos, Suite,                                           \
-                             ::testing::Values(::pesagem::teste::TipoBanco::SQLite,   \
+#define PESAGEM_AMBOS_BANCOS(Suite)                                                      \
+    INSTANTIATE_TEST_SUITE_P(Bancos, Suite,                                              \
+                             ::testing::Values(::pesagem::teste::TipoBanco::SQLite,      \
                                                ::pesagem::teste::TipoBanco::PostgreSQL), \
                              ::pesagem::teste::nomeTipo)

@@ -175,9 +175,6 @@ TEST_P(TelaRastreabilidade, GravacaoNaoEsperaOServicoMudo) {
 // A post that fails still sends the report, as the station always has; the failure is shown.
 TEST_P(TelaRastreabilidade, PostagemQueFalhaAindaEnviaOPeso) {
     {
-        db::TDatabase dono("dono");
-        banco->apontar(dono);
-        dono.Open();
         const QStringList sql =
             GetParam() == TipoBanco::SQLite
                 ? QStringList{"CREATE TRIGGER falha_pesagem BEFORE INSERT ON carcaca_pesagem "
@@ -188,10 +185,7 @@ TEST_P(TelaRastreabilidade, PostagemQueFalhaAindaEnviaOPeso) {
                               "CREATE TRIGGER falha_pesagem BEFORE INSERT ON "
                               "telum_pec.carcaca_pesagem FOR EACH ROW EXECUTE FUNCTION "
                               "telum_pec.falha_pesagem()"};
-        for (const QString& s : sql) {
-            QSqlQuery q(dono.conexao());
-            ASSERT_TRUE(q.exec(s)) << q.lastError().text().toStdString();
-        }
+        for (const QString& s : sql) banco->executarComoDono(s);
     }
     abrir();
     iniciar();

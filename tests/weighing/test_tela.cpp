@@ -2,36 +2,12 @@
 // recording and reversal, on the demo plant day.
 #include <gtest/gtest.h>
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "log_balanca.h"
 #include "tela_teste.h"
-#include "url.h"
 
 using namespace pesagem;
 using teste::quadro;
 using teste::TesteTela;
-
-namespace {
-// DDL as the tables' owner: the station's own session may not change the schema.
-void alterarComoDono(const QString& endereco, const QString& sql) {
-    {
-        const db::UrlBanco url = db::UrlBanco::ler(endereco);
-        const bool sqlite = url.tipo == db::UrlBanco::Tipo::SQLite;
-        QSqlDatabase dono = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", "dono");
-        dono.setDatabaseName(sqlite ? url.caminho : url.banco);
-        dono.setHostName(url.host);
-        dono.setPort(url.porta);
-        dono.setUserName(url.usuario);
-        ASSERT_TRUE(dono.open()) << dono.lastError().text().toStdString();
-        QSqlQuery q(dono);
-        if (!sqlite) q.exec("SET search_path TO telum_pec");
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase("dono");
-}
-}  // namespace
 
 class Tela : public TesteTela {};
 PESAGEM_AMBOS_BANCOS(Tela);
@@ -376,7 +352,7 @@ TEST_P(Tela, logQueNaoPodeSerGravadoDesfazAGravacao) {
     auto& t = abrir();
     iniciar();
     auto renomear = [this](const char* de, const char* para) {
-        alterarComoDono(banco->url(), QString("ALTER TABLE %1 RENAME TO %2").arg(de, para));
+        banco->executarComoDono(QString("ALTER TABLE %1 RENAME TO %2").arg(de, para));
     };
     renomear("carcaca_pesagem_log_balanca", "log_fora");
     pesar(250);
