@@ -1,9 +1,18 @@
 #include "conexao.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QThread>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
 
 #include "backend.h"
 #include "erros.h"
@@ -118,6 +127,34 @@ TDatabase& Sessao::database(const QString& alias) {
     }
     if (outroThread) return *outroThread;
     throw Erro("Banco de dados \"" + alias + "\" não encontrado");
+}
+
+namespace {
+QString textoErrno() { return QString::fromLocal8Bit(std::strerror(errno)); }
+}  // namespace
+
+void criarPastaPlanta(const QString& pasta) {
+    const QString absoluta = QDir::cleanPath(QDir(pasta).absolutePath());
+    if (QFileInfo(absoluta).isDir()) return;
+    const QString acima = QFileInfo(absoluta).path();
+    if (acima != absoluta) criarPastaPlanta(acima);
+    const QByteArray nome = QFile::encodeName(absoluta);
+    if (::mkdir(nome.constData(), 0750) == 0) {
+        ::chmod(nome.constData(), 0750);  // the umask may have taken bits away
+    } else if (errno != EEXIST) {
+        throw Erro("Não foi possível criar a pasta do banco " + absoluta + ": " + textoErrno());
+    }
+}
+
+void criarArquivoPlanta(const QString& arquivo) {
+    const QByteArray nome = QFile::encodeName(arquivo);
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    if (fd < 0) {
+        if (errno == EEXIST) return;
+        throw Erro("Não foi possível criar o arquivo do banco " + arquivo + ": " + textoErrno());
+    }
+    ::fchmod(fd, 0640);
+    ::close(fd);
 }
 
 }  // namespace pesagem::db

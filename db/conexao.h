@@ -72,4 +72,10 @@ private:
     QList<TDatabase*> bancos_;
 };
 
+// The plant's files hold its data and, on SQLite, all that a role would guard: the program makes
+// the folder 0750 and the files 0640, whatever the process's umask. What exists is left alone.
+// Both throw pesagem::Erro naming what could not be created.
+void criarPastaPlanta(const QString& pasta);      // with the missing folders above it
+void criarArquivoPlanta(const QString& arquivo);  // an empty file, when there is none
+
 }  // namespace pesagem::db

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextStream>
+#include <mutex>
 
 #include "erros.h"
 
@@ -28,6 +31,17 @@ QString arquivoConfiguracao() {
     if (QFileInfo::exists(sistema)) return sistema;
     return {};
 }
+
+// Once per file and process: the settings are read each time a connection is made.
+void avisarUmaVez(const QString& arquivo, const QString& aviso) {
+    static std::mutex trava;
+    static QSet<QString> avisados;
+    std::lock_guard guarda(trava);
+    if (avisados.contains(arquivo)) return;
+    avisados.insert(arquivo);
+    QTextStream(stderr) << aviso << Qt::endl;
+}
+
 // The [printer_ports] section, read as it stands: QSettings would take the backslashes of a
 // printer share for its own escapes and groups.
 QList<QPair<QString, QString>> lerSecaoPortas(const QString& arquivo) {
@@ -69,7 +83,16 @@ Configuracao Configuracao::carregar() {
     Configuracao c;
     c.arquivo = arquivoConfiguracao();
     if (!c.arquivo.isEmpty()) {
+        // QSettings reads what it can and says nothing: a file it cannot read would leave the
+        // station on the default database.
+        QFile f(c.arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Erro("Não foi possível ler o arquivo de configuração " + c.arquivo + ": " +
+                       f.errorString());
+        f.close();
         QSettings s(c.arquivo, QSettings::IniFormat);
+        if (s.status() != QSettings::NoError)
+            throw Erro("Não foi possível ler o arquivo de configuração " + c.arquivo);
         c.urlBanco = s.value("database/url").toString();
         c.senhaBanco = s.value("database/password").toString();
         c.papel = s.value("session/role", c.papel).toString();
@@ -77,6 +100,14 @@ Configuracao Configuracao::carregar() {
         c.paginaCodigo = s.value("station/codepage", c.paginaCodigo).toString();
         c.portasImpressora = lerSecaoPortas(c.arquivo);
         c.arquivoCARastreabilidade = s.value("traceability/ca_file").toString();
+        const bool temSenha = !c.senhaBanco.isEmpty() || !c.senhaPapel.isEmpty();
+        if (temSenha && QFileInfo(c.arquivo).permissions().testFlag(QFile::ReadOther)) {
+            c.aviso = "Aviso: o arquivo de configuração " + c.arquivo +
+                      " guarda uma senha e pode ser lido por qualquer usuário desta máquina; "
+                      "restrinja-o (chmod o-rwx " +
+                      c.arquivo + ").";
+            avisarUmaVez(c.arquivo, c.aviso);
+        }
     }
     auto sobrepor = [](QString& campo, const char* var) {
         if (qEnvironmentVariableIsSet(var)) campo = qEnvironmentVariable(var);

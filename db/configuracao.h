@@ -14,6 +14,7 @@ struct Configuracao {
     QString senhaPapel;  // password of the session role
     QString paginaCodigo = QStringLiteral("Windows-1252");
     QString arquivo;  // the configuration file that was read, empty if none
+    QString aviso;    // about the file (a password others can read), also on standard error
     // Windows printer ports a plant's data may name (LPT1, COM1, PRN, \\server\share) and the
     // Linux port each stands for: a device or file path, cups:QUEUE, or tcp://HOST:PORT.
     QList<QPair<QString, QString>> portasImpressora;
@@ -23,7 +24,8 @@ struct Configuracao {
 
     // File: $PESAGEM_CONFIG, else ~/.config/pesagem-abate/pesagem-abate.conf, else
     // /etc/pesagem-abate/pesagem-abate.conf. Environment variables override the file. Throws
-    // pesagem::Erro naming the file when $PESAGEM_CONFIG names one that does not exist.
+    // pesagem::Erro naming the file when $PESAGEM_CONFIG names one that does not exist or the file
+    // cannot be read.
     static Configuracao carregar();
     static QString urlPadrao();  // the embedded default: a SQLite file in the user's data folder
     // "NAME=TARGET" pairs separated by ";" (the form of PESAGEM_PRINTER_PORTS).

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include "backend.h"
+#include "conexao.h"
 #include "erros.h"
 #include "sqlite_sequencias.h"
 #include "texto_oracle.h"
@@ -253,6 +254,10 @@ public:
     QString driverQt() const override { return "QSQLITE"; }
 
     void configurar(QSqlDatabase& db, const UrlBanco& url, const QString&) const override {
+        // Made here rather than by SQLite, so that it has the plant's permissions; its -wal and
+        // -shm files take the database file's.
+        const QFileInfo arquivo(url.caminho);
+        if (!arquivo.exists() && arquivo.dir().exists()) criarArquivoPlanta(url.caminho);
         db.setDatabaseName(url.caminho);
         db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
     }
@@ -359,9 +364,8 @@ public:
     }
 
     void garantirBanco(const UrlBanco& url, const QString&) const override {
-        const QFileInfo info(url.caminho);
-        if (!QDir().mkpath(info.absolutePath()))
-            throw Erro("Não foi possível criar a pasta do banco " + info.absolutePath());
+        criarPastaPlanta(QFileInfo(url.caminho).absolutePath());
+        criarArquivoPlanta(url.caminho);
     }
 };
 

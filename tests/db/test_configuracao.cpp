@@ -1,7 +1,9 @@
 // The installation settings: which file is read, and what is said about it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "configuracao.h"
@@ -51,4 +53,62 @@ TEST_F(ArquivoConfiguracao, indicadoEmPESAGEM_CONFIGENaoExisteEhUmErroComONome) 
         escrever("planta.conf", "[database]\nurl=sqlite:/x.db\n", QFile::ReadOwner);
     EXPECT_EQ(erroAoCarregar(existe), "");
     EXPECT_EQ(Configuracao::carregar().arquivo, existe);
+}
+
+// A file that cannot be read is an error naming it (QSettings alone would read nothing and the
+// station would go to the default database).
+TEST_F(ArquivoConfiguracao, arquivoQueNaoSeLeEhUmErroComONome) {
+    const QString erro = erroAoCarregar(pasta.path());  // a folder, not a file
+    EXPECT_TRUE(erro.contains("Não foi possível ler o arquivo de configuração " + pasta.path()))
+        << erro.toStdString();
+}
+
+// Root reads every file: the program runs under an ordinary account here, as an operator runs it.
+TEST_F(ArquivoConfiguracao, semPermissaoDeLeituraOProgramaDizQualArquivo) {
+    ASSERT_TRUE(QFile::setPermissions(
+        pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+    const QString arquivo = escrever("planta.conf", "[database]\nurl=sqlite:/x.db\n", {});
+    QStringList comando = {PESAGEM_BIN_DIR "/pesagem-abate", "init-db", "--database",
+                           "sqlite:" + pasta.filePath("planta.db")};
+    if (geteuid() == 0)
+        comando =
+            QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + comando;
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("PESAGEM_CONFIG", arquivo);
+    p.setProcessEnvironment(ambiente);
+    p.start(comando.takeFirst(), comando);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString erros = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("Não foi possível ler o arquivo de configuração " + arquivo))
+        << erros.toStdString();
+    EXPECT_FALSE(QFile::exists(pasta.filePath("planta.db")));
+}
+
+// A password in a file any user of the machine can read gets a warning naming the file.
+TEST_F(ArquivoConfiguracao, senhaNumArquivoQueOutrosLeemRecebeUmAviso) {
+    const auto dono = QFile::ReadOwner | QFile::WriteOwner;
+    struct Caso {
+        const char* nome;
+        QByteArray texto;
+        QFileDevice::Permissions permissoes;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"a.conf", "[database]\npassword=segredo\n", dono | QFile::ReadGroup | QFile::ReadOther,
+         true},
+        {"b.conf", "[session]\nrole_password=segredo\n", dono | QFile::ReadOther, true},
+        {"c.conf", "[database]\npassword=segredo\n", dono | QFile::ReadGroup, false},
+        {"d.conf", "[database]\nurl=sqlite:/x.db\n", dono | QFile::ReadOther, false},
+        {"e.conf", "[database]\npassword=\n", dono | QFile::ReadOther, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = escrever(c.nome, c.texto, c.permissoes);
+        ASSERT_EQ(erroAoCarregar(arquivo), "");
+        const QString aviso = Configuracao::carregar().aviso;
+        EXPECT_EQ(aviso.contains(arquivo), c.aviso) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains("segredo"));
+    }
 }
