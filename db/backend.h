@@ -62,6 +62,9 @@ public:
     virtual bool tabelaExiste(QSqlDatabase& db, const QString& qualificado) const = 0;
     // Creates the database itself when the server allows it (PostgreSQL); SQLite creates the file.
     virtual void garantirBanco(const UrlBanco& url, const QString& senha) const = 0;
+    // False when the database is known not to exist, without creating it (a server says so only
+    // when connecting).
+    virtual bool existe(const UrlBanco& url) const = 0;
 
     // The class of a result column from the type the driver reports and one non-null value of it
     // (a database that keeps dates as text tells them by their value).

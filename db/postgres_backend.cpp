@@ -195,6 +195,8 @@ public:
         return q.value(0).toBool();
     }
 
+    bool existe(const UrlBanco&) const override { return true; }
+
     void garantirBanco(const UrlBanco& url, const QString& senha) const override {
         const QString nomeConexao = "pesagem-criar-" + QUuid::createUuid().toString();
         {

@@ -363,6 +363,8 @@ public:
         return q.next();
     }
 
+    bool existe(const UrlBanco& url) const override { return QFileInfo::exists(url.caminho); }
+
     void garantirBanco(const UrlBanco& url, const QString&) const override {
         criarPastaPlanta(QFileInfo(url.caminho).absolutePath());
         criarArquivoPlanta(url.caminho);

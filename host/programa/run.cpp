@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ajuda.h"
+#include "banco_planta.h"
 #include "biblioteca_estacao.h"
 #include "conexao.h"
 #include "consulta.h"
@@ -16,6 +17,7 @@
 #include "esquema.h"
 #include "sem_operador.h"
 #include "transacao.h"
+#include "url.h"
 
 namespace pesagem::programa {
 
@@ -120,8 +122,7 @@ int run(int argc, char** argv) {
         db::TDatabase banco("Hospedeiro");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + o.url, "DEFAULT COMPANY=" + QString::number(o.empresa)};
-        banco.AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
-        banco.Open();
+        abrirBancoDaPlanta(banco, db::UrlBanco::ler(o.url));
 
         BibliotecaEstacao estacao(BibliotecaEstacao::arquivoPadrao());
         db::criarTabelaSessao(banco);

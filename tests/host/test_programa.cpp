@@ -1,13 +1,17 @@
 // The host program as a plant runs it: a separate process that loads the station library.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include "consulta.h"
+#include "esquema.h"
 #include "programa_teste.h"
 #include "transacao.h"
 #include "url.h"
@@ -154,4 +158,60 @@ TEST(ProgramaNoPostgreSQL, avisoDoRelogioDoServidorVaiParaASaidaDeErros) {
         << relato(e);
     EXPECT_FALSE(e.saida.contains("status: ")) << relato(e);  // the screen never ran
     EXPECT_FALSE(e.erros.contains("tempo limite")) << relato(e);
+}
+
+// run refuses what is not a plant database of this program's schema with one message that names
+// it and says what to do, and creates nothing.
+TEST_P(ProgramaNaPlanta, bancoQueNaoEDaPlantaComEsteEsquemaEhRecusado) {
+    const bool sqlite = GetParam() == TipoBanco::SQLite;
+    const int programa = db::versaoEsquemaPrograma();
+    QTemporaryDir pasta;
+    struct Caso {
+        QString nome, url;
+        QStringList trechos;
+    };
+    QList<Caso> casos;
+    if (sqlite) {
+        casos << Caso{"ausente", "sqlite:" + pasta.filePath("nenhum.db"), {"não existe", "init-db"}};
+        QFile texto(pasta.filePath("texto.db"));
+        ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+        texto.write("não sou um banco de dados, sou um texto qualquer com várias linhas\n");
+        texto.close();
+        casos << Caso{"arquivoQueNaoESQLite", "sqlite:" + texto.fileName(), {"init-db"}};
+    } else {
+        db::UrlBanco u = db::UrlBanco::ler(qEnvironmentVariable("PESAGEM_TEST_PG_URL"));
+        u.banco = QString("nenhum_%1").arg(QCoreApplication::applicationPid());
+        casos << Caso{"ausente", u.texto(), {"init-db"}};
+    }
+    BancoTeste vazio(GetParam(), false);
+    // A database with a table of its own, none of the plant's.
+    vazio.executarComoDono(sqlite ? "CREATE TABLE outra_coisa (x INTEGER)"
+                                  : "CREATE TABLE public.outra_coisa (x INTEGER)");
+    casos << Caso{"semOEsquemaDaPlanta", vazio.url(), {"não tem o esquema da planta", "init-db"}};
+    BancoTeste antigo(GetParam(), false);
+    {
+        db::TDatabase d("antigo");
+        antigo.apontar(d);
+        d.entrarComoPapel = false;
+        db::criarOuAtualizarEsquema(d, d.configuracao.papel, d.configuracao.senhaPapel,
+                                    programa - 1);
+    }
+    casos << Caso{"esquemaAntigo", antigo.url(), {"mais antiga", "init-db"}};
+    {
+        banco->executarComoDono(
+            QString("INSERT INTO versao_esquema (versao) VALUES (%1)").arg(programa + 1));
+    }
+    casos << Caso{"esquemaNovo", banco->url(), {"mais nova", "Atualize o programa"}};
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        const Execucao e = executarPrograma({"run", "--database", c.url, "--unattended"});
+        EXPECT_TRUE(e.terminou) << relato(e);
+        EXPECT_EQ(e.codigo, 1) << relato(e);
+        EXPECT_EQ(e.erros.count("pesagem-abate run: "), 1) << relato(e);
+        EXPECT_TRUE(e.erros.contains(c.url)) << relato(e);
+        for (const QString& trecho : c.trechos)
+            EXPECT_TRUE(e.erros.contains(trecho)) << trecho.toStdString() << "\n" << relato(e);
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("nenhum.db")));
 }

@@ -1,0 +1,44 @@
+#include "banco_planta.h"
+
+#include "backend.h"
+#include "conexao.h"
+#include "data_module.h"
+#include "erros.h"
+#include "esquema.h"
+#include "url.h"
+
+namespace pesagem::programa {
+
+void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
+    const QString nome = "O banco de dados " + url.texto();
+    const QString criar = "pesagem-abate init-db --database " + url.texto();
+    if (!db::backendDe(url).existe(url))
+        throw Erro(nome + " não existe. Crie-o com: " + criar);
+    // The schema is looked at before the session set-up, which needs the plant's routines.
+    int versao = 0;
+    try {
+        banco.AfterConnect = nullptr;
+        banco.Open();
+        versao = db::versaoEsquemaBanco(banco);
+    } catch (const ErroBancoDados& e) {
+        throw Erro(nome + " não pôde ser aberto como banco da planta: " + e.mensagem() +
+                   "\nConfira o endereço; para criar um banco novo da planta: " + criar);
+    }
+    const int programa = db::versaoEsquemaPrograma();
+    if (versao == 0) throw Erro(nome + " não tem o esquema da planta. Crie-o com: " + criar);
+    if (versao < programa)
+        throw Erro(nome + QString(" está na versão %1 do esquema, mais antiga que a deste "
+                                  "programa (%2). Atualize-o com: ")
+                              .arg(versao)
+                              .arg(programa) +
+                   criar);
+    if (versao > programa)
+        throw Erro(nome + QString(" está na versão %1 do esquema, mais nova que a deste "
+                                  "programa (%2). Atualize o programa.")
+                              .arg(versao)
+                              .arg(programa));
+    banco.AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
+    configurarSessao(banco);
+}
+
+}  // namespace pesagem::programa
