@@ -77,10 +77,7 @@ protected:
     Certificados certificados;
 };
 
-// Disabled after the merge of the session work: the CA file set on the test's connection does not
-// reach the client's transport (the client reports an unknown authority even with the plant's CA).
-// The CA path must be traced through the alias registry before this is enabled again.
-TEST_P(Https, DISABLED_AutoridadeDaPlantaAceitaOutrasRecusadas) {
+TEST_P(Https, AutoridadeDaPlantaAceitaOutrasRecusadas) {
     ASSERT_EQ(servico->url().rfind("https://", 0), 0u);
     EXPECT_TRUE(reportarCom(certificados.ca()));
     EXPECT_EQ(logs().value(0).situacao, "Executada");
