@@ -39,6 +39,7 @@ QString TDatabase::parametro(const QString& nome) const {
 
 void TDatabase::Open() {
     if (conectado_) return;
+    if (!recusa_.isEmpty()) throw Erro(recusa_);
     QString endereco = parametro("SERVER NAME").trimmed();
     if (endereco.isEmpty()) endereco = configuracao.urlBanco;
     UrlBanco url = UrlBanco::ler(endereco);
@@ -54,7 +55,7 @@ void TDatabase::Open() {
     if (!db_.isValid()) throw Erro("Driver " + b.driverQt() + " do Qt não instalado");
     b.configurar(db_, url, senha);
     if (!db_.open()) {
-        const QString erro = db_.lastError().text();
+        const QString erro = db::textoErro(db_.lastError(), db_);
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nomeQt_);
         throw ErroBancoDados("Não foi possível conectar ao banco " + url.texto() + ": " + erro);
@@ -62,6 +63,8 @@ void TDatabase::Open() {
     backend_ = &b;
     conectado_ = true;
     adotado_ = false;
+    ultimaFalha_.clear();
+    ++geracao_;
     b.prepararConexao(db_);
     if (AfterConnect) AfterConnect(*this);
 }
@@ -76,6 +79,9 @@ void TDatabase::adotar(const QSqlDatabase& handle) {
     backend_ = &b;
     conectado_ = true;
     adotado_ = true;
+    recusa_.clear();
+    ultimaFalha_.clear();
+    ++geracao_;
 }
 
 void TDatabase::Close() {
@@ -100,6 +106,29 @@ QSqlDatabase& TDatabase::conexao() {
 const Backend& TDatabase::backend() {
     conexao();
     return *backend_;
+}
+
+QString textoErro(const QSqlError& erro, const QSqlDatabase& conexao) {
+    QString texto = erro.text().trimmed();
+    if (texto.isEmpty()) texto = conexao.lastError().text().trimmed();
+    if (!texto.isEmpty()) return texto;
+    if (!conexao.isOpen()) return QStringLiteral("A conexão com o banco de dados não está aberta.");
+    if (!erro.nativeErrorCode().isEmpty())
+        return "O banco de dados recusou a operação (código " + erro.nativeErrorCode() + ").";
+    return QStringLiteral("O banco de dados recusou a operação sem dizer o motivo.");
+}
+
+QString TDatabase::textoErro(const QSqlError& erro) {
+    QString texto = erro.text().trimmed();
+    if (texto.isEmpty()) texto = db_.lastError().text().trimmed();
+    if (!texto.isEmpty()) {
+        // A driver may close the connection only after the failure that lost it has been read.
+        ultimaFalha_ = texto;
+        return texto;
+    }
+    if (!conectado_ || db_.isOpen()) return db::textoErro(erro, db_);
+    return "A conexão com o banco de dados não está aberta" +
+           (ultimaFalha_.isEmpty() ? QString(".") : "; a última falha foi: " + ultimaFalha_);
 }
 
 Sessao& Sessao::padrao() {

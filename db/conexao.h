@@ -3,6 +3,7 @@
 // either a connection it opened by itself or one adopted from the host (shared, never closed here).
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,7 +36,12 @@ public:
     void Open();
     void Close();
     // Adopts the host's open connection; no log-in, no AfterConnect. Throws if it is not open.
+    // Lifts a refusal.
     void adotar(const QSqlDatabase& handle);
+    // From now until the next adotar, Open refuses with this message: a component that must run
+    // on the host's session never falls back to one of its own.
+    void recusarAbertura(const QString& motivo) { recusa_ = motivo; }
+    const QString& recusa() const { return recusa_; }
 
     // The open connection; opens by itself first when not connected.
     QSqlDatabase& conexao();
@@ -48,14 +54,27 @@ public:
     // The thread that created the component: a Qt connection serves only the thread it belongs to.
     QThread* threadDono() const { return thread_; }
 
+    // Counts openings and adoptions: a statement prepared on an earlier one is prepared again.
+    int geracao() const { return geracao_; }
+    // The text of a failed call on this connection, never empty; once a failure has closed the
+    // connection, the failures that follow name it.
+    QString textoErro(const QSqlError& erro);
+
 private:
     QThread* thread_;
+    QString recusa_;
+    QString ultimaFalha_;  // since it last opened: names what closed it
+    int geracao_ = 0;
     QSqlDatabase db_;
     QString nomeQt_;
     bool conectado_ = false;
     bool adotado_ = false;
     const Backend* backend_ = nullptr;
 };
+
+// The text of a failed statement or connection call, never empty: a statement with no error of its
+// own (its connection is closed) gets the connection's.
+QString textoErro(const QSqlError& erro, const QSqlDatabase& conexao);
 
 // The alias registry of the process, as the database engine's default session keeps it. Worker
 // threads register connections of their own: an alias resolves to the calling thread's connection

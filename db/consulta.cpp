@@ -116,12 +116,13 @@ QVariant TQuery::param(const QString& nome) const { return params_.value(nome.to
 void TQuery::executar(bool comResultado) {
     Close();
     QSqlDatabase& conexao = db_->conexao();
-    // A statement stays prepared across reopenings; a lost connection prepares it again.
-    if (!q_ || !preparado_) {
+    // A statement stays prepared while its connection lasts; a new one prepares it again.
+    if (!q_ || !preparado_ || geracao_ != db_->geracao()) {
         q_ = std::make_unique<QSqlQuery>(conexao);
         q_->setForwardOnly(true);
+        geracao_ = db_->geracao();
         if (!q_->prepare(sql_)) {
-            const QString erro = q_->lastError().text();
+            const QString erro = db_->textoErro(q_->lastError());
             q_.reset();
             throw ErroBancoDados(erro);
         }
@@ -130,7 +131,7 @@ void TQuery::executar(bool comResultado) {
     for (const QString& p : ordemParametros_)
         q_->bindValue(':' + p, Backend::paraBanco(params_.value(p.toLower())));
     if (!q_->exec()) {
-        const QString erro = q_->lastError().text();
+        const QString erro = db_->textoErro(q_->lastError());
         q_->finish();
         if (!conexao.isOpen() || erro.contains("connection", Qt::CaseInsensitive)) preparado_ = false;
         throw ErroBancoDados(erro);

@@ -74,6 +74,7 @@ private:
     QHash<QString, QVariant> params_;  // by lower-case name
     std::unique_ptr<QSqlQuery> q_;
     bool preparado_ = false;
+    int geracao_ = 0;  // of the connection the statement was prepared on
     bool ativo_ = false;
     int afetadas_ = 0;
     QStringList colunas_;

@@ -9,10 +9,14 @@ namespace pesagem {
 class Erro : public std::runtime_error {
 public:
     explicit Erro(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+        : std::runtime_error(comTexto(mensagem).toStdString()), mensagem_(comTexto(mensagem)) {}
     const QString& mensagem() const { return mensagem_; }
 
 private:
+    // An operator shown an empty error has nothing to act on.
+    static QString comTexto(const QString& m) {
+        return m.trimmed().isEmpty() ? QStringLiteral("Erro sem descrição.") : m;
+    }
     QString mensagem_;
 };
 

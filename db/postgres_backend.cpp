@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "backend.h"
+#include "conexao.h"
 #include "erros.h"
 #include "postgres_papel.h"
 
@@ -20,7 +21,7 @@ const char* const kEsquemas[] = {"telum",     "telum_pec", "telum_pcp",
 
 void executar(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text());
+    if (!q.exec(sql)) throw ErroBancoDados(textoErro(q.lastError(), db));
 }
 
 QString literal(const QString& texto) {
@@ -52,7 +53,7 @@ public:
     void adotarConexao(QSqlDatabase&) const override {}
 
     void iniciarTransacao(QSqlDatabase& db) const override {
-        if (!db.transaction()) throw ErroBancoDados(db.lastError().text());
+        if (!db.transaction()) throw ErroBancoDados(textoErro(db.lastError(), db));
     }
     QString bloqueioLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
 
@@ -68,7 +69,7 @@ public:
     void habilitarPapel(QSqlDatabase& db, const QString& papel, const QString&) const override {
         QSqlQuery q(db);
         if (!q.exec("SELECT session_user") || !q.next())
-            throw ErroBancoDados(q.lastError().text());
+            throw ErroBancoDados(textoErro(q.lastError(), db));
         if (q.value(0).toString() != papel.toLower())
             throw Erro("A sessão entrou no banco como " + q.value(0).toString() +
                        ", não como o papel " + papel);

@@ -245,7 +245,7 @@ bool jaRegistrado(sqlite3* h) {
 
 void executar(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text());
+    if (!q.exec(sql)) throw ErroBancoDados(textoErro(q.lastError(), db));
 }
 
 class SQLiteBackend final : public Backend {

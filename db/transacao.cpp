@@ -20,7 +20,7 @@ Transacao::~Transacao() {
 void Transacao::commit() {
     QSqlDatabase& c = db_.conexao();
     if (!c.commit()) {
-        const QString erro = c.lastError().text();
+        const QString erro = db_.textoErro(c.lastError());
         c.rollback();
         aberta_ = false;
         throw ErroBancoDados(erro);
@@ -32,7 +32,7 @@ namespace {
 // Savepoint statements cannot be prepared on PostgreSQL: they run as plain text.
 void executarDireto(TDatabase& db, const QString& sql) {
     QSqlQuery q(db.conexao());
-    if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text());
+    if (!q.exec(sql)) throw ErroBancoDados(db.textoErro(q.lastError()));
 }
 }  // namespace
 

@@ -77,19 +77,24 @@ void TAplicacao::DBSync(const QSqlDatabase* handle) {
     });
     db::TDatabase& banco = DataModule_Library->Database1;
     banco.Close();
-    if (!handle) throw Erro("DBSync recebeu uma conexão nula do programa hospedeiro");
-    banco.adotar(*handle);
-    QStringList parametros;
     try {
-        parametros = lerParametrosSessao(banco);
-    } catch (...) {
+        if (!handle) throw Erro("DBSync recebeu uma conexão nula do programa hospedeiro");
+        banco.adotar(*handle);
+        const QStringList parametros = lerParametrosSessao(banco);
+        // The parameter list can only be replaced while not connected.
+        banco.Close();
+        banco.Params = parametros;
+        banco.adotar(*handle);
+    } catch (const std::exception& e) {
         banco.Close();  // only our copy; the host's session stays as it was
+        // Until a handshake succeeds the library has no session of the host's to run on; opening
+        // one of its own would weigh on another database than the host's.
+        banco.recusarAbertura(
+            "A sincronização com o programa hospedeiro (DBSync) falhou: " + mensagemDe(e) +
+            "\nA estação não abre outra conexão por conta própria; chame DBSync de novo com a "
+            "conexão do programa hospedeiro aberta.");
         throw;
     }
-    // The parameter list can only be replaced while not connected.
-    banco.Close();
-    banco.Params = parametros;
-    banco.adotar(*handle);
     bool ok = false;
     int idioma = banco.parametro("LANGUAGE").trimmed().toInt(&ok);
     if (!ok) idioma = 1;
@@ -98,6 +103,8 @@ void TAplicacao::DBSync(const QSqlDatabase* handle) {
 
 void TAplicacao::Ex_F_PesagemAbateNovo(bool modal) {
     garantirObjetos();
+    const QString recusa = DataModule_Library->Database1.recusa();
+    if (!recusa.isEmpty()) throw Erro(recusa);
     // A window of its own, not a child of the hidden application window: closing the last one
     // ends a host that runs until its last window closes.
     auto* tela = new TF_PesagemAbateNovo(nullptr);

@@ -34,7 +34,8 @@ void executarBloco(const QStringList& instrucoes) {
 
 QString mensagemDe(const std::exception& e) {
     if (const auto* erro = dynamic_cast<const Erro*>(&e)) return erro->mensagem();
-    return QString::fromUtf8(e.what());
+    const QString texto = QString::fromUtf8(e.what());
+    return texto.trimmed().isEmpty() ? QStringLiteral("Erro sem descrição.") : texto;
 }
 
 TF_Erro::TF_Erro(InterfaceUsuario& ui, QWidget* dono) : QDialog(dono), ui_(ui) {

@@ -174,6 +174,48 @@ TEST_P(Handshake, conexaoQueNaoEstaAbertaOuTabelaComFalhaDeixamOHospedeiroIntact
     EXPECT_EQ(q.asInteger("um"), 1);
 }
 
+// A host that reconnects and synchronises again: the library's prepared statements follow it to
+// the new session instead of failing on the closed one.
+TEST_P(Handshake, novoDBSyncLevaAsConsultasParaANovaSessao) {
+    inserir("SESSAO", "A", 1);
+    app->DBSync(handle());
+    db::TQuery q("Data_Base", {}, "SELECT c_value FROM telum_session WHERE name = :n");
+    q.setParam("n", "SESSAO");
+    q.Open();
+    EXPECT_EQ(q.asString("c_value"), "A");
+
+    hospedeiro->Close();
+    hospedeiro->Open();
+    db::criarTabelaSessao(*hospedeiro);
+    inserir("SESSAO", "B", 1);
+    app->DBSync(handle());
+    ASSERT_NO_THROW(q.Open());
+    EXPECT_EQ(q.asString("c_value"), "B");
+}
+
+// After a failed handshake the library refuses to work rather than open a connection of its own
+// with the installation's settings; the next handshake that succeeds lifts the refusal.
+TEST_P(Handshake, DBSyncQueFalhouRecusaATelaAteOProximo) {
+    inserir("SESSAO", "do hospedeiro", 1);
+    QSqlDatabase fechada;
+    EXPECT_THROW(app->DBSync(&fechada), Erro);
+    try {
+        app->Ex_F_PesagemAbateNovo(true);
+        ADD_FAILURE() << "the screen opened after a failed DBSync";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.mensagem().startsWith("A sincronização com o programa hospedeiro (DBSync) "
+                                            "falhou: "))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_THROW(db::TQuery("Data_Base", {}, "SELECT 1 AS um").Open(), Erro);
+    EXPECT_FALSE(modulo().Database1.Connected());
+
+    app->DBSync(handle());
+    db::TQuery q("Data_Base", {}, "SELECT c_value FROM telum_session WHERE name = 'SESSAO'");
+    q.Open();
+    EXPECT_EQ(q.asString("c_value"), "do hospedeiro");
+}
+
 TEST_P(Handshake, cadaSessaoTemAsSuasLinhas) {
     // Another station's host on the same database, in its own session, with committed rows.
     db::TDatabase outro("Outro hospedeiro");
