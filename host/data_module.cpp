@@ -13,8 +13,13 @@ const QStringList& TsiLangDispatcher::idiomas() {
     return l;
 }
 
+TsiLangDispatcher::TsiLangDispatcher() : traducao_(std::make_unique<TraducaoInstalada>(1)) {}
+
 void TsiLangDispatcher::setActiveLanguage(int numero) {
-    if (numero >= 1 && numero <= idiomas().size()) ativo_ = numero;
+    if (numero < 1 || numero > idiomas().size()) return;
+    ativo_ = numero;
+    traducao_.reset();  // one catalogue of the station at a time
+    traducao_ = std::make_unique<TraducaoInstalada>(numero);
 }
 
 void TcxLocalizer::carregar(const QString& arquivo, int idioma) {

@@ -9,12 +9,16 @@
 #include <memory>
 
 #include "conexao.h"
+#include "idioma.h"
 
 namespace pesagem {
 
-// Interface languages by number: 1 Portuguese, 2 Spanish, 3 English.
+// Interface languages by number: 1 Portuguese, 2 Spanish, 3 English. The active language's
+// translation catalogue is installed on the application, so every text shown from then on reads
+// in it, and open screens translate themselves again.
 class TsiLangDispatcher {
 public:
+    TsiLangDispatcher();
     static const QStringList& idiomas();
     int ActiveLanguage() const { return ativo_; }
     QString nomeIdiomaAtivo() const { return idiomas().value(ativo_ - 1); }
@@ -23,6 +27,7 @@ public:
 
 private:
     int ativo_ = 1;
+    std::unique_ptr<TraducaoInstalada> traducao_;
 };
 
 // Grid translations: inactive until a translation file is loaded.

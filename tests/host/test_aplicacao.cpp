@@ -120,6 +120,11 @@ TEST_P(Handshake, linhasDoHospedeiroViramParametrosEIdioma) {
         app->DBSync(handle());
         EXPECT_EQ(modulo().Database1.Params, caso.parametros);
         EXPECT_EQ(modulo().siLangDispatcher_Main.nomeIdiomaAtivo(), caso.idioma);
+        // The screens' texts read in the language the host asked for.
+        const QMap<QString, QString> sair = {
+            {"Portuguese", "&Sair"}, {"Spanish", "&Salir"}, {"English", "E&xit"}};
+        EXPECT_EQ(QCoreApplication::translate("pesagem::TF_Single_Form5", "&Sair"),
+                  sair.value(caso.idioma));
         EXPECT_TRUE(modulo().Database1.adotado());
         EXPECT_EQ(nomesNaTabela(), caso.restantes);
         db::TQuery(*hospedeiro, {}, "DELETE FROM telum_session").ExecSQL();

@@ -1,6 +1,7 @@
 // The shared helpers and the data module's session set-up.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -143,7 +144,17 @@ TEST(DataModule, arquivoDeTraducaoEIdiomas) {
         EXPECT_EQ(semArquivo.siLangDispatcher_Main.nomeIdiomaAtivo(), "Portuguese");
         semArquivo.siLangDispatcher_Main.setActiveLanguage(3);
         EXPECT_EQ(semArquivo.siLangDispatcher_Main.nomeIdiomaAtivo(), "English");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+        semArquivo.siLangDispatcher_Main.setActiveLanguage(4);  // ignored: still English
+        EXPECT_EQ(QCoreApplication::translate("pesagem::TF_Single_Form5", "&Sair"), "E&xit");
+        semArquivo.siLangDispatcher_Main.setActiveLanguage(1);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sim");
+        EXPECT_EQ(QCoreApplication::translate("pesagem::TF_Single_Form5", "&Sair"), "&Sair");
+        semArquivo.siLangDispatcher_Main.setActiveLanguage(2);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sí");
     }
+    // The module gone, its catalogue goes with it: Qt's own texts again.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
     QFile f(pasta.filePath("traducaodevexpress.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Portugues]\nA=B\n");
