@@ -119,7 +119,10 @@ void TAplicacao::Ex_F_PesagemAbateNovo(bool modal) {
     const QDateTime servidor = dataHoraServidor();
     const QDateTime local = ui_.agora();
     if (relogiosDivergem(servidor, local)) {
-        ui_.mensagem("Aviso", "Data/hora do servidor é muito diferente do computador local.",
+        ui_.mensagem(QCoreApplication::translate("pesagem::TAplicacao", "Aviso"),
+                     QCoreApplication::translate(
+                         "pesagem::TAplicacao",
+                         "Data/hora do servidor é muito diferente do computador local."),
                      TipoMensagem::Aviso);
         return;
     }

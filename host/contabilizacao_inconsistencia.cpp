@@ -32,9 +32,17 @@ struct Coluna {
     const char* titulo;
     const char* campo;
 };
+// Captions as written; shown through tr() in the screen's context.
 const Coluna kColunas[] = {
-    {"Empresa", "CODIGO_EMPRESA"}, {"Data", "DATA"},           {"Chave", "CHAVE"},
-    {"Espécie", "ESPECIE"},        {"Documento", "DOCUMENTO"}, {"Descrição", "DESCRICAO"}};
+    {QT_TRANSLATE_NOOP("pesagem::TF_ProcessarContabilizacaoInconsistencia", "Empresa"),
+     "CODIGO_EMPRESA"},
+    {QT_TRANSLATE_NOOP("pesagem::TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA"},
+    {QT_TRANSLATE_NOOP("pesagem::TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE"},
+    {QT_TRANSLATE_NOOP("pesagem::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), "ESPECIE"},
+    {QT_TRANSLATE_NOOP("pesagem::TF_ProcessarContabilizacaoInconsistencia", "Documento"),
+     "DOCUMENTO"},
+    {QT_TRANSLATE_NOOP("pesagem::TF_ProcessarContabilizacaoInconsistencia", "Descrição"),
+     "DESCRICAO"}};
 
 QString textoCampo(const db::TQuery& q, int linha, const QString& campo) {
     const QVariant v = q.valorEm(linha, campo);
@@ -50,9 +58,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
       pastaRelatorio(QDir::tempPath()),
       ui_(ui) {
     setObjectName("F_ProcessarContabilizacaoInconsistencia");
-    setWindowTitle("Inconsistências Contábeis");
     B_Sair->setProperty("tag", 1);
-    B_Imprime = novoBotaoToolBar("B_Imprime", "&Imprime", "Imprimir o relatório", 0);
+    B_Imprime = novoBotaoToolBar("B_Imprime", {}, {}, 0);
     connect(B_Imprime, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { B_ImprimeClick(); }); });
     organizarToolBar(ToolBar1);
@@ -63,19 +70,30 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     grdInconsistencia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdInconsistencia->horizontalHeader()->setStretchLastSection(true);
     modelo_ = new QStandardItemModel(0, std::size(kColunas), this);
-    for (int c = 0; c < int(std::size(kColunas)); ++c)
-        modelo_->setHeaderData(c, Qt::Horizontal, QString(kColunas[c].titulo));
     grdInconsistencia->setModel(modelo_);
     lblTotal = new QLabel(Conteudo);
     lblTotal->setObjectName("lblTotal");
     leiaute->addWidget(grdInconsistencia, 1);
     leiaute->addWidget(lblTotal);
     resize(800, 500);
+    retraduzir();
 
     // Header texts of the report: the session's company and the server's day, read twice.
     sEmpresaContabil = nomeEmpresa(empresaSessao());
     const QString de = dataCurta(dataHoraServidor().date());
     sPeriodoContabil = de + " a " + dataCurta(dataHoraServidor().date());
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retraduzir() {
+    TF_Single_Form5::retraduzir();
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    ajustarLarguraBotao(B_Imprime);
+    for (int c = 0; c < int(std::size(kColunas)); ++c)
+        modelo_->setHeaderData(c, Qt::Horizontal, tr(kColunas[c].titulo));
+    organizarToolBar(ToolBar1);
+    if (Q_Inconsistencia.Active()) mostrarTotal();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::abrirInconsistencias() {
@@ -88,10 +106,14 @@ void TF_ProcessarContabilizacaoInconsistencia::abrirInconsistencias() {
             itens << new QStandardItem(textoCampo(Q_Inconsistencia, l, c.campo));
         modelo_->appendRow(itens);
     }
+    mostrarTotal();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::mostrarTotal() {
     // "Total:,0": the count with thousands separators, no decimals.
     QLocale numeros(QLocale::C);
     numeros.setNumberOptions({});
-    lblTotal->setText("Total:" + numeros.toString(Q_Inconsistencia.RecordCount()));
+    lblTotal->setText(tr("Total:") + numeros.toString(Q_Inconsistencia.RecordCount()));
 }
 
 QString TF_ProcessarContabilizacaoInconsistencia::textoLista() const {
@@ -107,12 +129,11 @@ QString TF_ProcessarContabilizacaoInconsistencia::textoLista() const {
 
 std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::montarRelatorio() const {
     QString html =
-        "<h3 align=center>Relação Inconsistências Contabilização</h3>"
-        "<p>Empresa: " +
-        sEmpresaContabil.toHtmlEscaped() +
-        "&nbsp;&nbsp;&nbsp;Período: " + sPeriodoContabil.toHtmlEscaped() +
+        "<h3 align=center>" + tr("Relação Inconsistências Contabilização") + "</h3><p>" +
+        tr("Empresa:") + " " + sEmpresaContabil.toHtmlEscaped() + "&nbsp;&nbsp;&nbsp;" +
+        tr("Período:") + " " + sPeriodoContabil.toHtmlEscaped() +
         "</p><table width=100% border=1 cellspacing=0 cellpadding=2><tr>";
-    for (const Coluna& c : kColunas) html += QString("<th>") + c.titulo + "</th>";
+    for (const Coluna& c : kColunas) html += "<th>" + tr(c.titulo) + "</th>";
     html += "</tr>";
     for (int l = 0; l < Q_Inconsistencia.RecordCount(); ++l) {
         html += "<tr>";
@@ -133,7 +154,7 @@ std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::montarR
 void TF_ProcessarContabilizacaoInconsistencia::imprimirRelatorio(QPrinter& impressora) const {
     impressora.setPageSize(QPageSize(QPageSize::A4));
     impressora.setPageOrientation(QPageLayout::Portrait);
-    impressora.setDocName("Relação Inconsistências Contabilização");
+    impressora.setDocName(tr("Relação Inconsistências Contabilização"));
     auto doc = montarRelatorio();
     QPainter p;
     if (!p.begin(&impressora)) throw Erro("Não foi possível iniciar a impressão do relatório");
@@ -143,7 +164,7 @@ void TF_ProcessarContabilizacaoInconsistencia::imprimirRelatorio(QPrinter& impre
     const qreal rodape = QFontMetricsF(doc->defaultFont(), &impressora).height() * 2;
     const QSizeF pagina(area.width(), area.height() - rodape);
     doc->setPageSize(pagina);
-    const QString emissao = "Emissão: " + dataCurta(QDate::currentDate());
+    const QString emissao = tr("Emissão:") + " " + dataCurta(QDate::currentDate());
     for (int i = 0; i < doc->pageCount(); ++i) {
         if (i > 0) impressora.newPage();
         p.save();
@@ -156,7 +177,7 @@ void TF_ProcessarContabilizacaoInconsistencia::imprimirRelatorio(QPrinter& impre
         p.setFont(doc->defaultFont());
         p.drawText(linha, Qt::AlignLeft, "Pesagem Abate");
         p.drawText(linha, Qt::AlignHCenter, emissao);
-        p.drawText(linha, Qt::AlignRight, "Pag.: " + QString::number(i + 1));
+        p.drawText(linha, Qt::AlignRight, tr("Pag.:") + " " + QString::number(i + 1));
     }
     p.end();
 }
@@ -175,8 +196,8 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
                       QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + ".pdf");
     pdf.setOutputFileName(arquivo);
     imprimirRelatorio(pdf);
-    ui_.mensagem("Inconsistências Contábeis",
-                 "Não há impressora instalada; o relatório foi gravado em " + arquivo,
+    ui_.mensagem(tr("Inconsistências Contábeis"),
+                 tr("Não há impressora instalada; o relatório foi gravado em %1").arg(arquivo),
                  TipoMensagem::Informacao);
 }
 

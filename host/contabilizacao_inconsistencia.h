@@ -38,7 +38,11 @@ public:
     std::unique_ptr<QTextDocument> montarRelatorio() const;
     void imprimirRelatorio(QPrinter& impressora) const;
 
+protected:
+    void retraduzir() override;
+
 private:
+    void mostrarTotal();
     InterfaceUsuario& ui_;
     QStandardItemModel* modelo_;
 };

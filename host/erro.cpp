@@ -40,7 +40,6 @@ QString mensagemDe(const std::exception& e) {
 
 TF_Erro::TF_Erro(InterfaceUsuario& ui, QWidget* dono) : QDialog(dono), ui_(ui) {
     setObjectName("F_Erro");
-    setWindowTitle("Mensagem");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
     setAutoFillBackground(true);
@@ -68,7 +67,6 @@ TF_Erro::TF_Erro(InterfaceUsuario& ui, QWidget* dono) : QDialog(dono), ui_(ui) {
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("&OK");
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setGeometry(199, 168, 80, 28);
@@ -82,11 +80,11 @@ TF_Erro::TF_Erro(InterfaceUsuario& ui, QWidget* dono) : QDialog(dono), ui_(ui) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Copiarinformaestcnicas1 = PopupMenu1->addAction("Copiar informações técnicas");
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
     Copiarinformaestcnicas1->setObjectName("Copiarinformaestcnicas1");
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
             [this] { Copiarinformaestcnicas1Click(); });
-    Fechar1 = PopupMenu1->addAction("Fechar");
+    Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName("Fechar1");
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);
@@ -95,6 +93,19 @@ TF_Erro::TF_Erro(InterfaceUsuario& ui, QWidget* dono) : QDialog(dono), ui_(ui) {
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(Memo1->mapToGlobal(p)); });
+    retraduzir();
+}
+
+void TF_Erro::retraduzir() {
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) retraduzir();
 }
 
 void TF_Erro::Translate(const std::exception& E) {

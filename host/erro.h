@@ -38,7 +38,11 @@ public:
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void retraduzir();
     void processarContabilizacao();
     InterfaceUsuario& ui_;
 };

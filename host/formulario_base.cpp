@@ -35,7 +35,7 @@ bool celulaDeGrade(QWidget* w) {
 }  // namespace
 
 TF_Global_Form5::TF_Global_Form5(QWidget* pai) : QDialog(pai) {
-    setWindowTitle("<Inserir um Título>");
+    TF_Global_Form5::retraduzir();
     setFont(QFont("MS Sans Serif"));
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +70,6 @@ QToolButton* TF_Global_Form5::novoBotaoToolBar(const QString& nome, const QStrin
     b->setObjectName(nome);
     b->setText(texto);
     b->setToolTip(dica);
-    b->setFixedSize(70, 26);
     b->setAutoRaise(true);
     b->setProperty("tag", tag);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -80,26 +79,39 @@ QToolButton* TF_Global_Form5::novoBotaoToolBar(const QString& nome, const QStrin
     QPalette paleta = b->palette();
     paleta.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     b->setPalette(paleta);
+    ajustarLarguraBotao(b);
     return b;
+}
+
+void TF_Global_Form5::ajustarLarguraBotao(QToolButton* botao) {
+    botao->setFixedSize(std::max(70, botao->sizeHint().width()), 26);
+}
+
+void TF_Global_Form5::retraduzir() { setWindowTitle(tr("<Inserir um Título>")); }
+
+void TF_Global_Form5::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) retraduzir();
 }
 
 void TF_Global_Form5::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (centrado_) return;
     centrado_ = true;
+    if (isMaximized() || isFullScreen()) return;
     if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* pai) : TF_Global_Form5(pai) {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    B_Sair = novoBotaoToolBar("B_Sair", "&Sair", "Fechar a tela", 0);
+    B_Sair = novoBotaoToolBar("B_Sair", {}, {}, 0);
     connect(B_Sair, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { B_SairClick(); }); });
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
-    Sair1 = PopupMenu3->addAction("&Sair");
+    Sair1 = PopupMenu3->addAction(QString());
     Sair1->setObjectName("Sair1");
     Sair1->setShortcut(Qt::Key_Escape);
     Sair1->setShortcutContext(Qt::WindowShortcut);
@@ -112,6 +124,15 @@ TF_Single_Form5::TF_Single_Form5(QWidget* pai) : TF_Global_Form5(pai) {
 
     // The form sees every key before its controls.
     qApp->installEventFilter(this);
+    TF_Single_Form5::retraduzir();
+}
+
+void TF_Single_Form5::retraduzir() {
+    TF_Global_Form5::retraduzir();
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a tela"));
+    ajustarLarguraBotao(B_Sair);
+    Sair1->setText(tr("&Sair"));
 }
 
 TF_Single_Form5::~TF_Single_Form5() { qApp->removeEventFilter(this); }

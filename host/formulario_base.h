@@ -25,12 +25,19 @@ public:
     QFrame* Bevel_Panel;
     QWidget* Conteudo;  // the screen's own area under the toolbar
 
-    // A toolbar button 70 by 26 pixels with its place on the bar.
+    // A toolbar button 26 pixels high and 70 wide, wider when its text needs it, with its place
+    // on the bar.
     QToolButton* novoBotaoToolBar(const QString& nome, const QString& texto, const QString& dica,
                                   int tag);
+    // Widens a toolbar button to its text after the text changed (at least 70 pixels).
+    static void ajustarLarguraBotao(QToolButton* botao);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    // Sets every text of the screen in the active language; runs again when it changes. A
+    // derived screen runs its base's first.
+    virtual void retraduzir();
 
 private:
     bool centrado_ = false;
@@ -53,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void retraduzir() override;
 };
 
 }  // namespace pesagem

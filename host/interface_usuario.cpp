@@ -46,7 +46,9 @@ void InterfaceUsuarioTexto::formulario(QDialog& janela, const QString& texto) {
 }
 
 bool InterfaceUsuarioTexto::pergunta(const QString& titulo, const QString& texto) {
-    QTextStream(stderr) << "[" << titulo << "] " << texto << " -> Não" << Qt::endl;
+    QTextStream(stderr) << "[" << titulo << "] " << texto << " -> "
+                        << QCoreApplication::translate("pesagem::InterfaceUsuarioTexto", "Não")
+                        << Qt::endl;
     return false;
 }
 

@@ -23,6 +23,8 @@ bool semConteudo(const QString& frame) {
     return std::all_of(frame.begin(), frame.end(), [](QChar c) { return c.unicode() <= ' '; });
 }
 
+QString tituloAdvertencia() { return ConexaoBalanca::tr(".:: Advertência ::."); }
+
 QString destino(const LinkTcp& socket) {
     return socket.host() + ":" + QString::number(socket.portaDestino());
 }
@@ -94,7 +96,7 @@ void ConexaoBalanca::abrirConexaoBalanca() {
     // Parameters that failed to load are named as such, not as an unreachable port ":0".
     const QString problema = problemaLinkBalanca(parametroPeriferico);
     if (!problema.isEmpty()) {
-        ui_.mensagem(kTituloAdvertencia, problema, TipoMensagem::Aviso);
+        ui_.mensagem(tituloAdvertencia(), problema, TipoMensagem::Aviso);
         return;
     }
     if (parametroPeriferico.balancaComunicacao != QStringLiteral("S")) {
@@ -168,9 +170,9 @@ void ConexaoBalanca::abrirPortaComunicacao(LinkTcp& socket, const TParametrizaca
         socket.definirDestino(p.balancaIP, p.balancaIpPorta);
         if (!socket.abrir()) throw Erro(socket.errorString());
     } catch (const std::exception& e) {
-        ui_.mensagem(kTituloAdvertencia,
-                     "Não foi possível abrir a porta de comunicação \"" + destino(socket) + "\r" +
-                         QString::fromUtf8(e.what()),
+        ui_.mensagem(tituloAdvertencia(),
+                     tr("Não foi possível abrir a porta de comunicação \"%1").arg(destino(socket)) +
+                         "\r" + QString::fromUtf8(e.what()),
                      TipoMensagem::Aviso);
     }
 }
@@ -181,9 +183,9 @@ void ConexaoBalanca::verificarConexaoSocket(LinkTcp& socket) {
     ui_.esperar(300);
     ui_.processarEventos();
     if (socket.conectado()) return;
-    ui_.mensagem(kTituloAdvertencia,
-                 "Porta de Comunicação parametrizada \"" + destino(socket) +
-                     "\" não existe ou está indisponível.",
+    ui_.mensagem(tituloAdvertencia(),
+                 tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
+                     .arg(destino(socket)),
                  TipoMensagem::Aviso);
 }
 

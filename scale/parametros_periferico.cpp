@@ -1,5 +1,6 @@
 #include "parametros_periferico.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -263,19 +264,31 @@ void lerEstacao(const Leitor& l, TParametrizacaoPeriferico& p) {
 
 }  // namespace
 
+// The texts read in the active language (context of the scale link, which shows them).
 QString problemaLinkBalanca(const TParametrizacaoPeriferico& p) {
-    const QString quem = QString("estação %1, empresa %2").arg(p.estacao).arg(p.codigoEmpresa);
+    const QString quem = QCoreApplication::translate("pesagem::ConexaoBalanca",
+                                                     "estação %1, empresa %2")
+                             .arg(p.estacao, QString::number(p.codigoEmpresa));
     if (!p.Parametrizado)
-        return "Parâmetros do Terminal não encontrados em PARAMETRO_BALANCA (" + quem + ").";
+        return QCoreApplication::translate(
+                   "pesagem::ConexaoBalanca",
+                   "Parâmetros do Terminal não encontrados em PARAMETRO_BALANCA (%1).")
+            .arg(quem);
     if (p.balancaComunicacao == QStringLiteral("S")) return {};
     if (p.id_parametro_balanca_item.isNull() || db::comoNumero(p.id_parametro_balanca_item) == 0)
-        return "Nenhuma balança padrão em PARAMETRO_BALANCA_ITEM (" + quem + ").";
-    if (p.balancaIP.trimmed().isEmpty())
-        return "PARAMETRO_BALANCA_ITEM.IP vazio: a balança TCP não tem endereço (" + quem + ").";
-    if (p.balancaIpPorta < 1 || p.balancaIpPorta > 65535)
-        return QString("PARAMETRO_BALANCA_ITEM.IP_PORTA = %1 não é uma porta TCP (1 a 65535) (%2).")
-            .arg(p.balancaIpPorta)
+        return QCoreApplication::translate("pesagem::ConexaoBalanca",
+                                           "Nenhuma balança padrão em PARAMETRO_BALANCA_ITEM (%1).")
             .arg(quem);
+    if (p.balancaIP.trimmed().isEmpty())
+        return QCoreApplication::translate(
+                   "pesagem::ConexaoBalanca",
+                   "PARAMETRO_BALANCA_ITEM.IP vazio: a balança TCP não tem endereço (%1).")
+            .arg(quem);
+    if (p.balancaIpPorta < 1 || p.balancaIpPorta > 65535)
+        return QCoreApplication::translate(
+                   "pesagem::ConexaoBalanca",
+                   "PARAMETRO_BALANCA_ITEM.IP_PORTA = %1 não é uma porta TCP (1 a 65535) (%2).")
+            .arg(QString::number(p.balancaIpPorta), quem);
     return {};
 }
 

@@ -66,13 +66,14 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         if (bruto < PesoMinimo) {
             corPeso = CorPeso::Amarelo;
             Nova_Pesagem = true;
-            exibirMensagem(false, "Aguardando Pesagem..");
+            exibirMensagem(false, tr("Aguardando Pesagem.."));
         } else if (estavel) {
             corPeso = CorPeso::Verde;
             emit estadoMudou();
         } else {
             corPeso = CorPeso::Vermelho;
-            exibirMensagem(false, Nova_Pesagem ? "Estabilizando Peso.." : "Aguardando Pesagem..");
+            exibirMensagem(false,
+                           Nova_Pesagem ? tr("Estabilizando Peso..") : tr("Aguardando Pesagem.."));
         }
         ui_.processarEventos();
 
@@ -84,8 +85,8 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         }
         if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel) confirmar(bruto);
     } catch (const std::exception& e) {
-        ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                     "Erro na Rotina de Pesagem Genérica. Erro:" + mensagemDe(e),
+        ui_.mensagem(tr("Pesagem Abate"),
+                     tr("Erro na Rotina de Pesagem Genérica. Erro:") + mensagemDe(e),
                      TipoMensagem::Erro);
     }
 }
@@ -103,7 +104,7 @@ double ControladorPesagemAbate::pesoAjustado(double bruto) {
 void ControladorPesagemAbate::confirmar(double bruto) {
     Nova_Pesagem = false;
     mostrarPeso(Peso_Gravar);
-    exibirMensagem(false, "Confirmando Pesagem..");
+    exibirMensagem(false, tr("Confirmando Pesagem.."));
     // Reading the list again loads the factor and tare of the side now first (its after-open
     // event): it may belong to another lot or species group, and its own factor and tare are
     // what its weight is deducted with and what its row stores.

@@ -35,10 +35,10 @@ void ControladorPesagemAbate::FormCreate() {
     Q_Parametro.setParam("codigo_empresa", vCodigoEmpresa);
     Q_Parametro.Open();
     if (parametro("MODO_CLASSIFICACAO_FINAL") != 0) {
-        ui_.mensagem(
-            QStringLiteral("Pesagem Abate"),
-            "Operação não permitida! É necessário informar modo de classificação antes do abate!",
-            TipoMensagem::Erro);
+        ui_.mensagem(tr("Pesagem Abate"),
+                     tr("Operação não permitida! É necessário informar modo de classificação "
+                        "antes do abate!"),
+                     TipoMensagem::Erro);
         // The close request runs once the screen's event loop does; creation goes on.
         QMetaObject::invokeMethod(this, &ControladorPesagemAbate::fecharSolicitado,
                                   Qt::QueuedConnection);
@@ -62,16 +62,16 @@ void ControladorPesagemAbate::FormShow() {
     Q_Parametro_Balanca.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
     Q_Parametro_Balanca.Open();
     if (Q_Parametro_Balanca.IsEmpty())
-        exibirMensagem(true, "Parâmetros do Terminal não encontrado para esssa estação (" +
-                                 vNomeTerminal + ") e Empresa (" + QString::number(vCodigoEmpresa) +
-                                 ")");
+        exibirMensagem(true, tr("Parâmetros do Terminal não encontrado para esssa estação (%1) e "
+                                "Empresa (%2)")
+                                 .arg(vNomeTerminal, QString::number(vCodigoEmpresa)));
     balanca.Q_Parametro_Balanca = &Q_Parametro_Balanca;
     balanca.parametroPeriferico = carregarParametrosPeriferico(vCodigoEmpresa, vNomeTerminal, 0);
     if (balanca.parametroPeriferico.TipoRotinaBalanca == "G")
         balanca.configurarBalanca(balanca.parametroPeriferico);
     else if (balanca.parametroPeriferico.Parametrizado)
         exibirMensagem(true,
-                       "É Necessário parametrizar a estação de trabalho como balança genérica");
+                       tr("É Necessário parametrizar a estação de trabalho como balança genérica"));
     // Without the workstation row there is no scale routine to speak of: the status line keeps
     // naming the missing row.
     carregarProximaCarcaca();

@@ -36,7 +36,7 @@ void ControladorPesagemAbate::btnEstornarClick() {
             c.emit estadoMudou();
         }
     };
-    if (!ui_.pergunta(QStringLiteral("Pesagem Abate"), "Deseja estornar a ultima pesagem?")) {
+    if (!ui_.pergunta(tr("Pesagem Abate"), tr("Deseja estornar a ultima pesagem?"))) {
         Atualizar atualizar{*this};
         return;
     }
@@ -49,9 +49,9 @@ void ControladorPesagemAbate::btnEstornarClick() {
     Q_UltimoPeso.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
     Q_UltimoPeso.Open();
     if (Q_UltimoPeso.IsEmpty()) {
-        ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                     "Atenção! Não foi possível localizar pesagens realizadas por esta Estação de "
-                     "Trabalho ou não foi realizada nenhuma pesagem.",
+        ui_.mensagem(tr("Pesagem Abate"),
+                     tr("Atenção! Não foi possível localizar pesagens realizadas por esta Estação "
+                        "de Trabalho ou não foi realizada nenhuma pesagem."),
                      TipoMensagem::Erro);
         return;
     }
@@ -77,8 +77,9 @@ void ControladorPesagemAbate::btnEstornarClick() {
             Q_ClassifPeso.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
             Q_ClassifPeso.Open();
             if (Q_ClassifPeso.IsEmpty()) {
-                ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                             "Atenção! Não foi Localizado a Classificação de Pesagem!", TipoMensagem::Erro);
+                ui_.mensagem(tr("Pesagem Abate"),
+                             tr("Atenção! Não foi Localizado a Classificação de Pesagem!"),
+                             TipoMensagem::Erro);
                 return;
             }
             db::TQuery c(db_, {},

@@ -13,7 +13,7 @@
 namespace pesagem {
 
 namespace {
-const QString kTitulo = QStringLiteral("Pesagem Abate");
+const char* const kTitulo = QT_TRANSLATE_NOOP("pesagem::ControladorPesagemAbate", "Pesagem Abate");
 const QString kSequenciaCarcaca = QStringLiteral("TELUM_PEC.SQ_CARCACA_PESAGEM");
 
 // No weight class for the total: the box is shown once the transaction is rolled back, so that
@@ -32,12 +32,12 @@ void ControladorPesagemAbate::gravarPesagem() {
     pausa_leitura = true;
     postagemTentada = false;
     if (Q_ProxRegistroAbate.IsEmpty()) {
-        exibirMensagem(true, "Classificação não encontrada!");
+        exibirMensagem(true, tr("Classificação não encontrada!"));
         return sairGravacao(false);
     }
     const qint64 sequencia = Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
     if (balanca.parametroPeriferico.terminalDIF == 1) {
-        exibirMensagem(true, "Terminal Utilizado para pesagem DIF!");
+        exibirMensagem(true, tr("Terminal Utilizado para pesagem DIF!"));
         return sairGravacao(false);
     }
     gridPrincipalCongelado = true;
@@ -48,8 +48,8 @@ void ControladorPesagemAbate::gravarPesagem() {
         ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda, sequencia,
                                       Peso_Gravar);
         if (!vinculado) {
-            ui_.mensagem(kTitulo,
-                         "Atenção! Problemas ao relacionar o peso com a sequencia do abate!",
+            ui_.mensagem(tr(kTitulo),
+                         tr("Atenção! Problemas ao relacionar o peso com a sequencia do abate!"),
                          TipoMensagem::Erro);
             return sairGravacao(true);
         }
@@ -76,8 +76,8 @@ void ControladorPesagemAbate::gravarPesagem() {
                                           sequencia, Peso_Gravar);
         });
         pausa_leitura = true;
-        ui_.mensagem(kTitulo,
-                     "Atenção! Problemas ao registrar peso desta carcaça!\r" + mensagemDe(e),
+        ui_.mensagem(tr(kTitulo),
+                     tr("Atenção! Problemas ao registrar peso desta carcaça!") + "\r" + mensagemDe(e),
                      TipoMensagem::Erro);
         sinalizarErro();
         gridPrincipalCongelado = false;
@@ -102,12 +102,12 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
         if (!registroVinculado(idCarcaca)) return false;
         t.commit();
     } catch (const SemClassificacao&) {
-        ui_.mensagem(kTitulo, "Classificação Pesagem não cadastrada para a empresa selecionada.",
+        ui_.mensagem(tr(kTitulo), tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
                      TipoMensagem::Erro);
         throw Abortado();
     }
     // The factor and tare follow the next side when the list is read again.
-    exibirMensagem(false, "Peso Confirmado!");
+    exibirMensagem(false, tr("Peso Confirmado!"));
     return true;
 }
 
@@ -124,11 +124,11 @@ void ControladorPesagemAbate::prepararLinha(int banda) {
     registro.setParam("id", lado.valor("ID_REGISTRO_ABATE"));
     registro.Open();
     if (registro.IsEmpty())
-        throw Erro(QString("Registro de abate da sequência %1 não encontrado; nada foi gravado.")
+        throw Erro(tr("Registro de abate da sequência %1 não encontrado; nada foi gravado.")
                        .arg(lado.asString("SEQUENCIA_ABATE")));
     if (!registro.isNull(ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b"))
         throw Erro(
-            QString("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
+            tr("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
                 .arg(lado.asString("BANDA"), lado.asString("SEQUENCIA_ABATE")));
 
     Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", registro.valor("id_carcaca_pesagem"));
@@ -190,7 +190,7 @@ void ControladorPesagemAbate::prepararLinha(int banda) {
 
     if (Peso_Gravar > 0 && Peso_Gravar <= PesoMinimo) {
         sinalizarErro();
-        throw Erro("Peso miníno inválido para está espécie!");
+        throw Erro(tr("Peso miníno inválido para está espécie!"));
     }
 }
 
@@ -206,7 +206,7 @@ void ControladorPesagemAbate::carimbarRegistro(double idCarcaca) {
     q.setParam("id_registro_abate", Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
     q.ExecSQL();
     if (q.linhasAfetadas() != 1)
-        throw ErroBancoDados("Registro de abate não encontrado ou já pesado; nada foi gravado.");
+        throw ErroBancoDados(tr("Registro de abate não encontrado ou já pesado; nada foi gravado."));
 }
 
 bool ControladorPesagemAbate::registroVinculado(double idCarcaca) {

@@ -22,7 +22,7 @@ void ControladorPesagemAbate::carregarProximaCarcaca() {
     if (!Q_ProxRegistroAbate.IsEmpty()) {
         PesoMinimo = Q_ProxRegistroAbate.asFloat("PESO_MINIMO");
     } else {
-        exibirMensagem(true, "Classificação não encontrada!");
+        exibirMensagem(true, tr("Classificação não encontrada!"));
         if (gridAberto) PesoMinimo = Q_GridPrincipal.asFloat("PESO_MINIMO");
     }
     if (PesoMinimo == 0) PesoMinimo = 10;
@@ -82,8 +82,9 @@ void ControladorPesagemAbate::abrirResumoLote(double idLote) {
         // Summaries that fail keep what the queries that opened show.
     }
     const bool temLote = Q_TotalLote.Active() && !Q_TotalLote.IsEmpty();
-    lblResumo = "Resumo do Lote " + (temLote ? Q_TotalLote.asString("NUMERO_LOTE") : QString()) +
-                " - " + (temLote ? Q_TotalLote.asString("PECUARISTA") : QString());
+    lblResumo = tr("Resumo do Lote %1 - %2")
+                    .arg(temLote ? Q_TotalLote.asString("NUMERO_LOTE") : QString(),
+                         temLote ? Q_TotalLote.asString("PECUARISTA") : QString());
     emit listasReabertas();
 }
 
