@@ -1,5 +1,7 @@
 #include "modelo_consulta.h"
 
+#include <QCoreApplication>
+
 #include "calculo_peso.h"
 
 namespace pesagem {
@@ -14,8 +16,13 @@ QString formatarNumero(double valor, const QString& formato) {
     return (arredondarDecimal(valor, casas) < 0 ? "-" : "") + t;
 }
 
-ModeloConsulta::ModeloConsulta(const db::TQuery& consulta, QList<ColunaGrade> colunas, QObject* pai)
-    : QAbstractTableModel(pai), consulta_(consulta), colunas_(std::move(colunas)) {}
+ModeloConsulta::ModeloConsulta(const db::TQuery& consulta, QList<ColunaGrade> colunas,
+                               const char* contexto, QObject* pai)
+    : QAbstractTableModel(pai), consulta_(consulta), colunas_(std::move(colunas)), contexto_(contexto) {}
+
+void ModeloConsulta::retraduzir() {
+    if (!colunas_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(colunas_.size()) - 1);
+}
 
 void ModeloConsulta::recarregar() {
     beginResetModel();
@@ -62,7 +69,9 @@ void ModeloConsulta::fetchMore(const QModelIndex&) {
 }
 
 QVariant ModeloConsulta::headerData(int secao, Qt::Orientation orientacao, int papel) const {
-    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole) return colunas_.value(secao).titulo;
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao >= 0 &&
+        secao < colunas_.size())
+        return QCoreApplication::translate(contexto_, colunas_[secao].titulo);
     return {};
 }
 

@@ -10,7 +10,7 @@
 namespace pesagem {
 
 struct ColunaGrade {
-    QString titulo;
+    const char* titulo;  // the caption as the code writes it; shown in the active language
     QString campo;
     QString formato;  // "#######0.0", "##,###,##0.0" or empty for the value as text
 };
@@ -21,10 +21,14 @@ QString formatarNumero(double valor, const QString& formato);
 class ModeloConsulta : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ModeloConsulta(const db::TQuery& consulta, QList<ColunaGrade> colunas, QObject* pai = nullptr);
+    // contexto: the translation context of the column captions.
+    ModeloConsulta(const db::TQuery& consulta, QList<ColunaGrade> colunas, const char* contexto,
+                   QObject* pai = nullptr);
 
     // Reads the query's rows again (the query was reopened).
     void recarregar();
+    // The captions read again in the active language.
+    void retraduzir();
     // Rows painted green: the row whose LINHA is 1 while destacar() says so.
     std::function<bool()> destacar;
     // A list that brings its rows a page at a time (parameter limite_linhas) asks for the next
@@ -41,6 +45,7 @@ public:
 private:
     const db::TQuery& consulta_;
     QList<ColunaGrade> colunas_;
+    const char* contexto_;
     QVector<QStringList> linhas_;
     QVector<bool> primeira_;
 };

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QTextStream>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,15 +20,15 @@ namespace pesagem {
 
 namespace {
 const QString kFmt = QStringLiteral("#######0.0");
+const char* const kContexto = "pesagem::TF_PesagemAbateNovo";
+const QColor kMarinho(0, 0, 128);
+const QColor kVerdeParado(0, 120, 0), kVermelhoPesando(200, 0, 0);
 
-QLabel* rotulo(const QString& texto, QWidget* pai, bool negrito = false) {
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+void definirFonte(QWidget* w, int pontos, bool negrito) {
+    QFont f = w->font();
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    w->setFont(f);
 }
 
 void pintar(QWidget* w, const QColor& fundo, const QColor& texto = QColor()) {
@@ -38,47 +40,70 @@ void pintar(QWidget* w, const QColor& fundo, const QColor& texto = QColor()) {
 }
 
 bool semOperador() { return qEnvironmentVariable("PESAGEM_SEM_OPERADOR") == "1"; }
+
+// "WxH" of a picture of the screen, when one was asked for.
+QSize tamanhoCaptura() {
+    const QStringList partes = qEnvironmentVariable("PESAGEM_CAPTURA_TAMANHO").split('x');
+    if (qEnvironmentVariableIsEmpty("PESAGEM_CAPTURA") || partes.size() != 2) return {};
+    return {partes[0].toInt(), partes[1].toInt()};
+}
 }  // namespace
 
 TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui) : TF_Single_Form5(dono) {
     setObjectName("F_PesagemAbateNovo");
-    setWindowTitle("Pesagem Abate");
-    resize(1280, 800);
     if (!ui) {
         uiPropria_ = semOperador() ? std::make_unique<InterfaceUsuarioTexto>()
                                    : std::make_unique<InterfaceUsuarioQt>(this);
         ui = uiPropria_.get();
     }
     controlador_ = std::make_unique<ControladorPesagemAbate>(db::Sessao::padrao().database("Data_Base"), *ui);
+    definirFonte(Conteudo, 10, false);
     auto* leiaute = new QVBoxLayout(Conteudo);
+    leiaute->setContentsMargins(6, 4, 6, 6);
+    leiaute->setSpacing(6);
     montarToolBar();
     leiaute->addWidget(montarCabecalho());
-    leiaute->addWidget(montarCentro(), 3);
-    leiaute->addWidget(montarResumos(), 2);
+    leiaute->addWidget(montarCentro(), 1);
+    leiaute->addWidget(montarResumos());
 
     auto& c = *controlador_;
     connect(&c, &ControladorPesagemAbate::estadoMudou, this, &TF_PesagemAbateNovo::atualizarEstado);
     connect(&c, &ControladorPesagemAbate::listasReabertas, this, &TF_PesagemAbateNovo::atualizarListas);
     connect(&c, &ControladorPesagemAbate::fecharSolicitado, this, &QWidget::close);
+    retraduzir();
     c.FormCreate();
     organizarToolBar(ToolBar1);
     aplicarPaineis();
+    abrirNaTela();
     if (semOperador()) prepararSemOperador();
 }
 
 TF_PesagemAbateNovo::~TF_PesagemAbateNovo() = default;
 
+// Maximised on the screen it opens on; restored, it still fits that screen. A picture of the
+// screen is taken at the size asked for.
+void TF_PesagemAbateNovo::abrirNaTela() {
+    if (const QSize captura = tamanhoCaptura(); captura.isValid()) {
+        resize(captura);
+        return;
+    }
+    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (tela) resize(tela->availableGeometry().size() * 9 / 10);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void TF_PesagemAbateNovo::montarToolBar() {
     pnlIniciar = new QFrame(ToolBar1);
     pnlIniciar->setObjectName("pnlIniciar");
     pnlIniciar->setProperty("tag", 0);
-    pnlIniciar->setFixedSize(120, 26);
     btnIniciarPesagem = new QToolButton(pnlIniciar);
     btnIniciarPesagem->setObjectName("btnIniciarPesagem");
-    btnIniciarPesagem->setToolTip("Iniciar Pesagem");
-    btnIniciarPesagem->setGeometry(0, 0, 120, 26);
     btnIniciarPesagem->setAutoRaise(true);
-    btnEstornar = novoBotaoToolBar("btnEstornar", "&Estornar", "Estornar Ultima Pesagem", 2);
+    btnIniciarPesagem->setCursor(Qt::PointingHandCursor);
+    auto* dentro = new QHBoxLayout(pnlIniciar);
+    dentro->setContentsMargins(0, 0, 0, 0);
+    dentro->addWidget(btnIniciarPesagem);
+    btnEstornar = novoBotaoToolBar("btnEstornar", {}, {}, 2);
     auto* separador = new QFrame(ToolBar1);
     separador->setObjectName("ToolButton1");
     separador->setFrameShape(QFrame::VLine);
@@ -91,144 +116,225 @@ void TF_PesagemAbateNovo::montarToolBar() {
             [this] { executarGuardado([this] { controlador_->btnEstornarClick(); }); });
 }
 
+// The start panel is as wide as the wider of its two captions, so it does not jump.
+void TF_PesagemAbateNovo::ajustarPainelIniciar() {
+    const QFontMetrics m(btnIniciarPesagem->font());
+    const int texto = std::max(m.horizontalAdvance(tr("&Iniciar Pesagem")),
+                               m.horizontalAdvance(tr("&Parar Pesagem")));
+    pnlIniciar->setFixedSize(std::max(120, texto + 28), 26);
+}
+
+QLabel* TF_PesagemAbateNovo::titulo(const char* texto, QWidget* pai) {
+    auto* l = new QLabel(pai);
+    titulos_ << qMakePair(l, texto);
+    return l;
+}
+
 QWidget* TF_PesagemAbateNovo::montarCabecalho() {
-    auto* w = new QWidget(Conteudo);
+    auto* w = new QFrame(Conteudo);
+    w->setObjectName("pnlCabecalho");
+    w->setFrameShape(QFrame::StyledPanel);
+    pintar(w, Qt::white);
     auto* g = new QGridLayout(w);
-    const QStringList titulos = {"Pecuarista", "Ordem Compra", "Data Abate", "Lote", "Pesagem"};
+    g->setContentsMargins(8, 2, 8, 4);
+    g->setVerticalSpacing(0);
+    g->setHorizontalSpacing(24);
+    const char* const titulos[] = {QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Ordem Compra"),
+                                   QT_TR_NOOP("Data Abate"), QT_TR_NOOP("Lote"),
+                                   QT_TR_NOOP("Pesagem")};
     const QStringList campos = {"PECUARISTA", "ID_ORDEM_COMPRA_GADO", "DATA_ABATE", "LOTE", "ANDAMENTO_LOTE"};
-    for (int i = 0; i < titulos.size(); ++i) {
-        g->addWidget(rotulo(titulos[i], w), 0, i);
-        auto* valor = rotulo({}, w, true);
+    for (int i = 0; i < campos.size(); ++i) {
+        auto* t = titulo(titulos[i], w);
+        pintar(t, Qt::white, QColor(90, 90, 90));
+        g->addWidget(t, 0, i);
+        auto* valor = new QLabel(w);
         valor->setObjectName(campos[i]);
+        definirFonte(valor, 14, true);
+        pintar(valor, Qt::white, kMarinho);
         g->addWidget(valor, 1, i);
         cabecalho_ << qMakePair(valor, campos[i]);
     }
-    g->setColumnStretch(0, 3);
+    g->setColumnStretch(0, 1);
     return w;
 }
 
-ModeloConsulta* TF_PesagemAbateNovo::modelo(const db::TQuery& q, QList<ColunaGrade> colunas) {
-    auto* m = new ModeloConsulta(q, std::move(colunas), this);
+GradeConsulta* TF_PesagemAbateNovo::grade(const db::TQuery& q, QList<ColunaGrade> colunas,
+                                          bool inteira, QWidget* pai) {
+    auto* m = new ModeloConsulta(q, std::move(colunas), kContexto, this);
     modelos_ << m;
-    return m;
-}
-
-QTableView* TF_PesagemAbateNovo::grade(ModeloConsulta* m) {
-    auto* g = new QTableView(this);
-    g->setModel(m);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return g;
+    return new GradeConsulta(m, inteira, pai);
 }
 
 QWidget* TF_PesagemAbateNovo::montarCentro() {
     auto& c = *controlador_;
     auto* w = new QWidget(Conteudo);
     auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
 
     auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(rotulo("Carcaças Classificadas e não Pesadas", w, true));
-    auto* classificadas = modelo(c.Q_ProxRegistroAbate, {{"Lote", "NUMERO_LOTE", {}},
-                                                         {"Sequência", "SEQUENCIA_ABATE", {}},
-                                                         {"Banda", "BANDA", {}},
-                                                         {"Classificação", "HORA_CLASSIFICACAO", {}},
-                                                         {"Habilitação", "SIGLA", {}}});
+    auto* tituloEsquerda = titulo(QT_TR_NOOP("Carcaças Classificadas e não Pesadas"), w);
+    definirFonte(tituloEsquerda, 11, true);
+    esquerda->addWidget(tituloEsquerda);
+    grdClassificadas = grade(c.Q_ProxRegistroAbate,
+                             {{QT_TR_NOOP("Lote"), "NUMERO_LOTE", {}},
+                              {QT_TR_NOOP("Sequência"), "SEQUENCIA_ABATE", {}},
+                              {QT_TR_NOOP("Banda"), "BANDA", {}},
+                              {QT_TR_NOOP("Classificação"), "HORA_CLASSIFICACAO", {}},
+                              {QT_TR_NOOP("Habilitação"), "SIGLA", {}}},
+                             false, w);
+    auto* classificadas = modelos_.last();
     classificadas->destacar = [this] { return !controlador_->vConfirmouPesagem; };
     classificadas->buscarMais = [this] {
         executarGuardado([this] { controlador_->ampliarLista(controlador_->Q_ProxRegistroAbate); });
     };
-    grdClassificadas = grade(classificadas);
     grdClassificadas->setObjectName("grdClassificadas");
-    esquerda->addWidget(grdClassificadas);
-    h->addLayout(esquerda, 3);
+    definirFonte(grdClassificadas, 11, false);
+    esquerda->addWidget(grdClassificadas, 1);
+    h->addLayout(esquerda);
 
-    auto* centro = new QVBoxLayout;
-    lblMensagem = rotulo({}, w, true);
-    lblMensagem->setObjectName("lblMensagem");
-    lblMensagem->setWordWrap(true);
-    lblPesoLiquido = rotulo("0.0", w, true);
-    lblPesoLiquido->setObjectName("lblPesoLiquido");
-    QFont grande = lblPesoLiquido->font();
-    grande.setPointSize(72);
-    lblPesoLiquido->setFont(grande);
-    lblPesoLiquido->setAlignment(Qt::AlignCenter);
-    lblTara = rotulo("0.0", w, true);
-    lblTara->setObjectName("lblTara");
-    centro->addWidget(lblMensagem);
-    centro->addWidget(lblPesoLiquido, 1);
-    auto* tara = new QHBoxLayout;
-    tara->addWidget(rotulo("Tara", w, true));
-    tara->addWidget(lblTara, 1);
-    centro->addLayout(tara);
-    h->addLayout(centro, 4);
+    h->addWidget(montarPeso(w), 1);
 
     auto* direita = new QVBoxLayout;
-    direita->addWidget(rotulo("Carcaças Classificadas e Pesadas", w, true));
-    modeloPrincipal_ = modelo(c.Q_GridPrincipal, {{"Lote", "NUMERO_LOTE", {}},
-                                                  {"Sequência", "Rastreabilidade", {}},
-                                                  {"Banda", "BANDA", {}},
-                                                  {"Pesagem", "HORA_PESAGEM", {}},
-                                                  {"Peso", "Peso", "##,###,##0.0"}});
+    auto* tituloDireita = titulo(QT_TR_NOOP("Carcaças Classificadas e Pesadas"), w);
+    definirFonte(tituloDireita, 11, true);
+    direita->addWidget(tituloDireita);
+    grdPrincipal = grade(c.Q_GridPrincipal,
+                         {{QT_TR_NOOP("Lote"), "NUMERO_LOTE", {}},
+                          {QT_TR_NOOP("Sequência"), "Rastreabilidade", {}},
+                          {QT_TR_NOOP("Banda"), "BANDA", {}},
+                          {QT_TR_NOOP("Pesagem"), "HORA_PESAGEM", {}},
+                          {QT_TR_NOOP("Peso"), "Peso", "##,###,##0.0"}},
+                         false, w);
+    modeloPrincipal_ = modelos_.last();
     modeloPrincipal_->destacar = [this] { return controlador_->vConfirmouPesagem; };
     modeloPrincipal_->buscarMais = [this] {
         executarGuardado([this] { controlador_->ampliarLista(controlador_->Q_GridPrincipal); });
     };
-    grdPrincipal = grade(modeloPrincipal_);
     grdPrincipal->setObjectName("grdPrincipal");
+    definirFonte(grdPrincipal, 11, false);
     connect(grdPrincipal, &QTableView::clicked, this, [this](const QModelIndex& i) {
         executarGuardado([&] { controlador_->grdPrincipalCellClick(i.row()); });
     });
-    direita->addWidget(grdPrincipal);
-    h->addLayout(direita, 3);
+    direita->addWidget(grdPrincipal, 1);
+    h->addLayout(direita);
     return w;
+}
+
+// The centre column: status line, the weight as an indicator shows it with the tare under it,
+// and the next side to weigh.
+QWidget* TF_PesagemAbateNovo::montarPeso(QWidget* pai) {
+    auto* coluna = new QWidget(pai);
+    auto* v = new QVBoxLayout(coluna);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+
+    lblMensagem = new QLabel(coluna);
+    lblMensagem->setObjectName("lblMensagem");
+    lblMensagem->setWordWrap(true);
+    lblMensagem->setAlignment(Qt::AlignCenter);
+    lblMensagem->setMargin(6);
+    definirFonte(lblMensagem, 20, true);
+    lblMensagem->setMinimumHeight(2 * QFontMetrics(lblMensagem->font()).lineSpacing() + 12);
+    v->addWidget(lblMensagem);
+
+    auto* painel = new QFrame(coluna);
+    painel->setObjectName("pnlPeso");
+    pintar(painel, QColor(12, 12, 12), QColor(220, 220, 220));
+    auto* p = new QVBoxLayout(painel);
+    p->setContentsMargins(6, 0, 6, 6);
+    p->setSpacing(0);
+    lblPesoLiquido = new MostradorPeso("0.0", painel);
+    lblPesoLiquido->setObjectName("lblPesoLiquido");
+    p->addWidget(lblPesoLiquido, 1);
+    auto* linhaTara = new QHBoxLayout;
+    auto* tituloTara = titulo(QT_TR_NOOP("Tara"), painel);
+    definirFonte(tituloTara, 16, true);
+    lblTara = new QLabel("0.0", painel);
+    lblTara->setObjectName("lblTara");
+    definirFonte(lblTara, 16, true);
+    linhaTara->addStretch(1);
+    linhaTara->addWidget(tituloTara);
+    linhaTara->addWidget(lblTara);
+    p->addLayout(linhaTara);
+    v->addWidget(painel, 1);
+
+    lblProximaCarcaca = new QLabel(coluna);
+    lblProximaCarcaca->setObjectName("lblProximaCarcaca");
+    lblProximaCarcaca->setAlignment(Qt::AlignCenter);
+    lblProximaCarcaca->setMargin(6);
+    definirFonte(lblProximaCarcaca, 16, true);
+    pintar(lblProximaCarcaca, QColor(225, 234, 250), kMarinho);
+    v->addWidget(lblProximaCarcaca);
+    return coluna;
 }
 
 QWidget* TF_PesagemAbateNovo::montarResumos() {
     auto& c = *controlador_;
     auto* w = new QWidget(Conteudo);
     auto* v = new QVBoxLayout(w);
-    lblResumo = rotulo("Resumo do Lote", w, true);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    lblResumo = new QLabel(w);
     lblResumo->setObjectName("lblResumo");
-    pintar(lblResumo, QColor(0, 0, 128), Qt::white);
+    lblResumo->setMargin(3);
+    definirFonte(lblResumo, 11, true);
+    pintar(lblResumo, kMarinho, Qt::white);
     v->addWidget(lblResumo);
-    auto* linha = new QHBoxLayout;
-    Panel10 = new QWidget(w);
+
+    // Panels that do not fit the width scroll sideways together rather than squeeze.
+    rolagemResumos_ = new QScrollArea(w);
+    rolagemResumos_->setObjectName("rolagemResumos");
+    rolagemResumos_->setFrameShape(QFrame::NoFrame);
+    rolagemResumos_->setWidgetResizable(true);
+    auto* linhaWidget = new QWidget;
+    auto* linha = new QHBoxLayout(linhaWidget);
+    linha->setContentsMargins(0, 0, 0, 0);
+    Panel10 = new QWidget(linhaWidget);
     Panel10->setObjectName("Panel10");
-    new QHBoxLayout(Panel10);
+    auto* h = new QHBoxLayout(Panel10);
+    h->setContentsMargins(0, 0, 0, 0);
     linha->addWidget(Panel10, 1);
 
     using P = ArranjoPaineis;
     auto painel = [&](P::Painel p, const char* nome, const db::TQuery& q, QList<ColunaGrade> cols) {
-        auto* g = grade(modelo(q, std::move(cols)));
-        g->setParent(Panel10);
+        auto* g = grade(q, std::move(cols), true, Panel10);
         g->setObjectName(nome);
         paineis_[p] = g;
     };
     painel(P::Classificacao, "pnlClassificacao", c.Q_Classificacao,
-           {{"Faixa Peso", "Classificação", {}}, {"Cabeças", "Cabeças", kFmt}});
-    painel(P::Especie, "pnlEspecie", c.Q_Media, {{"Espécie", "MEDIA", {}}, {"KG", "KG", kFmt}, {"@", "ARROBA", kFmt}});
+           {{QT_TR_NOOP("Faixa Peso"), "Classificação", {}}, {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
+    painel(P::Especie, "pnlEspecie", c.Q_Media,
+           {{QT_TR_NOOP("Espécie"), "MEDIA", {}}, {QT_TR_NOOP("KG"), "KG", kFmt},
+            {QT_TR_NOOP("@"), "ARROBA", kFmt}});
     painel(P::Nomenclatura, "pnlNomenclatura", c.Q_Nomenclatura,
-           {{"Classificação", "NOMENCLATURA", {}}, {"Qtde.", "QUANTIDADE", {}}, {"%", "PERCENTUAL", {}}});
+           {{QT_TR_NOOP("Classificação"), "NOMENCLATURA", {}}, {QT_TR_NOOP("Qtde."), "QUANTIDADE", {}},
+            {QT_TR_NOOP("%"), "PERCENTUAL", {}}});
     painel(P::Resumo, "pnlResumo", c.Q_TotalLote,
-           {{"Totais", "QUANTIDADE_LOTE", kFmt}, {"Pesadas", "Pesadas", kFmt},
-            {"Graxaria", "Graxaria", kFmt}, {"Restantes", "RESTANTES", kFmt}});
+           {{QT_TR_NOOP("Totais"), "QUANTIDADE_LOTE", kFmt}, {QT_TR_NOOP("Pesadas"), "Pesadas", kFmt},
+            {QT_TR_NOOP("Graxaria"), "Graxaria", kFmt}, {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}});
     painel(P::Tipificacao, "pnlTipificacao", c.Q_Tipificacao,
-           {{"Destino", "Tipificação", {}}, {"Cabeças", "Cabeças", kFmt}});
+           {{QT_TR_NOOP("Destino"), "Tipificação", {}}, {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
     painel(P::Sexo, "pnlSexo", c.Q_MediaSexo,
-           {{"Sexo", "DESCRICAO", {}}, {"CB", "CABECAS", kFmt}, {"KG", "KG", kFmt},
-            {"KG/CB", "MEDIA_KG", kFmt}, {"@/CB", "MEDIA_ARROBA", kFmt}});
+           {{QT_TR_NOOP("Sexo"), "DESCRICAO", {}}, {QT_TR_NOOP("CB"), "CABECAS", kFmt},
+            {QT_TR_NOOP("KG"), "KG", kFmt}, {QT_TR_NOOP("KG/CB"), "MEDIA_KG", kFmt},
+            {QT_TR_NOOP("@/CB"), "MEDIA_ARROBA", kFmt}});
 
     auto* dia = new QVBoxLayout;
-    auto* tituloDia = rotulo("Resumo do Dia", w, true);
+    dia->setSpacing(2);
+    auto* tituloDia = titulo(QT_TR_NOOP("Resumo do Dia"), linhaWidget);
+    definirFonte(tituloDia, 10, true);
     dia->addWidget(tituloDia);
-    auto* gradeDia = grade(modelo(c.Q_TotalDia, {{"Totais", "CABECAS", kFmt}, {"Pesadas", "PESADAS", kFmt},
-                                                  {"Graxaria", "GRAXARIA", kFmt}, {"Restantes", "RESTANTES", kFmt}}));
-    gradeDia->setObjectName("grdResumoDia");
-    dia->addWidget(gradeDia);
+    grdResumoDia = grade(c.Q_TotalDia,
+                         {{QT_TR_NOOP("Totais"), "CABECAS", kFmt}, {QT_TR_NOOP("Pesadas"), "PESADAS", kFmt},
+                          {QT_TR_NOOP("Graxaria"), "GRAXARIA", kFmt},
+                          {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}},
+                         true, linhaWidget);
+    grdResumoDia->setObjectName("grdResumoDia");
+    dia->addWidget(grdResumoDia);
+    dia->addStretch(1);
     linha->addLayout(dia);
-    v->addLayout(linha, 1);
+    rolagemResumos_->setWidget(linhaWidget);
+    v->addWidget(rolagemResumos_, 1);
     return w;
 }
 
@@ -240,33 +346,69 @@ void TF_PesagemAbateNovo::aplicarPaineis() {
         if (p == ArranjoPaineis::Resumo) continue;
         paineis_[p]->setVisible(a.visivel[p]);
         if (!a.visivel[p]) continue;
-        if (p == a.preenche) {
-            paineis_[p]->setMinimumWidth(0);
-            paineis_[p]->setMaximumWidth(QWIDGETSIZE_MAX);
-            h->addWidget(paineis_[p], 1);
-        } else {
-            paineis_[p]->setFixedWidth(a.largura[p]);
-            h->addWidget(paineis_[p]);
-        }
+        // A panel is never narrower than its columns need; the design width is its least.
+        const bool preenche = p == a.preenche;
+        paineis_[p]->setLarguraProjeto(preenche ? 0 : a.largura[p]);
+        paineis_[p]->setSizePolicy(preenche ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                                   QSizePolicy::Preferred);
+        h->addWidget(paineis_[p], preenche ? 1 : 0);
     }
     if (a.preenche < 0) h->addStretch(1);
     paineis_[ArranjoPaineis::Resumo]->setVisible(true);
+    paineis_[ArranjoPaineis::Resumo]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     h->addWidget(paineis_[ArranjoPaineis::Resumo]);  // the totals stay on the right
+}
+
+void TF_PesagemAbateNovo::retraduzir() {
+    TF_Single_Form5::retraduzir();
+    setWindowTitle(tr("Pesagem Abate"));
+    btnIniciarPesagem->setToolTip(tr("Iniciar Pesagem"));
+    btnEstornar->setText(tr("&Estornar"));
+    btnEstornar->setToolTip(tr("Estornar Ultima Pesagem"));
+    ajustarLarguraBotao(btnEstornar);
+    for (const auto& [rotulo, texto] : titulos_) rotulo->setText(tr(texto));
+    for (ModeloConsulta* m : modelos_) m->retraduzir();
+    ajustarPainelIniciar();
+    organizarToolBar(ToolBar1);
+    if (mostrado_) {
+        atualizarEstado();
+        atualizarProxima();
+    }
+}
+
+EstadoStatus TF_PesagemAbateNovo::estadoStatus() const {
+    const auto& c = *controlador_;
+    if (c.mensagem.isEmpty()) return EstadoStatus::Vazio;
+    if (c.mensagemErro) return EstadoStatus::Erro;
+    if (c.mensagem == ControladorPesagemAbate::tr("Aguardando Pesagem..")) return EstadoStatus::Aguardando;
+    if (c.mensagem == ControladorPesagemAbate::tr("Estabilizando Peso..")) return EstadoStatus::Estabilizando;
+    if (c.mensagem == ControladorPesagemAbate::tr("Confirmando Pesagem..")) return EstadoStatus::Confirmando;
+    if (c.mensagem == ControladorPesagemAbate::tr("Peso Confirmado!")) return EstadoStatus::Confirmado;
+    return EstadoStatus::Outro;
 }
 
 void TF_PesagemAbateNovo::atualizarEstado() {
     const auto& c = *controlador_;
-    btnIniciarPesagem->setText(c.captionBotao);
-    pintar(pnlIniciar, c.pesando() ? Qt::red : QColor(0, 160, 0), Qt::white);
-    pintar(btnIniciarPesagem, c.pesando() ? Qt::red : QColor(0, 160, 0), Qt::white);
+    btnIniciarPesagem->setText(c.pesando() ? tr("&Parar Pesagem") : tr("&Iniciar Pesagem"));
+    if (painelPintado_ != int(c.pesando())) {  // styles are costly to apply on every frame
+        painelPintado_ = int(c.pesando());
+        const QColor painel = c.pesando() ? kVermelhoPesando : kVerdeParado;
+        pnlIniciar->setStyleSheet(QString("#pnlIniciar, #pnlIniciar QToolButton { background: %1;"
+                                          " color: white; font-weight: bold; border: none; }"
+                                          " #pnlIniciar QToolButton:hover { background: %2; }")
+                                      .arg(painel.name(), painel.darker(125).name()));
+    }
     lblMensagem->setText(c.mensagem);
-    pintar(lblMensagem, palette().color(QPalette::Window), c.mensagemErro ? Qt::red : QColor(200, 160, 0));
+    const CoresStatus cores = coresStatus(estadoStatus());
+    pintar(lblMensagem, cores.fundo, cores.texto);
     lblPesoLiquido->setText(c.lblPesoLiquido);
-    const QColor cor = c.corPeso == ControladorPesagemAbate::CorPeso::Amarelo    ? QColor(200, 160, 0)
-                       : c.corPeso == ControladorPesagemAbate::CorPeso::Verde    ? QColor(0, 160, 0)
-                       : c.corPeso == ControladorPesagemAbate::CorPeso::Vermelho ? QColor(Qt::red)
-                                                                                  : QColor(Qt::black);
-    pintar(lblPesoLiquido, palette().color(QPalette::Window), cor);
+    // Stopped, the last reading is no live weight: it stays grey until weighing starts again.
+    const QColor cor = !c.pesando() ? QColor(85, 85, 85)
+                       : c.corPeso == ControladorPesagemAbate::CorPeso::Amarelo  ? QColor(255, 221, 0)
+                       : c.corPeso == ControladorPesagemAbate::CorPeso::Verde    ? QColor(0, 230, 64)
+                       : c.corPeso == ControladorPesagemAbate::CorPeso::Vermelho ? QColor(255, 40, 40)
+                                                                                  : QColor(235, 235, 235);
+    lblPesoLiquido->definirCor(cor);
     lblTara->setText(c.lblTara);
     lblResumo->setText(c.lblResumo);
     if (principalPendente_ && !c.gridPrincipalCongelado) {
@@ -292,6 +434,20 @@ void TF_PesagemAbateNovo::atualizarListas() {
         rotulo->setText(texto);
     }
     lblResumo->setText(controlador_->lblResumo);
+    atualizarProxima();
+}
+
+// The first side of the waiting list, the one the next stable weight is recorded as.
+void TF_PesagemAbateNovo::atualizarProxima() {
+    const db::TQuery& q = controlador_->Q_ProxRegistroAbate;
+    if (!q.Active() || q.IsEmpty()) {
+        lblProximaCarcaca->setText(tr("Nenhuma carcaça aguardando pesagem"));
+        return;
+    }
+    auto campo = [&q](const char* nome) { return q.valorEm(0, nome).toString(); };
+    lblProximaCarcaca->setText(tr("Próxima: Lote %1 · Sequência %2 · Banda %3 · %4")
+                                   .arg(campo("NUMERO_LOTE"), campo("SEQUENCIA_ABATE"),
+                                        campo("BANDA"), campo("DESCRICAO_ESPECIE")));
 }
 
 void TF_PesagemAbateNovo::showEvent(QShowEvent* e) {
@@ -301,6 +457,7 @@ void TF_PesagemAbateNovo::showEvent(QShowEvent* e) {
     executarGuardado([this] { controlador_->FormShow(); });
     organizarToolBar(ToolBar1);
     atualizarEstado();
+    atualizarProxima();
     if (semOperador())  // unattended: weighing starts once the screen is shown
         QTimer::singleShot(0, this, [this] {
             executarGuardado([this] {
@@ -316,43 +473,6 @@ void TF_PesagemAbateNovo::closeEvent(QCloseEvent* e) {
     if (semOperador()) escreverResumo();
     e->accept();
     TF_Single_Form5::closeEvent(e);
-}
-
-// The followed lot's and the day's totals, as the bottom of the screen shows them.
-void TF_PesagemAbateNovo::escreverResumo() {
-    const auto& c = *controlador_;
-    QTextStream out(stdout);
-    auto n = [](const db::TQuery& q, const char* campo) { return formatarNumero(q.asFloat(campo), kFmt); };
-    if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
-        out << c.lblResumo << ": totais " << n(c.Q_TotalLote, "QUANTIDADE_LOTE") << ", pesadas "
-            << n(c.Q_TotalLote, "Pesadas") << ", graxaria " << n(c.Q_TotalLote, "Graxaria")
-            << ", restantes " << n(c.Q_TotalLote, "RESTANTES") << Qt::endl;
-    if (c.Q_TotalDia.Active() && !c.Q_TotalDia.IsEmpty())
-        out << "Resumo do Dia: totais " << n(c.Q_TotalDia, "CABECAS") << ", pesadas "
-            << n(c.Q_TotalDia, "PESADAS") << ", graxaria " << n(c.Q_TotalDia, "GRAXARIA")
-            << ", restantes " << n(c.Q_TotalDia, "RESTANTES") << Qt::endl;
-}
-
-// Unattended: one line per status change and per recorded side, and close after the number of
-// sides asked for.
-void TF_PesagemAbateNovo::prepararSemOperador() {
-    auto& c = *controlador_;
-    const int pararApos = qEnvironmentVariableIntValue("PESAGEM_PARAR_APOS");
-    auto ultimo = std::make_shared<QString>();
-    connect(&c, &ControladorPesagemAbate::estadoMudou, this, [this, ultimo] {
-        const auto& c = *controlador_;
-        const QString linha = (c.mensagemErro ? "ERRO: " : "") + c.mensagem;
-        if (c.mensagem.isEmpty() || linha == *ultimo) return;
-        *ultimo = linha;
-        QTextStream(stdout) << "status: " << linha << Qt::endl;
-    });
-    auto gravados = std::make_shared<int>(0);
-    connect(&c, &ControladorPesagemAbate::ladoGravado, this,
-            [this, gravados, pararApos](const QString& lote, qint64 seq, const QString& banda, double peso, qint64 id) {
-                QTextStream(stdout) << "gravado: lote " << lote << " sequência " << seq << " banda " << banda
-                                    << " peso " << QString::number(peso, 'f', 1) << " kg carcaça " << id << Qt::endl;
-                if (pararApos > 0 && ++*gravados >= pararApos) QTimer::singleShot(0, this, &QWidget::close);
-            });
 }
 
 }  // namespace pesagem

@@ -1,16 +1,20 @@
 #pragma once
 // The slaughter-line carcass weighing screen: the widgets over the controller, which keeps the
-// state and runs the routines.
+// state and runs the routines. Laid out to be read from the line: the live weight largest, the
+// status line with a colour per state, the next side always in view, lists that scroll instead
+// of squeezing their columns.
 #include <QLabel>
-#include <QTableView>
 #include <array>
 #include <memory>
 
 #include "controlador_pesagem.h"
 #include "formulario_base.h"
+#include "grade_consulta.h"
 #include "modelo_consulta.h"
+#include "mostrador_peso.h"
 
 class QFrame;
+class QScrollArea;
 class QToolButton;
 
 namespace pesagem {
@@ -28,42 +32,57 @@ public:
     ControladorPesagemAbate& controlador() { return *controlador_; }
     void B_SairClick() override;
 
+    // The state of the status line, told by its text.
+    EstadoStatus estadoStatus() const;
+
     QToolButton* btnEstornar;
     QToolButton* btnIniciarPesagem;
     QFrame* pnlIniciar;
     QLabel* lblMensagem;
-    QLabel* lblPesoLiquido;
+    MostradorPeso* lblPesoLiquido;
     QLabel* lblTara;
+    QLabel* lblProximaCarcaca;  // the next side: lot, kill sequence, side, species
     QLabel* lblResumo;
-    QTableView* grdClassificadas;
-    QTableView* grdPrincipal;
+    GradeConsulta* grdClassificadas;
+    GradeConsulta* grdPrincipal;
+    GradeConsulta* grdResumoDia;
     QWidget* Panel10;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void retraduzir() override;
 
 private:
     void montarToolBar();
     QWidget* montarCabecalho();
     QWidget* montarCentro();
+    QWidget* montarPeso(QWidget* pai);
     QWidget* montarResumos();
-    QTableView* grade(ModeloConsulta* modelo);
-    ModeloConsulta* modelo(const db::TQuery& q, QList<ColunaGrade> colunas);
+    GradeConsulta* grade(const db::TQuery& q, QList<ColunaGrade> colunas, bool inteira,
+                         QWidget* pai);
+    QLabel* titulo(const char* texto, QWidget* pai);
     void atualizarEstado();
     void atualizarListas();
+    void atualizarProxima();
     void aplicarPaineis();
+    void ajustarPainelIniciar();
+    void abrirNaTela();
     void prepararSemOperador();
     void escreverResumo();
+    void capturarTela();
 
     std::unique_ptr<InterfaceUsuario> uiPropria_;
     std::unique_ptr<ControladorPesagemAbate> controlador_;
     QList<ModeloConsulta*> modelos_;
     ModeloConsulta* modeloPrincipal_ = nullptr;
-    std::array<QWidget*, ArranjoPaineis::Quantidade> paineis_{};
+    std::array<GradeConsulta*, ArranjoPaineis::Quantidade> paineis_{};
     QList<QPair<QLabel*, QString>> cabecalho_;
+    QList<QPair<QLabel*, const char*>> titulos_;  // captions and their texts as written
+    QScrollArea* rolagemResumos_ = nullptr;
     bool mostrado_ = false;
     bool principalPendente_ = false;
+    int painelPintado_ = -1;  // the start panel's colour in force: 1 weighing, 0 stopped
 };
 
 }  // namespace pesagem

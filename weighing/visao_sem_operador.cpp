@@ -1,0 +1,74 @@
+// The weighing screen run without an operator: its lines on standard output, closing after the
+// sides asked for, and the picture of the screen the documentation shows.
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+
+#include "visao_pesagem_abate.h"
+
+namespace pesagem {
+
+namespace {
+const QString kFmt = QStringLiteral("#######0.0");
+}
+
+// The followed lot's and the day's totals, as the bottom of the screen shows them.
+void TF_PesagemAbateNovo::escreverResumo() {
+    const auto& c = *controlador_;
+    QTextStream out(stdout);
+    auto n = [](const db::TQuery& q, const char* campo) { return formatarNumero(q.asFloat(campo), kFmt); };
+    if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
+        out << tr("%1: totais %2, pesadas %3, graxaria %4, restantes %5")
+                   .arg(c.lblResumo, n(c.Q_TotalLote, "QUANTIDADE_LOTE"), n(c.Q_TotalLote, "Pesadas"),
+                        n(c.Q_TotalLote, "Graxaria"), n(c.Q_TotalLote, "RESTANTES"))
+            << Qt::endl;
+    if (c.Q_TotalDia.Active() && !c.Q_TotalDia.IsEmpty())
+        out << tr("Resumo do Dia: totais %1, pesadas %2, graxaria %3, restantes %4")
+                   .arg(n(c.Q_TotalDia, "CABECAS"), n(c.Q_TotalDia, "PESADAS"),
+                        n(c.Q_TotalDia, "GRAXARIA"), n(c.Q_TotalDia, "RESTANTES"))
+            << Qt::endl;
+}
+
+// Unattended: one line per status change and per recorded side, and close after the number of
+// sides asked for (taking the picture of the screen first, when one was asked for).
+void TF_PesagemAbateNovo::prepararSemOperador() {
+    auto& c = *controlador_;
+    const int pararApos = qEnvironmentVariableIntValue("PESAGEM_PARAR_APOS");
+    auto ultimo = std::make_shared<QString>();
+    connect(&c, &ControladorPesagemAbate::estadoMudou, this, [this, ultimo] {
+        const auto& c = *controlador_;
+        const QString linha = c.mensagemErro ? tr("ERRO: %1").arg(c.mensagem) : c.mensagem;
+        if (c.mensagem.isEmpty() || linha == *ultimo) return;
+        *ultimo = linha;
+        QTextStream(stdout) << tr("status: %1").arg(linha) << Qt::endl;
+    });
+    auto gravados = std::make_shared<int>(0);
+    connect(&c, &ControladorPesagemAbate::ladoGravado, this,
+            [this, gravados, pararApos](const QString& lote, qint64 seq, const QString& banda, double peso, qint64 id) {
+                QTextStream(stdout) << tr("gravado: lote %1 sequência %2 banda %3 peso %4 kg carcaça %5")
+                                           .arg(lote, QString::number(seq), banda,
+                                                QString::number(peso, 'f', 1), QString::number(id))
+                                    << Qt::endl;
+                if (pararApos > 0 && ++*gravados >= pararApos)
+                    QTimer::singleShot(0, this, [this] {
+                        capturarTela();
+                        close();
+                    });
+            });
+}
+
+void TF_PesagemAbateNovo::capturarTela() {
+    const QString arquivo = qEnvironmentVariable("PESAGEM_CAPTURA");
+    if (arquivo.isEmpty()) return;
+    // Layouts asked for by the last refresh settle before the picture is taken.
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPixmap imagem = grab();
+    if (imagem.save(arquivo, "PNG"))
+        QTextStream(stdout) << tr("tela: %1 (%2x%3)").arg(arquivo).arg(imagem.width()).arg(imagem.height())
+                            << Qt::endl;
+    else
+        QTextStream(stderr) << tr("Não foi possível gravar a imagem da tela em %1").arg(arquivo) << Qt::endl;
+}
+
+}  // namespace pesagem
