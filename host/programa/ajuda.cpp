@@ -84,6 +84,12 @@ QList<QCommandLineOption> opcoesRun() {
          "Sem operador: termina depois de S segundos, o que a estação estiver "
          "fazendo (saída 4).",
          "S", "0"},
+        {"screenshot",
+         "Grava a imagem da tela (PNG) depois de alguns lados pesados do dia de demonstração, "
+         "numa planta temporária com o simulador de balança, sem operador; com --language, no "
+         "idioma pedido.",
+         "ARQUIVO"},
+        {"size", "Com --screenshot: tamanho da tela (padrão 1366x768).", "LxA", "1366x768"},
         kAjuda,
     };
 }
@@ -105,6 +111,8 @@ QString ajudaRun() {
 QString usoCurto() {
     return "uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta\n"
            "     pesagem-abate run [opções]       abre a tela de pesagem da estação\n"
+           "     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]\n"
+           "                                      imagem da tela com o dia de demonstração\n"
            "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n";
 }
 

@@ -4,17 +4,21 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QWidget>
+#include <optional>
 
 #include "ajuda.h"
 #include "banco_planta.h"
 #include "biblioteca_estacao.h"
+#include "captura.h"
 #include "conexao.h"
 #include "consulta.h"
 #include "data_module.h"
 #include "erros.h"
 #include "esquema.h"
+#include "idioma.h"
 #include "sem_operador.h"
 #include "transacao.h"
 #include "url.h"
@@ -30,6 +34,8 @@ struct Opcoes {
     bool semOperador = false;
     int pararApos = 0;    // unattended: sides to record before closing, 0 for no limit
     int tempoLimite = 0;  // unattended: seconds before giving up, 0 for no limit
+    QString captura;      // picture of the screen to write, on a demo plant of its own
+    QSize tamanhoCaptura;
 };
 
 // The parsed options against the settings; throws for a value out of range.
@@ -51,6 +57,16 @@ Opcoes lerOpcoes(const QCommandLineParser& p, const db::Configuracao& cfg) {
         throw Erro("--time-limit precisa de um número inteiro não negativo");
     if ((o.pararApos || o.tempoLimite) && !o.semOperador)
         throw Erro("--stop-after e --time-limit valem só com --unattended");
+    o.captura = p.value("screenshot");
+    o.tamanhoCaptura = lerTamanho(p.value("size"));
+    if (!o.tamanhoCaptura.isValid()) throw Erro("--size precisa de LARGURAxALTURA, como 1366x768");
+    if (!o.captura.isEmpty()) {
+        if (p.isSet("database") || o.semOperador)
+            throw Erro("--screenshot usa uma planta de demonstração própria, sem operador");
+        o.semOperador = true;
+        o.pararApos = kLadosCaptura;
+        o.tempoLimite = kTempoCaptura;
+    }
     return o;
 }
 
@@ -100,7 +116,8 @@ int run(int argc, char** argv) {
         err << "pesagem-abate run: " << p.errorText() << "\n" << usoCurto();
         return 2;
     }
-    if (p.isSet("unattended")) prepararSemOperador();
+    // A picture of the screen is taken unattended too.
+    if (p.isSet("unattended") || p.isSet("screenshot")) prepararSemOperador();
     if (!haTela()) {
         err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
                "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
@@ -119,6 +136,13 @@ int run(int argc, char** argv) {
     // From here on, whatever happens, the time limit holds.
     TempoLimite limite(o.tempoLimite);
     try {
+        const TraducaoInstalada traducao(o.idioma);  // the host's own lines
+        std::optional<PlantaCaptura> planta;
+        if (!o.captura.isEmpty()) {
+            planta.emplace();
+            o.url = planta->url();
+            pedirCaptura(o.captura, o.tamanhoCaptura);
+        }
         db::TDatabase banco("Hospedeiro");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + o.url, "DEFAULT COMPANY=" + QString::number(o.empresa)};
@@ -141,7 +165,10 @@ int run(int argc, char** argv) {
         // not open leaves nothing to wait for.
         if (!o.modal && haJanelaAberta()) codigo = app.exec();
         estacao.LibExit();
-        return o.semOperador ? vigia.resultado(limite.esgotado()) : codigo;
+        const int resultado = o.semOperador ? vigia.resultado(limite.esgotado()) : codigo;
+        // Without the picture the screen said why; the run did not do what was asked.
+        if (!o.captura.isEmpty() && !QFileInfo(o.captura).isFile()) return 1;
+        return resultado;
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
         return limite.esgotado() ? 4 : 1;

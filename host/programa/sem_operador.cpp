@@ -12,6 +12,19 @@
 
 namespace pesagem::programa {
 
+namespace {
+// The unattended output reads in the station's language too.
+QString traduzir(const char* texto) {
+    return QCoreApplication::translate("pesagem::programa::Vigia", texto);
+}
+
+void escreverErro(const QString& linha) {
+    const QByteArray bytes = ("pesagem-abate run: " + linha + "\n").toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+}  // namespace
+
 void prepararSemOperador() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PESAGEM_SEM_OPERADOR", "1");
@@ -35,8 +48,7 @@ void TempoLimite::vigiar(int segundos) {
     std::unique_lock trava(mutex_);
     if (fim_.wait_for(trava, seconds(segundos), [this] { return terminou_; })) return;
     esgotado_ = true;
-    std::fprintf(stderr, "pesagem-abate run: tempo limite de %d s atingido\n", segundos);
-    std::fflush(stderr);
+    escreverErro(traduzir("tempo limite de %1 s atingido").arg(segundos));
     // Asked again while waiting: a screen that was still opening closes once it shows.
     const auto prazo = steady_clock::now() + seconds(kCarenciaSegundos);
     while (steady_clock::now() < prazo) {
@@ -44,10 +56,8 @@ void TempoLimite::vigiar(int segundos) {
             qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
         if (fim_.wait_for(trava, milliseconds(250), [this] { return terminou_; })) return;
     }
-    std::fprintf(stderr,
-                 "pesagem-abate run: a estação não parou %d s depois do tempo limite; "
-                 "encerrada\n",
-                 kCarenciaSegundos);
+    escreverErro(traduzir("a estação não parou %1 s depois do tempo limite; encerrada")
+                     .arg(kCarenciaSegundos));
     std::fflush(nullptr);
     _exit(4);
 }
@@ -70,7 +80,7 @@ int Vigia::ladosPesadosHoje() {
 
 int Vigia::resultado(bool tempoEsgotado) {
     const int gravados = ladosPesadosHoje() - antes_;
-    QTextStream(stdout) << "lados gravados: " << gravados << Qt::endl;
+    QTextStream(stdout) << traduzir("lados gravados: %1").arg(gravados) << Qt::endl;
     return tempoEsgotado || (pararApos_ > 0 && gravados < pararApos_) ? 4 : 0;
 }
 
