@@ -128,11 +128,10 @@ QString TF_ProcessarContabilizacaoInconsistencia::textoLista() const {
 }
 
 std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::montarRelatorio() const {
-    QString html =
-        "<h3 align=center>" + tr("Relação Inconsistências Contabilização") + "</h3><p>" +
-        tr("Empresa:") + " " + sEmpresaContabil.toHtmlEscaped() + "&nbsp;&nbsp;&nbsp;" +
-        tr("Período:") + " " + sPeriodoContabil.toHtmlEscaped() +
-        "</p><table width=100% border=1 cellspacing=0 cellpadding=2><tr>";
+    QString html = "<h3 align=center>" + tr("Relação Inconsistências Contabilização") + "</h3><p>" +
+                   tr("Empresa:") + " " + sEmpresaContabil.toHtmlEscaped() + "&nbsp;&nbsp;&nbsp;" +
+                   tr("Período:") + " " + sPeriodoContabil.toHtmlEscaped() +
+                   "</p><table width=100% border=1 cellspacing=0 cellpadding=2><tr>";
     for (const Coluna& c : kColunas) html += "<th>" + tr(c.titulo) + "</th>";
     html += "</tr>";
     for (int l = 0; l < Q_Inconsistencia.RecordCount(); ++l) {

@@ -20,6 +20,9 @@ void TsiLangDispatcher::setActiveLanguage(int numero) {
     ativo_ = numero;
     traducao_.reset();  // one catalogue of the station at a time
     traducao_ = std::make_unique<TraducaoInstalada>(numero);
+    // Open screens read in the new language before the caller goes on, not at the next turn of
+    // the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void TcxLocalizer::carregar(const QString& arquivo, int idioma) {
@@ -31,13 +34,27 @@ void TcxLocalizer::carregar(const QString& arquivo, int idioma) {
 }
 
 QStringList TDataModule_Library::parametrosPadrao() {
-    return {"SERVER NAME=",        "USER NAME=",           "PASSWORD=",
-            "NET PROTOCOL=TNS",    "OPEN MODE=READ/WRITE", "SCHEMA CACHE SIZE=8",
-            "LANGDRIVER=BLLT1PT0", "SQLQRYMODE=SERVER",    "SQLPASSTHRU MODE=SHARED AUTOCOMMIT",
-            "SCHEMA CACHE TIME=-1", "MAX ROWS=-1",         "BATCH COUNT=200",
-            "ENABLE SCHEMA CACHE=FALSE", "SCHEMA CACHE DIR=", "ENABLE BCD=FALSE",
-            "ENABLE INTEGERS=FALSE", "LIST SYNONYMS=NONE", "ROWSET SIZE=20",
-            "BLOBS TO CACHE=6144", "BLOB SIZE=8192",       "DEFAULT COMPANY=1"};
+    return {"SERVER NAME=",
+            "USER NAME=",
+            "PASSWORD=",
+            "NET PROTOCOL=TNS",
+            "OPEN MODE=READ/WRITE",
+            "SCHEMA CACHE SIZE=8",
+            "LANGDRIVER=BLLT1PT0",
+            "SQLQRYMODE=SERVER",
+            "SQLPASSTHRU MODE=SHARED AUTOCOMMIT",
+            "SCHEMA CACHE TIME=-1",
+            "MAX ROWS=-1",
+            "BATCH COUNT=200",
+            "ENABLE SCHEMA CACHE=FALSE",
+            "SCHEMA CACHE DIR=",
+            "ENABLE BCD=FALSE",
+            "ENABLE INTEGERS=FALSE",
+            "LIST SYNONYMS=NONE",
+            "ROWSET SIZE=20",
+            "BLOBS TO CACHE=6144",
+            "BLOB SIZE=8192",
+            "DEFAULT COMPANY=1"};
 }
 
 TDataModule_Library::TDataModule_Library(const QString& pastaExecutavel) {
@@ -70,7 +87,9 @@ void configurarSessao(db::TDatabase& conexao) {
     e.ExecSQL();
 }
 
-void TDataModule_Library::Database1AfterConnect(db::TDatabase& conexao) { configurarSessao(conexao); }
+void TDataModule_Library::Database1AfterConnect(db::TDatabase& conexao) {
+    configurarSessao(conexao);
+}
 
 void TDataModule_Library::LocalAfterConnect(db::TDatabase& conexao) { configurarSessao(conexao); }
 

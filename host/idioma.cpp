@@ -9,19 +9,23 @@ namespace {
 // Qt's standard buttons of message boxes take their texts from these contexts; listed here so
 // that the catalogues carry them in the station's languages.
 [[maybe_unused]] const char* const kBotoesPadrao[] = {
-    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),     QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
-    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
-    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),  QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
-    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),   QT_TRANSLATE_NOOP("QGnomeTheme", "&Close"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"), QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),  QT_TRANSLATE_NOOP("QGnomeTheme", "&Close"),
 };
 }  // namespace
 
 QString codigoIdioma(int numero) {
     switch (numero) {
-        case 1: return QStringLiteral("pt_BR");
-        case 2: return QStringLiteral("es");
-        case 3: return QStringLiteral("en");
-        default: return {};
+        case 1:
+            return QStringLiteral("pt_BR");
+        case 2:
+            return QStringLiteral("es");
+        case 3:
+            return QStringLiteral("en");
+        default:
+            return {};
     }
 }
 

@@ -266,9 +266,9 @@ void lerEstacao(const Leitor& l, TParametrizacaoPeriferico& p) {
 
 // The texts read in the active language (context of the scale link, which shows them).
 QString problemaLinkBalanca(const TParametrizacaoPeriferico& p) {
-    const QString quem = QCoreApplication::translate("pesagem::ConexaoBalanca",
-                                                     "estação %1, empresa %2")
-                             .arg(p.estacao, QString::number(p.codigoEmpresa));
+    const QString quem =
+        QCoreApplication::translate("pesagem::ConexaoBalanca", "estação %1, empresa %2")
+            .arg(p.estacao, QString::number(p.codigoEmpresa));
     if (!p.Parametrizado)
         return QCoreApplication::translate(
                    "pesagem::ConexaoBalanca",

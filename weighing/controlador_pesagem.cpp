@@ -50,7 +50,8 @@ void ControladorPesagemAbate::FormCreate() {
     ajustarPaineisResumo();
     ecoTrace.criarClienteEcoTrace(vCodigoEmpresa, parametro("MODO_CLASSIFICACAO_FINAL"));
     etiquetas = std::make_unique<EtiquetasEstacao>(
-        EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico}, ui_);
+        EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico},
+        ui_);
 }
 
 void ControladorPesagemAbate::FormShow() {

@@ -64,7 +64,9 @@ void ControladorPesagemAbate::btnEstornarClick() {
     {
         db::Transacao t(db_);
         if (Q_UltimoPeso.asInteger("POSSUI_DUAS_BANDAS") != 2) {
-            db::TQuery r(db_, {}, "UPDATE registro_abate SET " + data + " = NULL WHERE id_carcaca_pesagem = :id");
+            db::TQuery r(
+                db_, {},
+                "UPDATE registro_abate SET " + data + " = NULL WHERE id_carcaca_pesagem = :id");
             r.setParam("id", id);
             r.ExecSQL();
             db::TQuery c(db_, {}, "DELETE FROM carcaca_pesagem WHERE id_carcaca_pesagem = :id");
@@ -83,14 +85,17 @@ void ControladorPesagemAbate::btnEstornarClick() {
                 return;
             }
             db::TQuery c(db_, {},
-                         QString("UPDATE carcaca_pesagem SET %1 = 0, %2 = NULL, id_classificacao_pesagem = :classe"
+                         QString("UPDATE carcaca_pesagem SET %1 = 0, %2 = NULL, "
+                                 "id_classificacao_pesagem = :classe"
                                  " WHERE id_carcaca_pesagem = :id")
-                             .arg(ladoA ? "peso1" : "peso2",
-                                  ladoA ? "sequencial_conta_corrente1" : "sequencial_conta_corrente2"));
+                             .arg(ladoA ? "peso1" : "peso2", ladoA ? "sequencial_conta_corrente1"
+                                                                   : "sequencial_conta_corrente2"));
             c.setParam("classe", Q_ClassifPeso.valor("ID_CLASSIFICACAO_PESAGEM"));
             c.setParam("id", id);
             c.ExecSQL();
-            db::TQuery r(db_, {}, "UPDATE registro_abate SET " + data + " = NULL WHERE id_carcaca_pesagem = :id");
+            db::TQuery r(
+                db_, {},
+                "UPDATE registro_abate SET " + data + " = NULL WHERE id_carcaca_pesagem = :id");
             r.setParam("id", id);
             r.ExecSQL();
         }

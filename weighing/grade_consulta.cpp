@@ -20,6 +20,7 @@ GradeConsulta::GradeConsulta(QAbstractItemModel* modelo, bool inteira, QWidget* 
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setTextElideMode(Qt::ElideNone);
     horizontalHeader()->setHighlightSections(false);
+    ajustarLinhas();
     connect(modelo, &QAbstractItemModel::modelReset, this, &GradeConsulta::conteudoMudou);
     connect(modelo, &QAbstractItemModel::layoutChanged, this, &GradeConsulta::conteudoMudou);
     connect(modelo, &QAbstractItemModel::rowsInserted, this, &GradeConsulta::conteudoMudou);
@@ -56,9 +57,18 @@ QSize GradeConsulta::sizeHint() const {
             inteira_ ? alturaConteudo() : QTableView::sizeHint().height()};
 }
 
+// Never narrower than its columns: a list scrolls through its rows, not sideways.
 QSize GradeConsulta::minimumSizeHint() const {
     if (inteira_) return {larguraConteudo(), horizontalHeader()->sizeHint().height() * 2};
-    return QTableView::minimumSizeHint();
+    return {larguraConteudo(), QTableView::minimumSizeHint().height()};
+}
+
+// Summary panels show every row, so their rows are as tall as the text and no taller.
+void GradeConsulta::ajustarLinhas() {
+    if (!inteira_) return;
+    const int altura = fontMetrics().height() + 6;
+    verticalHeader()->setMinimumSectionSize(altura);
+    verticalHeader()->setDefaultSectionSize(altura);
 }
 
 void GradeConsulta::conteudoMudou() {
@@ -74,7 +84,10 @@ void GradeConsulta::resizeEvent(QResizeEvent* e) {
 
 void GradeConsulta::changeEvent(QEvent* e) {
     QTableView::changeEvent(e);
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) conteudoMudou();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        ajustarLinhas();
+        conteudoMudou();
+    }
 }
 
 // Every column gets what it needs; spare width goes to the columns in proportion to their need.

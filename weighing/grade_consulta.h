@@ -31,6 +31,7 @@ protected:
 private:
     void conteudoMudou();
     void ajustarColunas();
+    void ajustarLinhas();
 
     bool inteira_;
     int larguraProjeto_ = 0;

@@ -54,7 +54,8 @@ void ControladorPesagemAbate::gravarPesagem() {
             return sairGravacao(true);
         }
         // Stored and committed: a label that fails is reported below and loses nothing.
-        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"));
+        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda,
+                                            Q_ProxRegistroAbate.asString("CRACHA"));
         stringbalanca.clear();
         stringbalancaLog.clear();
         pausa_leitura = false;
@@ -76,9 +77,10 @@ void ControladorPesagemAbate::gravarPesagem() {
                                           sequencia, Peso_Gravar);
         });
         pausa_leitura = true;
-        ui_.mensagem(tr(kTitulo),
-                     tr("Atenção! Problemas ao registrar peso desta carcaça!") + "\r" + mensagemDe(e),
-                     TipoMensagem::Erro);
+        ui_.mensagem(
+            tr(kTitulo),
+            tr("Atenção! Problemas ao registrar peso desta carcaça!") + "\r" + mensagemDe(e),
+            TipoMensagem::Erro);
         sinalizarErro();
         gridPrincipalCongelado = false;
         if (pesando()) btnIniciarPesagemClick();
@@ -102,7 +104,8 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
         if (!registroVinculado(idCarcaca)) return false;
         t.commit();
     } catch (const SemClassificacao&) {
-        ui_.mensagem(tr(kTitulo), tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
+        ui_.mensagem(tr(kTitulo),
+                     tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
                      TipoMensagem::Erro);
         throw Abortado();
     }
@@ -127,9 +130,8 @@ void ControladorPesagemAbate::prepararLinha(int banda) {
         throw Erro(tr("Registro de abate da sequência %1 não encontrado; nada foi gravado.")
                        .arg(lado.asString("SEQUENCIA_ABATE")));
     if (!registro.isNull(ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b"))
-        throw Erro(
-            tr("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
-                .arg(lado.asString("BANDA"), lado.asString("SEQUENCIA_ABATE")));
+        throw Erro(tr("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
+                       .arg(lado.asString("BANDA"), lado.asString("SEQUENCIA_ABATE")));
 
     Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", registro.valor("id_carcaca_pesagem"));
     Q_GravaPesagem.Open();
@@ -206,7 +208,8 @@ void ControladorPesagemAbate::carimbarRegistro(double idCarcaca) {
     q.setParam("id_registro_abate", Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
     q.ExecSQL();
     if (q.linhasAfetadas() != 1)
-        throw ErroBancoDados(tr("Registro de abate não encontrado ou já pesado; nada foi gravado."));
+        throw ErroBancoDados(
+            tr("Registro de abate não encontrado ou já pesado; nada foi gravado."));
 }
 
 bool ControladorPesagemAbate::registroVinculado(double idCarcaca) {

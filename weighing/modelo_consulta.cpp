@@ -18,7 +18,10 @@ QString formatarNumero(double valor, const QString& formato) {
 
 ModeloConsulta::ModeloConsulta(const db::TQuery& consulta, QList<ColunaGrade> colunas,
                                const char* contexto, QObject* pai)
-    : QAbstractTableModel(pai), consulta_(consulta), colunas_(std::move(colunas)), contexto_(contexto) {}
+    : QAbstractTableModel(pai),
+      consulta_(consulta),
+      colunas_(std::move(colunas)),
+      contexto_(contexto) {}
 
 void ModeloConsulta::retraduzir() {
     if (!colunas_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(colunas_.size()) - 1);
@@ -34,11 +37,11 @@ void ModeloConsulta::recarregar() {
             QStringList textos;
             for (const ColunaGrade& c : colunas_) {
                 const QVariant v = consulta_.valorEm(i, c.campo);
-                textos << (v.isNull()             ? QString()
-                           : c.formato.isEmpty()  ? (v.metaType().id() == QMetaType::Double
-                                                         ? QString::number(v.toDouble(), 'g', 15)
-                                                         : v.toString())
-                                                  : formatarNumero(db::comoNumero(v), c.formato));
+                textos << (v.isNull()            ? QString()
+                           : c.formato.isEmpty() ? (v.metaType().id() == QMetaType::Double
+                                                        ? QString::number(v.toDouble(), 'g', 15)
+                                                        : v.toString())
+                                                 : formatarNumero(db::comoNumero(v), c.formato));
             }
             linhas_ << textos;
             primeira_ << (temLinha && db::comoNumero(consulta_.valorEm(i, "LINHA")) == 1);
@@ -65,7 +68,12 @@ bool ModeloConsulta::canFetchMore(const QModelIndex& pai) const {
 
 void ModeloConsulta::fetchMore(const QModelIndex&) {
     // The query is reopened after the view has finished asking.
-    QMetaObject::invokeMethod(this, [this] { if (buscarMais) buscarMais(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (buscarMais) buscarMais();
+        },
+        Qt::QueuedConnection);
 }
 
 QVariant ModeloConsulta::headerData(int secao, Qt::Orientation orientacao, int papel) const {

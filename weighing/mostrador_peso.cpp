@@ -63,13 +63,19 @@ CoresStatus coresStatus(EstadoStatus estado) {
     // Each pair reads at a contrast of at least 5 to 1.
     const QColor amarelo(255, 221, 0), vermelho(200, 0, 0);
     switch (estado) {
-        case EstadoStatus::Aguardando: return {QColor(38, 50, 56), amarelo};
-        case EstadoStatus::Estabilizando: return {QColor(110, 44, 0), amarelo};
-        case EstadoStatus::Confirmando: return {QColor(13, 42, 110), amarelo};
-        case EstadoStatus::Confirmado: return {QColor(0, 90, 30), amarelo};
-        case EstadoStatus::Erro: return {QColor(255, 240, 240), vermelho};
+        case EstadoStatus::Aguardando:
+            return {QColor(38, 50, 56), amarelo};
+        case EstadoStatus::Estabilizando:
+            return {QColor(110, 44, 0), amarelo};
+        case EstadoStatus::Confirmando:
+            return {QColor(13, 42, 110), amarelo};
+        case EstadoStatus::Confirmado:
+            return {QColor(0, 90, 30), amarelo};
+        case EstadoStatus::Erro:
+            return {QColor(255, 240, 240), vermelho};
         case EstadoStatus::Vazio:
-        case EstadoStatus::Outro: break;
+        case EstadoStatus::Outro:
+            break;
     }
     return {QColor(38, 50, 56), amarelo};
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +42,38 @@ void pintar(QWidget* w, const QColor& fundo, const QColor& texto = QColor()) {
 
 bool semOperador() { return qEnvironmentVariable("PESAGEM_SEM_OPERADOR") == "1"; }
 
+// The summary panels side by side, as tall as their rows need; on a display too narrow for all
+// of them they scroll sideways together.
+class FaixaResumos : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        return {QScrollArea::sizeHint().width(), alturaNecessaria()};
+    }
+    QSize minimumSizeHint() const override {
+        return {QScrollArea::minimumSizeHint().width(), alturaNecessaria()};
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) updateGeometry();  // the panels' rows changed
+        return QScrollArea::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        updateGeometry();  // the sideways scroll bar may come or go
+    }
+
+private:
+    int alturaNecessaria() const {
+        if (!widget()) return 0;
+        int altura = widget()->sizeHint().height() + 2 * frameWidth();
+        if (widget()->minimumSizeHint().width() > width() - 2 * frameWidth())
+            altura += horizontalScrollBar()->sizeHint().height();
+        return altura;
+    }
+};
+
 // "WxH" of a picture of the screen, when one was asked for.
 QSize tamanhoCaptura() {
     const QStringList partes = qEnvironmentVariable("PESAGEM_CAPTURA_TAMANHO").split('x');
@@ -49,14 +82,16 @@ QSize tamanhoCaptura() {
 }
 }  // namespace
 
-TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui) : TF_Single_Form5(dono) {
+TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
+    : TF_Single_Form5(dono) {
     setObjectName("F_PesagemAbateNovo");
     if (!ui) {
         uiPropria_ = semOperador() ? std::make_unique<InterfaceUsuarioTexto>()
                                    : std::make_unique<InterfaceUsuarioQt>(this);
         ui = uiPropria_.get();
     }
-    controlador_ = std::make_unique<ControladorPesagemAbate>(db::Sessao::padrao().database("Data_Base"), *ui);
+    controlador_ =
+        std::make_unique<ControladorPesagemAbate>(db::Sessao::padrao().database("Data_Base"), *ui);
     definirFonte(Conteudo, 10, false);
     auto* leiaute = new QVBoxLayout(Conteudo);
     leiaute->setContentsMargins(6, 4, 6, 6);
@@ -68,7 +103,8 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui) : 
 
     auto& c = *controlador_;
     connect(&c, &ControladorPesagemAbate::estadoMudou, this, &TF_PesagemAbateNovo::atualizarEstado);
-    connect(&c, &ControladorPesagemAbate::listasReabertas, this, &TF_PesagemAbateNovo::atualizarListas);
+    connect(&c, &ControladorPesagemAbate::listasReabertas, this,
+            &TF_PesagemAbateNovo::atualizarListas);
     connect(&c, &ControladorPesagemAbate::fecharSolicitado, this, &QWidget::close);
     retraduzir();
     c.FormCreate();
@@ -142,7 +178,8 @@ QWidget* TF_PesagemAbateNovo::montarCabecalho() {
     const char* const titulos[] = {QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Ordem Compra"),
                                    QT_TR_NOOP("Data Abate"), QT_TR_NOOP("Lote"),
                                    QT_TR_NOOP("Pesagem")};
-    const QStringList campos = {"PECUARISTA", "ID_ORDEM_COMPRA_GADO", "DATA_ABATE", "LOTE", "ANDAMENTO_LOTE"};
+    const QStringList campos = {"PECUARISTA", "ID_ORDEM_COMPRA_GADO", "DATA_ABATE", "LOTE",
+                                "ANDAMENTO_LOTE"};
     for (int i = 0; i < campos.size(); ++i) {
         auto* t = titulo(titulos[i], w);
         pintar(t, Qt::white, QColor(90, 90, 90));
@@ -254,6 +291,7 @@ QWidget* TF_PesagemAbateNovo::montarPeso(QWidget* pai) {
     definirFonte(lblTara, 16, true);
     linhaTara->addStretch(1);
     linhaTara->addWidget(tituloTara);
+    linhaTara->addSpacing(10);
     linhaTara->addWidget(lblTara);
     p->addLayout(linhaTara);
     v->addWidget(painel, 1);
@@ -261,6 +299,7 @@ QWidget* TF_PesagemAbateNovo::montarPeso(QWidget* pai) {
     lblProximaCarcaca = new QLabel(coluna);
     lblProximaCarcaca->setObjectName("lblProximaCarcaca");
     lblProximaCarcaca->setAlignment(Qt::AlignCenter);
+    lblProximaCarcaca->setWordWrap(true);  // a narrow centre column takes it on two lines
     lblProximaCarcaca->setMargin(6);
     definirFonte(lblProximaCarcaca, 16, true);
     pintar(lblProximaCarcaca, QColor(225, 234, 250), kMarinho);
@@ -282,7 +321,8 @@ QWidget* TF_PesagemAbateNovo::montarResumos() {
     v->addWidget(lblResumo);
 
     // Panels that do not fit the width scroll sideways together rather than squeeze.
-    rolagemResumos_ = new QScrollArea(w);
+    rolagemResumos_ = new FaixaResumos(w);
+    rolagemResumos_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolagemResumos_->setObjectName("rolagemResumos");
     rolagemResumos_->setFrameShape(QFrame::NoFrame);
     rolagemResumos_->setWidgetResizable(true);
@@ -302,39 +342,53 @@ QWidget* TF_PesagemAbateNovo::montarResumos() {
         paineis_[p] = g;
     };
     painel(P::Classificacao, "pnlClassificacao", c.Q_Classificacao,
-           {{QT_TR_NOOP("Faixa Peso"), "Classificação", {}}, {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
+           {{QT_TR_NOOP("Faixa Peso"), "Classificação", {}},
+            {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
     painel(P::Especie, "pnlEspecie", c.Q_Media,
-           {{QT_TR_NOOP("Espécie"), "MEDIA", {}}, {QT_TR_NOOP("KG"), "KG", kFmt},
+           {{QT_TR_NOOP("Espécie"), "MEDIA", {}},
+            {QT_TR_NOOP("KG"), "KG", kFmt},
             {QT_TR_NOOP("@"), "ARROBA", kFmt}});
     painel(P::Nomenclatura, "pnlNomenclatura", c.Q_Nomenclatura,
-           {{QT_TR_NOOP("Classificação"), "NOMENCLATURA", {}}, {QT_TR_NOOP("Qtde."), "QUANTIDADE", {}},
+           {{QT_TR_NOOP("Classificação"), "NOMENCLATURA", {}},
+            {QT_TR_NOOP("Qtde."), "QUANTIDADE", {}},
             {QT_TR_NOOP("%"), "PERCENTUAL", {}}});
     painel(P::Resumo, "pnlResumo", c.Q_TotalLote,
-           {{QT_TR_NOOP("Totais"), "QUANTIDADE_LOTE", kFmt}, {QT_TR_NOOP("Pesadas"), "Pesadas", kFmt},
-            {QT_TR_NOOP("Graxaria"), "Graxaria", kFmt}, {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}});
+           {{QT_TR_NOOP("Totais"), "QUANTIDADE_LOTE", kFmt},
+            {QT_TR_NOOP("Pesadas"), "Pesadas", kFmt},
+            {QT_TR_NOOP("Graxaria"), "Graxaria", kFmt},
+            {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}});
     painel(P::Tipificacao, "pnlTipificacao", c.Q_Tipificacao,
            {{QT_TR_NOOP("Destino"), "Tipificação", {}}, {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
     painel(P::Sexo, "pnlSexo", c.Q_MediaSexo,
-           {{QT_TR_NOOP("Sexo"), "DESCRICAO", {}}, {QT_TR_NOOP("CB"), "CABECAS", kFmt},
-            {QT_TR_NOOP("KG"), "KG", kFmt}, {QT_TR_NOOP("KG/CB"), "MEDIA_KG", kFmt},
+           {{QT_TR_NOOP("Sexo"), "DESCRICAO", {}},
+            {QT_TR_NOOP("CB"), "CABECAS", kFmt},
+            {QT_TR_NOOP("KG"), "KG", kFmt},
+            {QT_TR_NOOP("KG/CB"), "MEDIA_KG", kFmt},
             {QT_TR_NOOP("@/CB"), "MEDIA_ARROBA", kFmt}});
 
-    auto* dia = new QVBoxLayout;
+    // At the right, the lot's totals over the day's, the same four columns one above the other:
+    // side by side they would not fit a 1366-pixel display.
+    auto* totais = new QWidget(Panel10);
+    totais->setObjectName("pnlTotais");
+    auto* dia = new QVBoxLayout(totais);
+    dia->setContentsMargins(0, 0, 0, 0);
     dia->setSpacing(2);
-    auto* tituloDia = titulo(QT_TR_NOOP("Resumo do Dia"), linhaWidget);
+    paineis_[P::Resumo]->setParent(totais);
+    dia->addWidget(paineis_[P::Resumo]);
+    auto* tituloDia = titulo(QT_TR_NOOP("Resumo do Dia"), totais);
     definirFonte(tituloDia, 10, true);
     dia->addWidget(tituloDia);
     grdResumoDia = grade(c.Q_TotalDia,
-                         {{QT_TR_NOOP("Totais"), "CABECAS", kFmt}, {QT_TR_NOOP("Pesadas"), "PESADAS", kFmt},
+                         {{QT_TR_NOOP("Totais"), "CABECAS", kFmt},
+                          {QT_TR_NOOP("Pesadas"), "PESADAS", kFmt},
                           {QT_TR_NOOP("Graxaria"), "GRAXARIA", kFmt},
                           {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}},
-                         true, linhaWidget);
+                         true, totais);
     grdResumoDia->setObjectName("grdResumoDia");
     dia->addWidget(grdResumoDia);
     dia->addStretch(1);
-    linha->addLayout(dia);
     rolagemResumos_->setWidget(linhaWidget);
-    v->addWidget(rolagemResumos_, 1);
+    v->addWidget(rolagemResumos_);
     return w;
 }
 
@@ -355,8 +409,9 @@ void TF_PesagemAbateNovo::aplicarPaineis() {
     }
     if (a.preenche < 0) h->addStretch(1);
     paineis_[ArranjoPaineis::Resumo]->setVisible(true);
-    paineis_[ArranjoPaineis::Resumo]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    h->addWidget(paineis_[ArranjoPaineis::Resumo]);  // the totals stay on the right
+    paineis_[ArranjoPaineis::Resumo]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grdResumoDia->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    h->addWidget(paineis_[ArranjoPaineis::Resumo]->parentWidget());  // the totals stay on the right
 }
 
 void TF_PesagemAbateNovo::retraduzir() {
@@ -380,10 +435,14 @@ EstadoStatus TF_PesagemAbateNovo::estadoStatus() const {
     const auto& c = *controlador_;
     if (c.mensagem.isEmpty()) return EstadoStatus::Vazio;
     if (c.mensagemErro) return EstadoStatus::Erro;
-    if (c.mensagem == ControladorPesagemAbate::tr("Aguardando Pesagem..")) return EstadoStatus::Aguardando;
-    if (c.mensagem == ControladorPesagemAbate::tr("Estabilizando Peso..")) return EstadoStatus::Estabilizando;
-    if (c.mensagem == ControladorPesagemAbate::tr("Confirmando Pesagem..")) return EstadoStatus::Confirmando;
-    if (c.mensagem == ControladorPesagemAbate::tr("Peso Confirmado!")) return EstadoStatus::Confirmado;
+    if (c.mensagem == ControladorPesagemAbate::tr("Aguardando Pesagem.."))
+        return EstadoStatus::Aguardando;
+    if (c.mensagem == ControladorPesagemAbate::tr("Estabilizando Peso.."))
+        return EstadoStatus::Estabilizando;
+    if (c.mensagem == ControladorPesagemAbate::tr("Confirmando Pesagem.."))
+        return EstadoStatus::Confirmando;
+    if (c.mensagem == ControladorPesagemAbate::tr("Peso Confirmado!"))
+        return EstadoStatus::Confirmado;
     return EstadoStatus::Outro;
 }
 
@@ -403,11 +462,12 @@ void TF_PesagemAbateNovo::atualizarEstado() {
     pintar(lblMensagem, cores.fundo, cores.texto);
     lblPesoLiquido->setText(c.lblPesoLiquido);
     // Stopped, the last reading is no live weight: it stays grey until weighing starts again.
-    const QColor cor = !c.pesando() ? QColor(85, 85, 85)
-                       : c.corPeso == ControladorPesagemAbate::CorPeso::Amarelo  ? QColor(255, 221, 0)
-                       : c.corPeso == ControladorPesagemAbate::CorPeso::Verde    ? QColor(0, 230, 64)
-                       : c.corPeso == ControladorPesagemAbate::CorPeso::Vermelho ? QColor(255, 40, 40)
-                                                                                  : QColor(235, 235, 235);
+    const QColor cor =
+        !c.pesando()                                              ? QColor(85, 85, 85)
+        : c.corPeso == ControladorPesagemAbate::CorPeso::Amarelo  ? QColor(255, 221, 0)
+        : c.corPeso == ControladorPesagemAbate::CorPeso::Verde    ? QColor(0, 230, 64)
+        : c.corPeso == ControladorPesagemAbate::CorPeso::Vermelho ? QColor(255, 40, 40)
+                                                                  : QColor(235, 235, 235);
     lblPesoLiquido->definirCor(cor);
     lblTara->setText(c.lblTara);
     lblResumo->setText(c.lblResumo);
@@ -416,7 +476,8 @@ void TF_PesagemAbateNovo::atualizarEstado() {
         modeloPrincipal_->recarregar();
     }
     for (ModeloConsulta* m : {modelos_.value(0), modeloPrincipal_})
-        if (m) emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
+        if (m)
+            emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
 }
 
 void TF_PesagemAbateNovo::atualizarListas() {
@@ -430,7 +491,8 @@ void TF_PesagemAbateNovo::atualizarListas() {
     for (const auto& [rotulo, campo] : cabecalho_) {
         QString texto;
         if (q.Active() && !q.IsEmpty())
-            texto = campo == "DATA_ABATE" ? q.asDate(campo).toString("dd/MM/yyyy") : q.asString(campo);
+            texto =
+                campo == "DATA_ABATE" ? q.asDate(campo).toString("dd/MM/yyyy") : q.asString(campo);
         rotulo->setText(texto);
     }
     lblResumo->setText(controlador_->lblResumo);
@@ -445,9 +507,13 @@ void TF_PesagemAbateNovo::atualizarProxima() {
         return;
     }
     auto campo = [&q](const char* nome) { return q.valorEm(0, nome).toString(); };
-    lblProximaCarcaca->setText(tr("Próxima: Lote %1 · Sequência %2 · Banda %3 · %4")
-                                   .arg(campo("NUMERO_LOTE"), campo("SEQUENCIA_ABATE"),
-                                        campo("BANDA"), campo("DESCRICAO_ESPECIE")));
+    QStringList partes = tr("Próxima: Lote %1 · Sequência %2 · Banda %3 · %4")
+                             .arg(campo("NUMERO_LOTE"), campo("SEQUENCIA_ABATE"), campo("BANDA"),
+                                  campo("DESCRICAO_ESPECIE"))
+                             .split(QStringLiteral(" · "));
+    // On two lines it breaks between the items, never inside one.
+    for (QString& parte : partes) parte.replace(' ', QChar::Nbsp);
+    lblProximaCarcaca->setText(partes.join(QStringLiteral(" · ")));
 }
 
 void TF_PesagemAbateNovo::showEvent(QShowEvent* e) {

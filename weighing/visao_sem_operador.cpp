@@ -17,11 +17,14 @@ const QString kFmt = QStringLiteral("#######0.0");
 void TF_PesagemAbateNovo::escreverResumo() {
     const auto& c = *controlador_;
     QTextStream out(stdout);
-    auto n = [](const db::TQuery& q, const char* campo) { return formatarNumero(q.asFloat(campo), kFmt); };
+    auto n = [](const db::TQuery& q, const char* campo) {
+        return formatarNumero(q.asFloat(campo), kFmt);
+    };
     if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
         out << tr("%1: totais %2, pesadas %3, graxaria %4, restantes %5")
-                   .arg(c.lblResumo, n(c.Q_TotalLote, "QUANTIDADE_LOTE"), n(c.Q_TotalLote, "Pesadas"),
-                        n(c.Q_TotalLote, "Graxaria"), n(c.Q_TotalLote, "RESTANTES"))
+                   .arg(c.lblResumo, n(c.Q_TotalLote, "QUANTIDADE_LOTE"),
+                        n(c.Q_TotalLote, "Pesadas"), n(c.Q_TotalLote, "Graxaria"),
+                        n(c.Q_TotalLote, "RESTANTES"))
             << Qt::endl;
     if (c.Q_TotalDia.Active() && !c.Q_TotalDia.IsEmpty())
         out << tr("Resumo do Dia: totais %1, pesadas %2, graxaria %3, restantes %4")
@@ -45,11 +48,13 @@ void TF_PesagemAbateNovo::prepararSemOperador() {
     });
     auto gravados = std::make_shared<int>(0);
     connect(&c, &ControladorPesagemAbate::ladoGravado, this,
-            [this, gravados, pararApos](const QString& lote, qint64 seq, const QString& banda, double peso, qint64 id) {
-                QTextStream(stdout) << tr("gravado: lote %1 sequência %2 banda %3 peso %4 kg carcaça %5")
-                                           .arg(lote, QString::number(seq), banda,
-                                                QString::number(peso, 'f', 1), QString::number(id))
-                                    << Qt::endl;
+            [this, gravados, pararApos](const QString& lote, qint64 seq, const QString& banda,
+                                        double peso, qint64 id) {
+                QTextStream(stdout)
+                    << tr("gravado: lote %1 sequência %2 banda %3 peso %4 kg carcaça %5")
+                           .arg(lote, QString::number(seq), banda, QString::number(peso, 'f', 1),
+                                QString::number(id))
+                    << Qt::endl;
                 if (pararApos > 0 && ++*gravados >= pararApos)
                     QTimer::singleShot(0, this, [this] {
                         capturarTela();
@@ -65,10 +70,12 @@ void TF_PesagemAbateNovo::capturarTela() {
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap imagem = grab();
     if (imagem.save(arquivo, "PNG"))
-        QTextStream(stdout) << tr("tela: %1 (%2x%3)").arg(arquivo).arg(imagem.width()).arg(imagem.height())
-                            << Qt::endl;
+        QTextStream(stdout)
+            << tr("tela: %1 (%2x%3)").arg(arquivo).arg(imagem.width()).arg(imagem.height())
+            << Qt::endl;
     else
-        QTextStream(stderr) << tr("Não foi possível gravar a imagem da tela em %1").arg(arquivo) << Qt::endl;
+        QTextStream(stderr) << tr("Não foi possível gravar a imagem da tela em %1").arg(arquivo)
+                            << Qt::endl;
 }
 
 }  // namespace pesagem

@@ -13,10 +13,19 @@ namespace pesagem::programa {
 
 namespace {
 // Carcasses the simulator presents: quick cycles, settled long enough to be read.
-const QStringList kSimulador = {"--tcp",  "0",   "--wait-client", "--weights",
+const QStringList kSimulador = {"--tcp",
+                                "0",
+                                "--wait-client",
+                                "--weights",
                                 "251.5,247.0,262.5,258.0,239.5,244.0,270.5,266.0",
-                                "--fps",  "20",  "--empty",       "0.4",
-                                "--settle", "0.4", "--hold",      "0.6"};
+                                "--fps",
+                                "20",
+                                "--empty",
+                                "0.4",
+                                "--settle",
+                                "0.4",
+                                "--hold",
+                                "0.6"};
 
 // The port the simulator listens on, from its "tcp N" line; 0 when it does not say.
 int portaDoSimulador(QProcess& p) {
@@ -50,6 +59,8 @@ PlantaCaptura::PlantaCaptura() {
     db::OpcoesDemo demo;
     demo.estacao = nomeEstacao();
     demo.portaBalanca = porta;
+    // The labels of the sides go to a file of the plant's folder: no printer needed.
+    demo.portaImpressora = pasta_.filePath("etiquetas.prn");
     const db::Configuracao cfg = db::Configuracao::carregar();
     db::TDatabase banco("captura");
     banco.configuracao = cfg;

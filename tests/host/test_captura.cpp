@@ -53,7 +53,8 @@ TEST(Captura, opcoesQueNaoServemDizemPorQue) {
     } casos[] = {
         {{"--screenshot", arquivo, "--size", "100x100"}, "--size"},
         {{"--screenshot", arquivo, "--size", "grande"}, "--size"},
-        {{"--screenshot", arquivo, "--database", "sqlite:" + pasta.filePath("p.db")}, "--screenshot"},
+        {{"--screenshot", arquivo, "--database", "sqlite:" + pasta.filePath("p.db")},
+         "--screenshot"},
         {{"--screenshot", arquivo, "--unattended"}, "--screenshot"},
     };
     for (const auto& c : casos) {

@@ -48,8 +48,8 @@ public:
 
     QSet<QString> textos;
     QList<QRegularExpression> modelos;
-    QSet<QString> fontes;    // every text as the code writes it
-    QStringList faltando;    // texts without a translation in this language
+    QSet<QString> fontes;  // every text as the code writes it
+    QStringList faltando;  // texts without a translation in this language
 
 private:
     void adicionar(const QString& t) {

@@ -23,8 +23,9 @@ using teste::TesteTela;
 namespace {
 
 // Labels that show data (names, numbers, dates), not texts of the program.
-const QSet<QString> kRotulosDeDados = {"PECUARISTA", "ID_ORDEM_COMPRA_GADO", "DATA_ABATE", "LOTE",
-                                       "ANDAMENTO_LOTE", "lblPesoLiquido", "lblTara"};
+const QSet<QString> kRotulosDeDados = {"PECUARISTA", "ID_ORDEM_COMPRA_GADO", "DATA_ABATE",
+                                       "LOTE",       "ANDAMENTO_LOTE",       "lblPesoLiquido",
+                                       "lblTara"};
 
 struct TextoVisivel {
     QString onde, texto;
@@ -34,8 +35,10 @@ struct TextoVisivel {
 QList<TextoVisivel> textosVisiveis(TF_PesagemAbateNovo& tela) {
     QList<TextoVisivel> textos{{"título", tela.windowTitle()}};
     for (QLabel* l : tela.findChildren<QLabel*>())
-        if (l->isVisibleTo(&tela) && !l->text().isEmpty() && !kRotulosDeDados.contains(l->objectName()))
-            textos.append({"rótulo " + l->objectName(), l->text()});
+        if (l->isVisibleTo(&tela) && !l->text().isEmpty() &&
+            !kRotulosDeDados.contains(l->objectName()))
+            textos.append(
+                {"rótulo " + l->objectName(), QString(l->text()).replace(QChar::Nbsp, ' ')});
     for (QAbstractButton* b : tela.findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(&tela)) continue;
         if (!b->text().isEmpty()) textos.append({"botão " + b->objectName(), b->text()});
@@ -73,7 +76,7 @@ TEST_P(Idiomas, nenhumTextoDaTelaFicaSemTraducao) {
         c.btnIniciarPesagemClick();
         c.despacharStringBalanca(quadro(0, true));
         c.despacharStringBalanca(quadro(250, true));  // a side recorded: status and summaries
-        ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), 1);
+        ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), idioma);  // one more each language
 
         const QList<TextoVisivel> textos = textosVisiveis(tela);
         for (const char* nome : {"lblMensagem", "lblProximaCarcaca", "lblResumo"})
@@ -110,8 +113,9 @@ TEST_P(Idiomas, telaAbertaMudaDeIdiomaComODespachante) {
     EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Start Weighing");
     EXPECT_EQ(tela.B_Sair->text(), "E&xit");
     EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(), "Sequence");
-    EXPECT_TRUE(tela.lblProximaCarcaca->text().startsWith("Next: Lot "));
+    EXPECT_TRUE(tela.lblProximaCarcaca->text().replace(QChar::Nbsp, ' ').startsWith("Next: Lot "));
     modulo->siLangDispatcher_Main.setActiveLanguage(1);
     EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Iniciar Pesagem");
-    EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(), "Sequência");
+    EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(),
+              "Sequência");
 }

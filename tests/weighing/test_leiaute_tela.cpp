@@ -19,7 +19,9 @@ namespace {
 // Contrast ratio of two colours as accessibility guidelines measure it (1 to 21).
 double contraste(const QColor& a, const QColor& b) {
     auto luminancia = [](const QColor& c) {
-        auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        auto canal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
     };
     const double la = luminancia(a), lb = luminancia(b);
@@ -51,7 +53,8 @@ protected:
     static void conferirRotulo(const QLabel* l) {
         if (!l->isVisible() || l->wordWrap()) return;
         // The weight's digits fit any room they get; they only need their smallest size.
-        const QSize precisa = qobject_cast<const MostradorPeso*>(l) ? l->minimumSizeHint() : l->sizeHint();
+        const QSize precisa =
+            qobject_cast<const MostradorPeso*>(l) ? l->minimumSizeHint() : l->sizeHint();
         EXPECT_GE(l->width(), precisa.width())
             << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
         EXPECT_GE(l->height(), precisa.height()) << l->objectName().toStdString();
@@ -84,8 +87,9 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
 
         // Toolbar: every control as wide as its text, side by side inside the bar.
         int direita = 0;
-        for (QWidget* w : {static_cast<QWidget*>(tela.btnIniciarPesagem), static_cast<QWidget*>(tela.btnEstornar),
-                           static_cast<QWidget*>(tela.B_Sair)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(tela.btnIniciarPesagem),
+              static_cast<QWidget*>(tela.btnEstornar), static_cast<QWidget*>(tela.B_Sair)}) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), w->fontMetrics().height()) << w->objectName().toStdString();
             const QRect r(w->mapTo(tela.ToolBar1, QPoint(0, 0)), w->size());
@@ -96,10 +100,12 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
 
         // Lot header, status, weight, tare and the next side.
         for (QLabel* l : tela.findChildren<QLabel*>()) conferirRotulo(l);
-        EXPECT_GE(tela.lblMensagem->height(), tela.lblMensagem->heightForWidth(tela.lblMensagem->width()));
+        EXPECT_GE(tela.lblMensagem->height(),
+                  tela.lblMensagem->heightForWidth(tela.lblMensagem->width()));
 
         // Lists: columns whole; the lists scroll through their rows.
-        for (QTableView* g : {static_cast<QTableView*>(tela.grdClassificadas), static_cast<QTableView*>(tela.grdPrincipal)})
+        for (QTableView* g : {static_cast<QTableView*>(tela.grdClassificadas),
+                              static_cast<QTableView*>(tela.grdPrincipal)})
             conferirColunas(g);
 
         // Summary panels: every column and every row in view, nothing scrolled away.
@@ -112,11 +118,14 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
             if (g == tela.grdClassificadas || g == tela.grdPrincipal || !g->isVisible()) continue;
             ++paineis;
             conferirColunas(g);
-            EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << g->objectName().toStdString();
-            EXPECT_LE(g->verticalHeader()->length(), g->viewport()->height()) << g->objectName().toStdString();
+            EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width())
+                << g->objectName().toStdString();
+            EXPECT_LE(g->verticalHeader()->length(), g->viewport()->height())
+                << g->objectName().toStdString();
             EXPECT_GT(g->model()->rowCount(), 0) << g->objectName().toStdString();
         }
-        EXPECT_EQ(paineis, 7);  // the demo shows all five breakdowns, the lot's and the day's totals
+        EXPECT_EQ(paineis,
+                  7);  // the demo shows all five breakdowns, the lot's and the day's totals
 
         // Read from a distance: the live weight's digits are the largest text on the screen.
         const int peso = tela.lblPesoLiquido->alturaDigitos();
@@ -169,9 +178,10 @@ TEST_P(LeiauteTela, coresDoStatusDoPainelEDoPeso) {
     EXPECT_EQ(tela.estadoStatus(), EstadoStatus::Erro);
     guardar();
     EXPECT_EQ(textoStatus(), QColor(200, 0, 0));  // red
-    EXPECT_EQ(QSet<QRgb>({fundos[EstadoStatus::Aguardando].rgb(), fundos[EstadoStatus::Estabilizando].rgb(),
-                          fundos[EstadoStatus::Confirmando].rgb(), fundos[EstadoStatus::Confirmado].rgb(),
-                          fundos[EstadoStatus::Erro].rgb()})
+    EXPECT_EQ(QSet<QRgb>({fundos[EstadoStatus::Aguardando].rgb(),
+                          fundos[EstadoStatus::Estabilizando].rgb(),
+                          fundos[EstadoStatus::Confirmando].rgb(),
+                          fundos[EstadoStatus::Confirmado].rgb(), fundos[EstadoStatus::Erro].rgb()})
                   .size(),
               5);
     for (auto it = fundos.begin(); it != fundos.end(); ++it) {
