@@ -1,6 +1,7 @@
 // The register path: the layout's fields become a SELECT over the layout SQL; each result row
 // gives one line per register, written to a temporary file that printer output then sends. A
 // field of hexadecimal UTF-16 text ("U") switches to direct mode: the text itself is sent.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,12 @@
 namespace pesagem {
 
 namespace {
-const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
+const char* const kAdvertencia =
+    QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", ".:: Advertência ::.");
+
+QString traduzir(const char* texto) {
+    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
+}
 
 const char* const kSqlCampos =
     "/*PRG #8214*/ SELECT R.ORDEM ORDEM_REGISTRO, R.FIXO, C.ID_LAYOUT_EXP_CAMPO,"
@@ -162,9 +168,11 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
     try {
         arquivo = nomeArquivoTemporario(e.numeroCaixa);
         if (layout.ativo == 0) {
-            ui_.mensagem(kAdvertencia,
-                         "O Layout Informado(" + numeroLayout(layout.id) +
-                             ") encontra-se inativo! Por favor, verifique!",
+            ui_.mensagem(traduzir(kAdvertencia),
+                         QCoreApplication::translate(
+                             "pesagem::TImprimeEtqClass",
+                             "O Layout Informado(%1) encontra-se inativo! Por favor, verifique!")
+                             .arg(numeroLayout(layout.id)),
                          TipoMensagem::Aviso);
             throw Abortado();
         }
@@ -192,12 +200,17 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
         for (const QString& p : parametros) geracao.setParam(p, consultaLayout.param(p));
         geracao.Open();
         if (geracao.IsEmpty()) {
-            QString texto = "Etiqueta não impressa, faça a pesagem novamente.Layout (" +
-                            numeroLayout(layout.id) + ") ! Parametros: ";
+            QString texto = QCoreApplication::translate(
+                                "pesagem::TImprimeEtqClass",
+                                "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! "
+                                "Parametros: ")
+                                .arg(numeroLayout(layout.id));
             for (const QString& p : parametros)
                 texto += p + " = " + textoValor(consultaLayout.param(p)) + "\r";
-            texto += "Total parametros: " + QString::number(parametros.size());
-            ui_.mensagem(kAdvertencia, texto, TipoMensagem::Aviso);
+            texto +=
+                QCoreApplication::translate("pesagem::TImprimeEtqClass", "Total parametros: %1")
+                    .arg(parametros.size());
+            ui_.mensagem(traduzir(kAdvertencia), texto, TipoMensagem::Aviso);
             finalizado = true;
         } else {
             temporario.setFileName(arquivo);
@@ -210,9 +223,11 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
     } catch (const std::exception& erro) {
         if (!finalizado) finalizar();
         resultado = false;
-        ui_.mensagem(kAdvertencia,
-                     "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r" +
-                         numeroLayout(layout.id) + " - " + layout.descricao + "!\r\r" +
+        ui_.mensagem(traduzir(kAdvertencia),
+                     QCoreApplication::translate(
+                         "pesagem::TImprimeEtqClass",
+                         "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") +
+                         "\r" + numeroLayout(layout.id) + " - " + layout.descricao + "!\r\r" +
                          mensagemDe(erro),
                      TipoMensagem::Aviso);
     }

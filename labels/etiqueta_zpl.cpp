@@ -1,5 +1,7 @@
 // Template printing: the layout's ZPL for the workstation's printer resolution, filled once per
 // row of the layout's query, each filled text one label.
+#include <QCoreApplication>
+
 #include "codificacao.h"
 #include "db/consulta.h"
 #include "db/erros.h"
@@ -20,10 +22,16 @@ bool TImprimeEtqClass::imprimirEtiquetaZPL(const TParametrosEtiquetaList& lista,
     l.Open();
     const QString numero = numeroLayout(idLayout);
     if (l.IsEmpty())
-        throw Erro("Layout Etiqueta (" + numero + ") não localizado. Por favor verifique.");
+        throw Erro(
+            QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                        "Layout Etiqueta (%1) não localizado. Por favor verifique.")
+                .arg(numero));
     if (l.asString("SQL").trimmed().isEmpty())
-        throw Erro("O campo Comando SQL do Layout Etiqueta (" + numero +
-                   ") está vazio. Por favor verifique.");
+        throw Erro(
+            QCoreApplication::translate(
+                "pesagem::TImprimeEtqClass",
+                "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
+                .arg(numero));
     const struct {
         const char* codigo;
         const char* coluna;
@@ -36,8 +44,10 @@ bool TImprimeEtqClass::imprimirEtiquetaZPL(const TParametrosEtiquetaList& lista,
         if (resolucao != r.codigo) continue;
         modelo = l.asString(r.coluna);
         if (modelo.trimmed().isEmpty())
-            throw Erro(QString("O campo Código ZPL %1 do Layout Etiqueta (").arg(r.dpi) + numero +
-                       ") está vazio. Por favor verifique.");
+            throw Erro(QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                                   "O campo Código ZPL %1 do Layout Etiqueta (%2) "
+                                                   "está vazio. Por favor verifique.")
+                           .arg(r.dpi, numero));
     }
     db::TQuery q(banco(), "Q_EtiquetaZPL", sqlFixa.isEmpty() ? l.asString("SQL") : sqlFixa);
     vincularParametrosTemplate(q, lista, idLayout);

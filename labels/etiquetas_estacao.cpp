@@ -1,5 +1,7 @@
 #include "etiquetas_estacao.h"
 
+#include <QCoreApplication>
+
 #include "db/consulta.h"
 #include "host/interface_usuario.h"
 #include "scale/parametros_periferico.h"
@@ -7,7 +9,13 @@
 namespace pesagem {
 
 namespace {
-const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
+const char* const kAdvertencia =
+    QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", ".:: Advertência ::.");
+
+// The boxes read in the station's language.
+QString traduzir(const char* texto) {
+    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
+}
 
 int numeroBanda(const QString& banda) { return banda == "A" ? 1 : 2; }
 }  // namespace
@@ -44,26 +52,36 @@ void EtiquetasEstacao::configurarEtiquetasClassificacao(double idCarcacaPesagem)
     vImpressaoEtq.idCarcacaPesagem = idCarcacaPesagem;
     vImpressaoEtq.Config[0].Porta = porta1;
     vImpressaoEtq.Config[1].Porta = porta2;
-    const QString estacao =
-        " não informada nos parâmetros da Estação de Trabalho " + tela_.vNomeTerminal;
     if (porta1.isEmpty())
-        return ui_.mensagem(kAdvertencia, "Atenção! Porta Impressora#1" + estacao,
+        return ui_.mensagem(traduzir(kAdvertencia),
+                            QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                                        "Atenção! Porta Impressora#1 não informada "
+                                                        "nos parâmetros da Estação de Trabalho %1")
+                                .arg(tela_.vNomeTerminal),
                             TipoMensagem::Aviso);
     if (porta2.isEmpty())
-        return ui_.mensagem(kAdvertencia, "Atenção! Porta Impressora#2" + estacao,
+        return ui_.mensagem(traduzir(kAdvertencia),
+                            QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                                        "Atenção! Porta Impressora#2 não informada "
+                                                        "nos parâmetros da Estação de Trabalho %1")
+                                .arg(tela_.vNomeTerminal),
                             TipoMensagem::Aviso);
     if (q.IsEmpty() || q.isNull("LAYOUT_ETIQUETA_CLASSIFICACAO"))
         return ui_.mensagem(
-            kAdvertencia,
-            "É necessário informar o layout de etiqueta na aba \"Classificação Final\" no programa "
-            "\"Parâmetros Compra de Gado\" !",
+            traduzir(kAdvertencia),
+            QCoreApplication::translate(
+                "pesagem::TImprimeEtqClass",
+                "É necessário informar o layout de etiqueta na aba \"Classificação Final\" no "
+                "programa \"Parâmetros Compra de Gado\" !"),
             TipoMensagem::Aviso);
     if (parametro("LAYOUT_ATIVO") == 0)
         return ui_.mensagem(
-            kAdvertencia,
-            "O Layout (" + q.asString("LAYOUT_ETIQUETA_CLASSIFICACAO") +
-                ") parametrizado na aba \"Classificação Final\" no programa \"Parâmetros Compra de "
-                "Gado\", está \"Inativo\" ",
+            traduzir(kAdvertencia),
+            QCoreApplication::translate(
+                "pesagem::TImprimeEtqClass",
+                "O Layout (%1) parametrizado na aba \"Classificação Final\" no programa "
+                "\"Parâmetros Compra de Gado\", está \"Inativo\" ")
+                .arg(q.asString("LAYOUT_ETIQUETA_CLASSIFICACAO")),
             TipoMensagem::Aviso);
     vImpressaoEtq.ImpressaoSimultanea = parametro("UTILIZA_ETIQUETAS_SIMULTANEAS") == 1;
     auto pecas = [this](const char* impressora) {

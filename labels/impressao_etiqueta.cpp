@@ -2,6 +2,7 @@
 // classification labels of one side on the workstation's two printers.
 #include "impressao_etiqueta.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "codificacao.h"
@@ -16,8 +17,14 @@
 namespace pesagem {
 
 namespace {
-const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
-const QString kErro = QStringLiteral("Pesagem Abate");
+const char* const kAdvertencia =
+    QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", ".:: Advertência ::.");
+const char* const kErro = QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", "Pesagem Abate");
+
+// The boxes read in the station's language.
+QString traduzir(const char* texto) {
+    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
+}
 
 const char* const kSqlLayout =
     "/*PRG #8214*/ SELECT L.ID_LAYOUT_EXP, L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA,"
@@ -48,9 +55,10 @@ bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta) {
     q.setParam("ID_LAYOUT", etiqueta.idLayoutImpressao);
     q.Open();
     if (q.IsEmpty()) {
-        ui_.mensagem(kAdvertencia,
-                     "Verifique a existência do Layout Informado(" +
-                         numeroLayout(etiqueta.idLayoutImpressao) + ")!",
+        ui_.mensagem(traduzir(kAdvertencia),
+                     QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                                 "Verifique a existência do Layout Informado(%1)!")
+                         .arg(numeroLayout(etiqueta.idLayoutImpressao)),
                      TipoMensagem::Aviso);
         throw Abortado();
     }
@@ -71,7 +79,11 @@ bool TImprimeEtqClass::imprimirTemplate(const TEtiqueta& etiqueta, const LinhaLa
         return imprimirEtiquetaZPL(lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao,
                                    etiqueta.idLayoutImpressao);
     } catch (const std::exception& e) {
-        ui_.mensagem(kErro, "Erro ao Imprimir Etiqueta " + mensagemDe(e), TipoMensagem::Erro);
+        ui_.mensagem(
+            traduzir(kErro),
+            QCoreApplication::translate("pesagem::TImprimeEtqClass", "Erro ao Imprimir Etiqueta %1")
+                .arg(mensagemDe(e)),
+            TipoMensagem::Erro);
         return false;
     }
 }

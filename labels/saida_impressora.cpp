@@ -1,5 +1,6 @@
 #include "saida_impressora.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -30,7 +31,9 @@ DestinoImpressora resolverSemTabela(const QString& porta, OperacaoImpressao oper
 }
 
 QString mensagemPorta(const QString& porta) {
-    return "Problemas ao abrir conexão com a porta " + porta + " da impressora !";
+    return QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                       "Problemas ao abrir conexão com a porta %1 da impressora !")
+        .arg(porta);
 }
 
 void escreverNaPorta(const QString& texto, const QString& porta, OperacaoImpressao operacao,
@@ -110,13 +113,19 @@ bool enviarArquivoImpressora(const QString& arquivo, const QString& porta,
     {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
-            throw Erro("Problemas ao acessar o arquivo de impressão \"" + arquivo + "\"!");
+            throw Erro(
+                QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                            "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                    .arg(arquivo));
         try {
             const QString texto = dePaginaCodigo(f.readAll(), config.paginaCodigo);
             static const QRegularExpression fimLinha("\r\n|\r|\n");
             unido = texto.split(fimLinha).join(QString());
         } catch (const std::exception&) {
-            throw Erro("Problemas ao acessar o arquivo de impressão \"" + arquivo + "\"!");
+            throw Erro(
+                QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                            "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                    .arg(arquivo));
         }
     }
     if (unido.isEmpty()) return true;

@@ -1,5 +1,7 @@
 #include "estacao_ecotrace.h"
 
+#include <QCoreApplication>
+
 #include "autenticacao.h"
 #include "backend.h"
 #include "conexao.h"
@@ -157,8 +159,10 @@ void EcoTraceEstacao::enviarPendentes(const std::function<void(const QString&)>&
     if (!oLEcoTrace) return;
     bool avisou = false;
     while (!oLEcoTrace->esperarEnvio(100)) {
-        exibirMensagem(QString("Enviando à rastreabilidade: %1 evento(s) pendente(s)...")
-                           .arg(oLEcoTrace->pendentes()));
+        exibirMensagem(
+            QCoreApplication::translate("pesagem::EcoTraceEstacao",
+                                        "Enviando à rastreabilidade: %1 evento(s) pendente(s)...")
+                .arg(oLEcoTrace->pendentes()));
         avisou = true;
     }
     if (avisou) exibirMensagem(QString());

@@ -13,6 +13,12 @@
 namespace pesagem::programa {
 
 namespace {
+const char* const kTempoEsgotado =
+    QT_TRANSLATE_NOOP("pesagem::programa::Vigia", "tempo limite de %1 s atingido");
+const char* const kNaoParou = QT_TRANSLATE_NOOP(
+    "pesagem::programa::Vigia", "a estação não parou %1 s depois do tempo limite; encerrada");
+const char* const kGravados = QT_TRANSLATE_NOOP("pesagem::programa::Vigia", "lados gravados: %1");
+
 // The unattended output reads in the station's language too.
 QString traduzir(const char* texto) {
     return QCoreApplication::translate("pesagem::programa::Vigia", texto);
@@ -48,7 +54,7 @@ void TempoLimite::vigiar(int segundos) {
     std::unique_lock trava(mutex_);
     if (fim_.wait_for(trava, seconds(segundos), [this] { return terminou_; })) return;
     esgotado_ = true;
-    escreverErro(traduzir("tempo limite de %1 s atingido").arg(segundos));
+    escreverErro(traduzir(kTempoEsgotado).arg(segundos));
     // Asked again while waiting: a screen that was still opening closes once it shows.
     const auto prazo = steady_clock::now() + seconds(kCarenciaSegundos);
     while (steady_clock::now() < prazo) {
@@ -56,8 +62,7 @@ void TempoLimite::vigiar(int segundos) {
             qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
         if (fim_.wait_for(trava, milliseconds(250), [this] { return terminou_; })) return;
     }
-    escreverErro(traduzir("a estação não parou %1 s depois do tempo limite; encerrada")
-                     .arg(kCarenciaSegundos));
+    escreverErro(traduzir(kNaoParou).arg(kCarenciaSegundos));
     std::fflush(nullptr);
     _exit(4);
 }
@@ -80,7 +85,7 @@ int Vigia::ladosPesadosHoje() {
 
 int Vigia::resultado(bool tempoEsgotado) {
     const int gravados = ladosPesadosHoje() - antes_;
-    QTextStream(stdout) << traduzir("lados gravados: %1").arg(gravados) << Qt::endl;
+    QTextStream(stdout) << traduzir(kGravados).arg(gravados) << Qt::endl;
     return tempoEsgotado || (pararApos_ > 0 && gravados < pararApos_) ? 4 : 0;
 }
 

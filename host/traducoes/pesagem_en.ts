@@ -166,6 +166,13 @@
     </message>
 </context>
 <context>
+    <name>pesagem::EcoTraceEstacao</name>
+    <message>
+        <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
+        <translation>Sending to traceability: %1 pending event(s)...</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::InterfaceUsuarioTexto</name>
     <message>
         <source>Não</source>
@@ -471,10 +478,85 @@
     </message>
 </context>
 <context>
+    <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The Layout Given(%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation>Total parameters: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error Printing Label. Check the Print Layout!</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code %1 field of Label Layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho %1</source>
+        <translation>Attention! Printer#1 Port not given in the parameters of Workstation %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho %1</source>
+        <translation>Attention! Printer#2 Port not given in the parameters of Workstation %1</translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout de etiqueta na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot; !</source>
+        <translation>The label layout must be given on the &quot;Final Classification&quot; tab of the &quot;Cattle Purchase Parameters&quot; program!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) parametrizado na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot;, está &quot;Inativo&quot; </source>
+        <translation>The Layout (%1) set on the &quot;Final Classification&quot; tab of the &quot;Cattle Purchase Parameters&quot; program is &quot;Inactive&quot; </translation>
+    </message>
+    <message>
+        <source>Pesagem Abate</source>
+        <translation>Slaughter Weighing</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the Layout Given(%1) exists!</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta %1</source>
+        <translation>Error Printing Label %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>Problems accessing the print file &quot;%1&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::programa::Vigia</name>
     <message>
         <source>tempo limite de %1 s atingido</source>
         <translation>time limit of %1 s reached</translation>
+    </message>
+    <message>
+        <source>a estação não parou %1 s depois do tempo limite; encerrada</source>
+        <translation>the station did not stop %1 s after the time limit; ended</translation>
     </message>
     <message>
         <source>lados gravados: %1</source>

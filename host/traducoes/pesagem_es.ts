@@ -166,6 +166,13 @@
     </message>
 </context>
 <context>
+    <name>pesagem::EcoTraceEstacao</name>
+    <message>
+        <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
+        <translation>Enviando a la trazabilidad: %1 evento(s) pendiente(s)...</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::InterfaceUsuarioTexto</name>
     <message>
         <source>Não</source>
@@ -471,10 +478,85 @@
     </message>
 </context>
 <context>
+    <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation>Total parámetros: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Diseño de Impresión!</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Diseño de Etiqueta (%1) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 del Diseño de Etiqueta (%2) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho %1</source>
+        <translation>¡Atención! Puerto Impresora#1 no informado en los parámetros de la Estación de Trabajo %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho %1</source>
+        <translation>¡Atención! Puerto Impresora#2 no informado en los parámetros de la Estación de Trabajo %1</translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout de etiqueta na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot; !</source>
+        <translation>¡Es necesario informar el diseño de etiqueta en la pestaña &quot;Clasificación Final&quot; del programa &quot;Parámetros Compra de Ganado&quot;!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) parametrizado na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot;, está &quot;Inativo&quot; </source>
+        <translation>El Diseño (%1) configurado en la pestaña &quot;Clasificación Final&quot; del programa &quot;Parámetros Compra de Ganado&quot; está &quot;Inactivo&quot; </translation>
+    </message>
+    <message>
+        <source>Pesagem Abate</source>
+        <translation>Pesaje de Faena</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Diseño Informado(%1)!</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta %1</source>
+        <translation>Error al Imprimir Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::programa::Vigia</name>
     <message>
         <source>tempo limite de %1 s atingido</source>
         <translation>tiempo límite de %1 s alcanzado</translation>
+    </message>
+    <message>
+        <source>a estação não parou %1 s depois do tempo limite; encerrada</source>
+        <translation>la estación no se detuvo %1 s después del tiempo límite; terminada</translation>
     </message>
     <message>
         <source>lados gravados: %1</source>

@@ -166,6 +166,13 @@
     </message>
 </context>
 <context>
+    <name>pesagem::EcoTraceEstacao</name>
+    <message>
+        <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::InterfaceUsuarioTexto</name>
     <message>
         <source>Não</source>
@@ -471,9 +478,84 @@
     </message>
 </context>
 <context>
+    <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout de etiqueta na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Layout (%1) parametrizado na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot;, está &quot;Inativo&quot; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesagem Abate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::programa::Vigia</name>
     <message>
         <source>tempo limite de %1 s atingido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a estação não parou %1 s depois do tempo limite; encerrada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -119,3 +119,36 @@ TEST_P(Idiomas, telaAbertaMudaDeIdiomaComODespachante) {
     EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(),
               "Sequência");
 }
+
+// The boxes of the label rules read in the language too; language 1 keeps the texts as written.
+TEST_P(Idiomas, avisosDasEtiquetasNoIdioma) {
+    executar(
+        "UPDATE parametros SET utiliza_etiquetas_simultaneas = 1, "
+        "local_imp_etq_rastreabilidade = 1, modo_classificacao_final = 0");
+    const QString aviso =
+        "Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de "
+        "Trabalho " +
+        nomeEstacao();
+    const QMap<int, QPair<QString, QString>> esperados = {
+        {1, {".:: Advertência ::.", aviso}},
+        {2,
+         {".:: Advertencia ::.",
+          "¡Atención! Puerto Impresora#1 no informado en los parámetros de la Estación de "
+          "Trabajo " +
+              nomeEstacao()}},
+        {3,
+         {".:: Warning ::.",
+          "Attention! Printer#1 Port not given in the parameters of Workstation " + nomeEstacao()}},
+    };
+    for (auto it = esperados.begin(); it != esperados.end(); ++it) {
+        SCOPED_TRACE(it.key());
+        modulo->siLangDispatcher_Main.setActiveLanguage(it.key());
+        ui.caixas.clear();
+        TF_PesagemAbateNovo tela(nullptr, &ui);
+        tela.show();
+        ASSERT_EQ(ui.caixas.size(), 1);
+        EXPECT_EQ(ui.caixas[0].titulo, it.value().first);
+        EXPECT_EQ(ui.caixas[0].texto, it.value().second);
+    }
+    modulo->siLangDispatcher_Main.setActiveLanguage(1);
+}
