@@ -44,7 +44,7 @@ TEST_P(BibliotecaReal, sessaoDoHospedeiroTelaNaoModalLibExitEDescarga) {
         EXPECT_EQ(nomesNaTabela(), QStringList{"*BDE*USER NAME"});
 
         so.Ex_F_PesagemAbateNovo(0, 0);
-        tela = janelaVisivel("Pesagem Abate");
+        tela = janelaVisivel("Slaughter Weighing");  // in the host's language 3
         ASSERT_NE(tela, nullptr);
         so.LibExit();
         EXPECT_FALSE(tela.isNull());  // LibExit does not free a non-modal screen
