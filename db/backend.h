@@ -25,6 +25,9 @@ public:
     virtual void configurar(QSqlDatabase& db, const UrlBanco& url, const QString& senha) const = 0;
     // Runs on every connection this process opens itself, right after it opens.
     virtual void prepararConexao(QSqlDatabase& db) const = 0;
+    // After a statement failed with the given error code (empty when not known): false when the
+    // connection itself is gone, not just the statement.
+    virtual bool conexaoViva(QSqlDatabase& db, const QString& codigoErro) const = 0;
     // Runs on a connection adopted from a host: only what the station's SQL cannot run without.
     virtual void adotarConexao(QSqlDatabase& db) const = 0;
     // The log-in of a session the station opens: where the database has the session role, the

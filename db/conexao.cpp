@@ -12,9 +12,12 @@
 #include <QThread>
 #include <QUuid>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "backend.h"
+#include "consulta.h"
 #include "erros.h"
 #include "url.h"
 
@@ -24,6 +27,10 @@ TDatabase::TDatabase(QString alias)
     : DatabaseName(std::move(alias)), thread_(QThread::currentThread()) {}
 
 TDatabase::~TDatabase() {
+    {
+        QMutexLocker trava(&mutexConsultas_);
+        for (TQuery* q : std::as_const(consultas_)) q->db_ = nullptr;
+    }
     Close();
     Sessao::padrao().remover(this);
 }
@@ -81,6 +88,7 @@ void TDatabase::adotar(const QSqlDatabase& handle) {
     adotado_ = true;
     recusa_.clear();
     ultimaFalha_.clear();
+    perdida_ = false;
     ++geracao_;
 }
 
@@ -95,10 +103,12 @@ void TDatabase::Close() {
     }
     conectado_ = false;
     adotado_ = false;
+    perdida_ = false;
     backend_ = nullptr;
 }
 
 QSqlDatabase& TDatabase::conexao() {
+    if (perdida_) throw ConexaoPerdida(motivoPerda_);
     if (!conectado_) Open();
     return db_;
 }
@@ -129,6 +139,117 @@ QString TDatabase::textoErro(const QSqlError& erro) {
     if (!conectado_ || db_.isOpen()) return db::textoErro(erro, db_);
     return "A conexão com o banco de dados não está aberta" +
            (ultimaFalha_.isEmpty() ? QString(".") : "; a última falha foi: " + ultimaFalha_);
+}
+
+QString TDatabase::destino() const {
+    if (db_.isValid()) {
+        if (db_.driverName() == QStringLiteral("QSQLITE")) return db_.databaseName();
+        return db_.hostName() + ":" + QString::number(db_.port()) + "/" + db_.databaseName();
+    }
+    try {
+        const UrlBanco url = urlBanco();
+        if (url.tipo == UrlBanco::Tipo::SQLite) return url.caminho;
+        return url.host + ":" + QString::number(url.porta) + "/" + url.banco;
+    } catch (const std::exception&) {
+        return DatabaseName;
+    }
+}
+
+UrlBanco TDatabase::urlBanco() const {
+    QString endereco = parametro("SERVER NAME").trimmed();
+    if (endereco.isEmpty()) endereco = configuracao.urlBanco;
+    return UrlBanco::ler(endereco);
+}
+
+QPair<QString, int> TDatabase::servidorRede() const {
+    if (db_.isValid()) {
+        if (db_.driverName() == QStringLiteral("QSQLITE") || db_.hostName().startsWith('/'))
+            return {};
+        return {db_.hostName(), db_.port() > 0 ? db_.port() : 5432};
+    }
+    try {
+        const UrlBanco url = urlBanco();
+        if (url.tipo == UrlBanco::Tipo::SQLite || url.host.startsWith('/')) return {};
+        return {url.host, url.porta};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TDatabase::verificarFalha(const QString& erro, const QString& codigo) {
+    if (perdida_) throw ConexaoPerdida(motivoPerda_);
+    if (!conectado_ || !backend_ || backend_->conexaoViva(db_, codigo)) return;
+    marcarPerdida(erro);
+    throw ConexaoPerdida(motivoPerda_);
+}
+
+namespace {
+// Statements prepared on a connection that is gone cannot be freed on it; the driver says so for
+// each one, which would only repeat the loss already announced. The filter is installed once and
+// silences only the thread that is dropping them: two connections may be lost at the same moment.
+thread_local bool calandoLiberacao = false;
+QtMessageHandler anterior = nullptr;
+void calarLiberacao(QtMsgType tipo, const QMessageLogContext& ctx, const QString& texto) {
+    if (calandoLiberacao && texto.startsWith(QLatin1String("Unable to free statement"))) return;
+    if (anterior)
+        anterior(tipo, ctx, texto);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, texto)));
+}
+}  // namespace
+
+void TDatabase::marcarPerdida(const QString& motivo) {
+    perdida_ = true;
+    const QString erro = motivo.trimmed().isEmpty() ? QStringLiteral("conexão encerrada") : motivo;
+    motivoPerda_ = destino() + ": " + erro.trimmed();
+    static std::once_flag filtro;
+    std::call_once(filtro, [] { anterior = qInstallMessageHandler(calarLiberacao); });
+    // Each statement is dropped now, while the dead connection cannot run anything: freed later
+    // on the reopened connection, inside a transaction, the failure would abort that transaction.
+    {
+        QMutexLocker trava(&mutexConsultas_);
+        calandoLiberacao = true;
+        for (TQuery* q : std::as_const(consultas_)) q->q_.reset();
+        calandoLiberacao = false;
+    }
+    emit sinais_.perdida(motivoPerda_);
+}
+
+void TDatabase::reabrir() {
+    if (!adotado_) {
+        Close();
+        Open();  // the same parameters, search path and AfterConnect as at the start
+        return;
+    }
+    // The host's connection: the same handle and parameters, opened again, and the set-up the
+    // host ran on it, which the new session no longer has.
+    db_.close();
+    if (!db_.open()) throw ErroBancoDados(db::textoErro(db_.lastError(), db_));
+    ultimaFalha_.clear();
+    ++geracao_;
+    backend_->prepararConexao(db_);
+    if (AfterConnect) AfterConnect(*this);
+}
+
+bool TDatabase::reconectar(QString* recusa) {
+    if (!perdida_) return true;
+    perdida_ = false;  // the set-up runs its statements on the new connection
+    bool aberta = false;
+    try {
+        reabrir();
+        aberta = true;
+        if (AoReconectar) AoReconectar(*this);
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        const QString texto = (erro ? erro->mensagem() : QString::fromUtf8(e.what())).trimmed();
+        if (aberta && recusa) *recusa = texto;
+        if (!adotado_) Close();
+        perdida_ = true;
+        motivoPerda_ = destino() + ": " + texto;
+        return false;
+    }
+    emit sinais_.restabelecida();
+    return true;
 }
 
 Sessao& Sessao::padrao() {

@@ -2,6 +2,8 @@
 // The connection component: an alias, a list of NAME=value parameters, an after-connect step, and
 // either a connection it opened by itself or one adopted from the host (shared, never closed here).
 #include <QMutex>
+#include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -11,10 +13,20 @@
 class QThread;
 
 #include "configuracao.h"
+#include "url.h"
 
 namespace pesagem::db {
 
 class Backend;
+class TQuery;
+
+// What a connection tells about itself: that it was lost, and that it is back.
+class SinaisConexao : public QObject {
+    Q_OBJECT
+signals:
+    void perdida(const QString& motivo);
+    void restabelecida();
+};
 
 class TDatabase {
 public:
@@ -59,11 +71,41 @@ public:
     // The text of a failed call on this connection, never empty; once a failure has closed the
     // connection, the failures that follow name it.
     QString textoErro(const QSqlError& erro);
+    // A lost connection: noticed when a statement fails and the backend finds the connection
+    // itself gone. From then on every use fails at once with ConexaoPerdida until reconectar().
+    bool perdida() const { return perdida_; }
+    const QString& motivoPerda() const { return motivoPerda_; }
+    // After a failed statement (its error text and code): throws ConexaoPerdida when the
+    // connection itself is gone.
+    void verificarFalha(const QString& erro, const QString& codigo = {});
+    // Opens again with the same parameters and runs the same set-up as at the start; an adopted
+    // connection is the host's, reopened for it too. Then AoReconectar, whose failure keeps the
+    // connection refused. True when the connection is back; never throws.
+    // recusa: the message of AoReconectar when the database answered but was refused.
+    bool reconectar(QString* recusa = nullptr);
+    std::function<void(TDatabase&)> AoReconectar;
+    SinaisConexao& sinais() { return sinais_; }
+    // The database as texts name it (host:port/database or the file), never a password.
+    QString destino() const;
+    // The address of the parameters (SERVER NAME, else the configured one); throws Erro when it
+    // cannot be read.
+    UrlBanco urlBanco() const;
+    // The server's host and port when the database is reached over the network; empty otherwise.
+    QPair<QString, int> servidorRede() const;
 
 private:
+    friend class TQuery;
+    void marcarPerdida(const QString& motivo);
+    void reabrir();
+
     QThread* thread_;
     QString recusa_;
     QString ultimaFalha_;  // since it last opened: names what closed it
+    SinaisConexao sinais_;
+    QMutex mutexConsultas_;  // a worker's query may name the alias of another thread's connection
+    QSet<TQuery*> consultas_;
+    bool perdida_ = false;
+    QString motivoPerda_;
     int geracao_ = 0;
     QSqlDatabase db_;
     QString nomeQt_;

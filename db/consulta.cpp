@@ -1,5 +1,6 @@
 #include "consulta.h"
 
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -91,13 +92,21 @@ QDateTime comoDataHora(const QVariant& v) {
 }
 
 TQuery::TQuery(TDatabase& db, QString nome, QString sql) : db_(&db), nome_(std::move(nome)) {
+    {
+        QMutexLocker trava(&db_->mutexConsultas_);
+        db_->consultas_.insert(this);
+    }
     setSql(sql);
 }
 
 TQuery::TQuery(const QString& alias, QString nome, QString sql)
     : TQuery(Sessao::padrao().database(alias), std::move(nome), std::move(sql)) {}
 
-TQuery::~TQuery() = default;
+TQuery::~TQuery() {
+    if (!db_) return;
+    QMutexLocker trava(&db_->mutexConsultas_);
+    db_->consultas_.remove(this);
+}
 
 void TQuery::setSql(const QString& sql) {
     Close();
@@ -122,8 +131,10 @@ void TQuery::executar(bool comResultado) {
         q_->setForwardOnly(true);
         geracao_ = db_->geracao();
         if (!q_->prepare(sql_)) {
-            const QString erro = db_->textoErro(q_->lastError());
+            const QSqlError e = q_->lastError();
+            const QString erro = db_->textoErro(e);
             q_.reset();
+            db_->verificarFalha(erro, e.nativeErrorCode());
             throw ErroBancoDados(erro);
         }
         preparado_ = true;
@@ -131,9 +142,11 @@ void TQuery::executar(bool comResultado) {
     for (const QString& p : ordemParametros_)
         q_->bindValue(':' + p, Backend::paraBanco(params_.value(p.toLower())));
     if (!q_->exec()) {
-        const QString erro = db_->textoErro(q_->lastError());
+        const QSqlError e = q_->lastError();
+        const QString erro = db_->textoErro(e);
         q_->finish();
         if (!conexao.isOpen() || erro.contains("connection", Qt::CaseInsensitive)) preparado_ = false;
+        db_->verificarFalha(erro, e.nativeErrorCode());
         throw ErroBancoDados(erro);
     }
     afetadas_ = q_->numRowsAffected();

@@ -65,6 +65,7 @@ public:
     std::function<void(TQuery&)> AfterOpen;
 
 private:
+    friend class TDatabase;  // drops the statement of a lost connection
     void executar(bool comResultado);
     int indiceCampo(const QString& campo) const;  // throws for an unknown field
 

@@ -25,6 +25,14 @@ public:
     using Erro::Erro;
 };
 
+// The connection to the database is gone (server restarted, session ended, network cut). Until
+// it is back, every statement fails at once with this, and nothing is shown for it: the loss was
+// announced once when it was noticed.
+class ConexaoPerdida : public ErroBancoDados {
+public:
+    using ErroBancoDados::ErroBancoDados;
+};
+
 // The silent stop: callers tell it from an error and show nothing.
 class Abortado : public Erro {
 public:

@@ -111,6 +111,33 @@ void executar(QSqlDatabase& c, const QString& sql) {
 
 }  // namespace
 
+QString problemaVersaoEsquema(const QString& url, int versao) {
+    const int programa = versaoEsquemaPrograma();
+    const QString nome = "O banco de dados " + url;
+    const QString criar = "pesagem-abate init-db --database " + url;
+    if (versao == 0) return nome + " não tem o esquema da planta. Crie-o com: " + criar;
+    if (versao < programa)
+        return nome +
+               QString(
+                   " está na versão %1 do esquema, mais antiga que a deste programa "
+                   "(%2). Atualize-o com: ")
+                   .arg(versao)
+                   .arg(programa) +
+               criar;
+    if (versao > programa)
+        return nome + QString(
+                          " está na versão %1 do esquema, mais nova que a deste programa "
+                          "(%2). Atualize o programa.")
+                          .arg(versao)
+                          .arg(programa);
+    return {};
+}
+
+void exigirVersaoEsquema(TDatabase& db) {
+    const QString problema = problemaVersaoEsquema(db.urlBanco().texto(), versaoEsquemaBanco(db));
+    if (!problema.isEmpty()) throw Erro(problema);
+}
+
 int versaoEsquemaPrograma() {
     const auto versoes = lerEsquema(backendDe(UrlBanco{}));
     return versoes.isEmpty() ? 0 : versoes.lastKey();

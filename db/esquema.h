@@ -21,6 +21,12 @@ QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
 // The handshake table telum_session of this session alone (a temporary table, which no other
 // session sees and which ends with the session); the host creates it before writing its rows.
 void criarTabelaSessao(TDatabase& db);
+// What the operator is told when the database at url holds no plant schema (versao 0) or another
+// version than this program's, naming it and what to do; empty when it holds this program's.
+QString problemaVersaoEsquema(const QString& url, int versao);
+// The station works only on the schema version it was built for: throws with that message when
+// the connection's database holds another one (or none).
+void exigirVersaoEsquema(TDatabase& db);
 // The statements of one version for the connection's backend (exposed for tests).
 QStringList instrucoesVersao(TDatabase& db, int versao);
 

@@ -1,5 +1,8 @@
 // PostgreSQL: the plant-wide server. Real schemas, sequences, functions and a session role.
+#include <libpq-fe.h>
+
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -41,9 +44,12 @@ public:
         db.setDatabaseName(url.banco);
         db.setUserName(url.usuario);
         db.setPassword(senha);
+        // A cut network must end a statement with an error instead of holding the screen: probes
+        // on an idle connection, and a limit on data left unacknowledged.
         db.setConnectOptions(
             "connect_timeout=10;application_name=pesagem-abate;options='-c "
-            "client_min_messages=warning'");
+            "client_min_messages=warning';keepalives_idle=5;keepalives_interval=2;"
+            "keepalives_count=3;tcp_user_timeout=10000");
     }
 
     void prepararConexao(QSqlDatabase& db) const override {
@@ -51,6 +57,19 @@ public:
     }
 
     void adotarConexao(QSqlDatabase&) const override {}
+
+    // The server ended the session (a restart, pg_terminate_backend: 57P01 to 57P03), the
+    // connection failed (class 08), or libpq found it broken, also once it reads what is left.
+    bool conexaoViva(QSqlDatabase& db, const QString& codigoErro) const override {
+        if (codigoErro.startsWith("08") || codigoErro == "57P01" || codigoErro == "57P02" ||
+            codigoErro == "57P03")
+            return false;
+        const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+        if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0) return db.isOpen();
+        PGconn* c = *static_cast<PGconn* const*>(v.constData());
+        if (!c || PQstatus(c) != CONNECTION_OK) return false;
+        return PQconsumeInput(c) == 1 && PQstatus(c) == CONNECTION_OK;
+    }
 
     void iniciarTransacao(QSqlDatabase& db) const override {
         if (!db.transaction()) throw ErroBancoDados(textoErro(db.lastError(), db));

@@ -268,6 +268,9 @@ public:
         executar(db, "PRAGMA synchronous=FULL");
     }
 
+    // A file has no connection to lose.
+    bool conexaoViva(QSqlDatabase&, const QString&) const override { return true; }
+
     void adotarConexao(QSqlDatabase& db) const override {
         sqlite3* h = handleDe(db);
         if (!h) throw Erro("Conexão SQLite sem handle nativo");

@@ -9,20 +9,30 @@
 namespace pesagem::db {
 
 Transacao::Transacao(TDatabase& db) : db_(db) {
-    db_.backend().iniciarTransacao(db_.conexao());
+    try {
+        db_.backend().iniciarTransacao(db_.conexao());
+    } catch (const ErroBancoDados& e) {
+        db_.verificarFalha(e.mensagem());
+        throw;
+    }
     aberta_ = true;
 }
 
 Transacao::~Transacao() {
-    if (aberta_ && db_.Connected()) db_.conexao().rollback();
+    // A lost connection has no transaction left to roll back: the server ended it.
+    if (aberta_ && db_.Connected() && !db_.perdida()) db_.conexao().rollback();
 }
 
 void Transacao::commit() {
     QSqlDatabase& c = db_.conexao();
     if (!c.commit()) {
-        const QString erro = db_.textoErro(c.lastError());
-        c.rollback();
+        const QSqlError e = c.lastError();
+        const QString erro = db_.textoErro(e);
         aberta_ = false;
+        // Lost while committing, the outcome is unknown here: the caller finds it out once the
+        // connection is back. Otherwise the transaction is rolled back.
+        db_.verificarFalha(erro, e.nativeErrorCode());
+        c.rollback();
         throw ErroBancoDados(erro);
     }
     aberta_ = false;
@@ -32,7 +42,12 @@ namespace {
 // Savepoint statements cannot be prepared on PostgreSQL: they run as plain text.
 void executarDireto(TDatabase& db, const QString& sql) {
     QSqlQuery q(db.conexao());
-    if (!q.exec(sql)) throw ErroBancoDados(db.textoErro(q.lastError()));
+    if (!q.exec(sql)) {
+        const QSqlError e = q.lastError();
+        const QString erro = db.textoErro(e);
+        db.verificarFalha(erro, e.nativeErrorCode());
+        throw ErroBancoDados(erro);
+    }
 }
 }  // namespace
 

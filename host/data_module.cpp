@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "consulta.h"
+#include "esquema.h"
 
 namespace pesagem {
 
@@ -60,6 +61,8 @@ QStringList TDataModule_Library::parametrosPadrao() {
 TDataModule_Library::TDataModule_Library(const QString& pastaExecutavel) {
     Database1.Params = parametrosPadrao();
     Database1.AfterConnect = [this](db::TDatabase& c) { Database1AfterConnect(c); };
+    // A database that comes back holding another schema version is refused as at the start.
+    Database1.AoReconectar = [](db::TDatabase& c) { db::exigirVersaoEsquema(c); };
     db::Sessao::padrao().registrar(&Database1);
     DataModuleCreate(pastaExecutavel.isEmpty() && QCoreApplication::instance()
                          ? QCoreApplication::applicationDirPath()

@@ -26,6 +26,8 @@ void executarGuardado(const std::function<void()>& trabalho) {
         trabalho();
     } catch (const Abortado&) {
         // The silent stop ends the operation without a message.
+    } catch (const ConexaoPerdida&) {
+        // The loss was announced once when it was noticed; the link's state keeps saying it.
     } catch (const std::exception& e) {
         try {
             if (manipulador())

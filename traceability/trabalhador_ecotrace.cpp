@@ -6,6 +6,7 @@
 
 #include "autenticacao.h"
 #include "conexao.h"
+#include "consulta.h"
 #include "erros.h"
 #include "estacao_ecotrace.h"
 
@@ -19,6 +20,19 @@ int portaInteira(const QString& porta) {
     const int n = porta.trimmed().toInt(&ok);
     if (!ok) throw Erro("'" + porta.trimmed() + "' is not a valid integer value");
     return n;
+}
+// A restarted server or an ended session leaves the worker's connection dead; nobody else watches
+// it, so each event first makes sure it is alive and opens it again (with its session set-up) when
+// it is not. When the server is still away, the log rows of this event are lost, not the event.
+void repararConexao(db::TDatabase& conexao) {
+    if (!conexao.perdida()) {
+        try {
+            db::TQuery(conexao, {}, QStringLiteral("SELECT 1")).ExecSQL();
+        } catch (const std::exception&) {
+            // a lost connection is marked as such by the failure itself
+        }
+    }
+    if (conexao.perdida()) conexao.reconectar();
 }
 }  // namespace
 
@@ -122,6 +136,7 @@ void TrabalhadorEcoTrace::run() {
             fila_.pop_front();
             enviando_ = true;
         }
+        repararConexao(*DBEcotrace);
         enviar(*cliente, evento);
         QMutexLocker trava(&mutex_);
         enviando_ = false;

@@ -24,19 +24,8 @@ void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
         throw Erro(nome + " não pôde ser aberto como banco da planta: " + e.mensagem() +
                    "\nConfira o endereço; para criar um banco novo da planta: " + criar);
     }
-    const int programa = db::versaoEsquemaPrograma();
-    if (versao == 0) throw Erro(nome + " não tem o esquema da planta. Crie-o com: " + criar);
-    if (versao < programa)
-        throw Erro(nome + QString(" está na versão %1 do esquema, mais antiga que a deste "
-                                  "programa (%2). Atualize-o com: ")
-                              .arg(versao)
-                              .arg(programa) +
-                   criar);
-    if (versao > programa)
-        throw Erro(nome + QString(" está na versão %1 do esquema, mais nova que a deste "
-                                  "programa (%2). Atualize o programa.")
-                              .arg(versao)
-                              .arg(programa));
+    const QString problema = db::problemaVersaoEsquema(url.texto(), versao);
+    if (!problema.isEmpty()) throw Erro(problema);
     banco.AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
     configurarSessao(banco);
 }
