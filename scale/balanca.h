@@ -45,6 +45,8 @@ public:
     double lerIndicadorPesagem(const QString& s);
     double lerPesoTruTest(const QString& s);
     const QString& buffer() const { return FStringSerial; }
+    // A new connection: a partial frame of the old one must not join the new one's text.
+    void descartarRecebido() { FStringSerial.clear(); }
 
 private:
     bool truTestValido(const QString& s) const;

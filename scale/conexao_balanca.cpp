@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 
@@ -11,6 +12,7 @@
 #include "erros.h"
 #include "guarda.h"
 #include "interface_usuario.h"
+#include "log_balanca.h"
 
 namespace pesagem {
 
@@ -40,8 +42,30 @@ bool abreDispositivo(const QByteArray& caminho) {
 }  // namespace
 
 void registrarStringBalanca(ReceptorBalanca& receptor, const QString& frame) {
-    receptor.stringbalanca << frame;
-    if (!frame.isEmpty()) receptor.stringbalancaLog << frame;
+    auto guardar = [](QStringList& lista, const QString& f) {
+        lista << f;
+        if (lista.size() > kQuadrosLogBalanca) lista.remove(0, lista.size() - kQuadrosLogBalanca);
+    };
+    guardar(receptor.stringbalanca, frame);
+    if (!frame.isEmpty()) guardar(receptor.stringbalancaLog, frame);
+}
+
+QStringList cortarQuadros(TBalanca& parser, const QString& recebido) {
+    // The parser keeps at most 200 characters: it is fed in pieces small enough that nothing
+    // received is cut off before its frames are taken out.
+    const int tamanho = parser.TamanhoBuffer > 0 ? parser.TamanhoBuffer : 25;
+    const int passo = std::clamp(200 - tamanho, 1, 50);
+    QStringList quadros;
+    qsizetype i = 0;
+    do {
+        QString q = parser.geraStringLeitura(recebido.mid(i, passo));
+        while (!q.isEmpty()) {
+            quadros << q;
+            q = parser.geraStringLeitura({});
+        }
+        i += passo;
+    } while (i < recebido.size());
+    return quadros;
 }
 
 ConfiguracaoSerial ConfiguracaoSerial::daLinha(const db::TQuery& q) {
@@ -55,9 +79,21 @@ ConexaoBalanca::ConexaoBalanca(ReceptorBalanca& receptor, InterfaceUsuario& ui, 
     connect(&ssClientBalanca, &LinkBalanca::bytesRecebidos, this,
             &ConexaoBalanca::ssClientBalancaRead);
     connect(&ssClientBalanca, &LinkBalanca::erro, this, &ConexaoBalanca::ssClientBalancaError);
+    connect(&ssClientBalanca, &LinkBalanca::ligou, this, [this] { ligou(); });
+    connect(&ssClientBalanca, &LinkBalanca::caiu, this,
+            [this] { caiu(ssClientBalanca.errorString()); });
+    connect(&ComPort, &LinkBalanca::caiu, this, [this] { caiu(ComPort.errorString()); });
+    reconexao_.setSingleShot(true);
+    connect(&reconexao_, &QTimer::timeout, this,
+            [this] { executarGuardado([this] { reconectar(); }); });
+    connect(&verificacao_, &QTimer::timeout, this,
+            [this] { executarGuardado([this] { verificar(); }); });
 }
 
 ConexaoBalanca::~ConexaoBalanca() {
+    // Closing the links below must not reach this half-destroyed object through their signals.
+    ComPort.disconnect(this);
+    ssClientBalanca.disconnect(this);
     encerrarTruTest();
     fecharPortaComunicacao(ComPort);
     fecharPortaComunicacao(ssClientBalanca);
@@ -99,29 +135,135 @@ void ConexaoBalanca::abrirConexaoBalanca() {
         ui_.mensagem(tituloAdvertencia(), problema, TipoMensagem::Aviso);
         return;
     }
-    if (parametroPeriferico.balancaComunicacao != QStringLiteral("S")) {
+    abrindo_ = true;
+    const auto fim = qScopeGuard([this] { abrindo_ = false; });
+    ++geracao_;
+    monitorando_ = true;
+    reconexao_.stop();
+    atrasoMs_ = atrasoInicialMs;
+    ultimoErro_.clear();
+    ultimaAtividade_.start();
+    verificacao_.start(std::clamp(semDadosMs / 4, 20, 500));
+    if (!serial()) {
         fecharPortaComunicacao(ssClientBalanca);
         abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);
         verificarConexaoSocket(ssClientBalanca);
         abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);
-    } else {
-        abrirSerial();
+    } else if (!abrirSerial()) {
+        // The operator has to see to a device that is not there; it is looked for again meanwhile.
+        ui_.mensagem(kTituloAdvertencia,
+                     "Porta de Comunicação parametrizada \"" + destinoLigacao() +
+                         "\" não existe ou está indisponível.",
+                     TipoMensagem::Aviso);
     }
+    atualizarEstado();
 }
 
-void ConexaoBalanca::abrirSerial() {
-    if (!Q_Parametro_Balanca || Q_Parametro_Balanca->Eof()) return;
+// Opens the serial port with the workstation row's settings; false when it did not open.
+bool ConexaoBalanca::abrirSerial() {
+    if (!Q_Parametro_Balanca || Q_Parametro_Balanca->Eof()) return false;
     const ConfiguracaoSerial c = ConfiguracaoSerial::daLinha(*Q_Parametro_Balanca);
     const QString porta = c.PORTA.toString();
-    if (!portaSerialExiste(porta)) return;
+    if (!portaSerialExiste(porta)) {
+        ultimoErro_ = QStringLiteral("dispositivo ausente");
+        return false;
+    }
     // From here on a failure leaves the port as it is, without a message.
     try {
         ComPort.fechar();
         ComPort.porta().setPortName(porta);
         aplicarConfiguracaoSerial(c);
-        if (ComPort.abrir()) ComPort.limparBuffers();
+        if (ComPort.abrir()) {
+            ComPort.limparBuffers();
+            ligou();
+            return true;
+        }
+        ultimoErro_ = ComPort.errorString();
     } catch (const std::exception&) {
     }
+    return false;
+}
+
+QString ConexaoBalanca::destinoLigacao() const {
+    if (!serial())
+        return parametroPeriferico.balancaIP + ":" +
+               QString::number(parametroPeriferico.balancaIpPorta);
+    if (Q_Parametro_Balanca && !Q_Parametro_Balanca->Eof())
+        return Q_Parametro_Balanca->valor("PORTA").toString();
+    return ComPort.porta().portName();
+}
+
+void ConexaoBalanca::ligou() {
+    objBalanca.descartarRecebido();
+    ultimaAtividade_.start();
+    conectadoHa_.start();
+    ultimoErro_.clear();
+    atualizarEstado();
+}
+
+void ConexaoBalanca::caiu(const QString& motivo) {
+    if (!motivo.isEmpty()) ultimoErro_ = motivo;
+    // A link that held for a while starts the delays again; one that keeps dropping waits longer.
+    if (conectadoHa_.isValid() && conectadoHa_.elapsed() >= 2 * atrasoMaximoMs)
+        atrasoMs_ = atrasoInicialMs;
+    conectadoHa_.invalidate();
+    // Decided once whatever closed it has finished: an opening in progress is not a drop.
+    QTimer::singleShot(0, this, [this] { executarGuardado([this] { verificar(); }); });
+}
+
+// The periodic look at the link while weighing runs: a stop ends the watch, a link that is down
+// gets its next attempt scheduled, and a connection that never completes is given up.
+void ConexaoBalanca::verificar() {
+    if (!monitorando_) return;
+    if (!abrindo_ && !receptor_.pesando()) {
+        monitorando_ = false;
+        reconexao_.stop();
+        verificacao_.stop();
+        atualizarEstado();
+        return;
+    }
+    if (!serial() && ssClientBalanca.conectando() && ultimaAtividade_.elapsed() > semDadosMs) {
+        ssClientBalanca.fechar();  // "host unreachable" may take minutes to come by itself
+        ultimoErro_ = QStringLiteral("sem resposta à conexão");
+    }
+    const bool aberto = serial() ? ComPort.aberto() : ssClientBalanca.aberto();
+    if (!aberto && !abrindo_ && !reconexao_.isActive()) {
+        reconexao_.start(atrasoMs_);
+        atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
+    }
+    // Data left waiting (reading was paused, or the read buffer was full) is taken now.
+    if (serial() ? ComPort.bytesDisponiveis() > 0 : ssClientBalanca.bytesDisponiveis() > 0)
+        serial() ? ComPortRxChar() : ssClientBalancaRead();
+    atualizarEstado();
+}
+
+// One more attempt, without boxes: the operator was told at the start, and the screen shows it.
+void ConexaoBalanca::reconectar() {
+    if (!monitorando_ || !receptor_.pesando()) return;
+    ++geracao_;
+    ultimaAtividade_.start();
+    if (serial()) {
+        if (!ComPort.aberto()) abrirSerial();
+    } else if (!ssClientBalanca.conectado()) {
+        ssClientBalanca.fechar();
+        ssClientBalanca.definirDestino(parametroPeriferico.balancaIP,
+                                       parametroPeriferico.balancaIpPorta);
+        if (!ssClientBalanca.abrir()) ultimoErro_ = ssClientBalanca.errorString();
+    }
+    verificar();
+}
+
+void ConexaoBalanca::atualizarEstado() {
+    using S = EstadoLigacao::Situacao;
+    if (!monitorando_) return estado.definir(S::Parada, destinoLigacao());
+    if (!serial() && ssClientBalanca.conectando()) return;  // stays as it was until it is decided
+    const bool aberto = serial() ? ComPort.aberto() : ssClientBalanca.conectado();
+    if (!aberto)
+        estado.definir(S::Desconectada,
+                       destinoLigacao() + (ultimoErro_.isEmpty() ? QString() : ": " + ultimoErro_));
+    else
+        estado.definir(ultimaAtividade_.elapsed() >= semDadosMs ? S::SemDados : S::Conectada,
+                       destinoLigacao());
 }
 
 void ConexaoBalanca::aplicarConfiguracaoSerial(const ConfiguracaoSerial& c) {
@@ -203,29 +345,54 @@ bool ConexaoBalanca::portaSerialExiste(const QString& nome) {
 }
 
 void ConexaoBalanca::ComPortRxChar() {
-    executarGuardado([this] {
-        const QString recebido = QString::fromLatin1(ComPort.ler(50));
-        const QString frame = objBalanca.geraStringLeitura(recebido);
-        if (semConteudo(frame) || receptor_.pausa_leitura) return;  // the frame is lost
-        if (receptor_.vIgnorarInteracoesBufferBalanca > 4)
-            receptor_.despacharStringBalanca(frame);
-        else
-            ++receptor_.vIgnorarInteracoesBufferBalanca;
-    });
+    executarGuardado([this] { receber(ComPort, true); });
 }
 
 void ConexaoBalanca::ssClientBalancaRead() {
-    executarGuardado([this] {
-        if (receptor_.pausa_leitura) return;  // the data waits in the socket
-        const QString frame =
-            objBalanca.geraStringLeitura(QString::fromLatin1(ssClientBalanca.ler(-1)));
-        if (!frame.isEmpty()) receptor_.despacharStringBalanca(frame);
-    });
+    executarGuardado([this] { receber(ssClientBalanca, false); });
 }
 
-// Socket errors are swallowed: no message, no reconnection until the next opening.
+// Takes what is waiting and hands on every whole frame in it, oldest first, so that the last
+// weight shown is the newest the scale sent. The dispatch lets the event loop run: an arrival
+// meanwhile is left for the next turn instead of being read in between, or frames would pass
+// one another.
+void ConexaoBalanca::receber(LinkBalanca& link, bool serial) {
+    if (recebendo_) return;
+    recebendo_ = true;
+    const auto fim = qScopeGuard([this] { recebendo_ = false; });
+    if (!serial && receptor_.pausa_leitura) return;  // the data waits in the socket
+    if (!link.aberto() || link.bytesDisponiveis() <= 0) return;
+    const int geracao = geracao_;
+    const QStringList quadros = cortarQuadros(objBalanca, QString::fromLatin1(link.ler(-1)));
+    for (const QString& q : quadros) {
+        if (geracao != geracao_) break;  // reopened: what the old link held is gone
+        entregar(q, serial);
+    }
+    if (link.aberto() && link.bytesDisponiveis() > 0)
+        QMetaObject::invokeMethod(
+            this, serial ? &ConexaoBalanca::ComPortRxChar : &ConexaoBalanca::ssClientBalancaRead,
+            Qt::QueuedConnection);
+}
+
+void ConexaoBalanca::entregar(const QString& frame, bool serial) {
+    ultimaAtividade_.start();
+    if (estado.situacao() != EstadoLigacao::Situacao::Conectada) atualizarEstado();
+    if (!serial) {
+        if (!frame.isEmpty()) receptor_.despacharStringBalanca(frame);
+        return;
+    }
+    if (semConteudo(frame) || receptor_.pausa_leitura) return;  // the frame is lost
+    if (receptor_.vIgnorarInteracoesBufferBalanca > 4)
+        receptor_.despacharStringBalanca(frame);
+    else
+        ++receptor_.vIgnorarInteracoesBufferBalanca;
+}
+
+// Socket errors raise nothing and show no box: the link's state says it, and a drop is reopened.
 void ConexaoBalanca::ssClientBalancaError() {
-    executarGuardado([] {});
+    executarGuardado([this] {
+        if (!ssClientBalanca.aberto()) caiu(ssClientBalanca.errorString());
+    });
 }
 
 }  // namespace pesagem

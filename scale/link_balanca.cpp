@@ -1,10 +1,27 @@
 #include "link_balanca.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace pesagem {
 
 namespace {
-// The serial driver keeps what the receiver has not taken yet; beyond this the kernel holds it.
-constexpr qint64 kBufferLeituraSerial = 4096;
+// The links keep what the receiver has not taken yet up to this; beyond it the kernel holds it,
+// so a paused station never reads a scale's stream into memory.
+constexpr qint64 kBufferLeitura = 4096;
+
+// A scale never writes to us, so only keep-alive probes tell a dead peer (a converter that
+// rebooted, a cut cable) from a silent one: idle 5 s, then 3 probes 1 s apart.
+void ligarKeepAlive(QTcpSocket& s) {
+    s.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const qintptr fd = s.socketDescriptor();
+    if (fd < 0) return;
+    const int ocioso = 5, intervalo = 1, sondas = 3;
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPIDLE, &ocioso, sizeof ocioso);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPINTVL, &intervalo, sizeof intervalo);
+    ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPCNT, &sondas, sizeof sondas);
+}
 }  // namespace
 
 LinkSerial::LinkSerial(QObject* pai) : LinkBalanca(pai) {
@@ -14,11 +31,27 @@ LinkSerial::LinkSerial(QObject* pai) : LinkBalanca(pai) {
     porta_.setStopBits(QSerialPort::OneStop);
     porta_.setParity(QSerialPort::NoParity);
     porta_.setFlowControl(QSerialPort::NoFlowControl);
-    porta_.setReadBufferSize(kBufferLeituraSerial);
+    porta_.setReadBufferSize(kBufferLeitura);
     connect(&porta_, &QSerialPort::readyRead, this, &LinkBalanca::bytesRecebidos);
     connect(&porta_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e != QSerialPort::NoError) emit erro(porta_.errorString());
+        if (e == QSerialPort::NoError) return;
+        emit erro(porta_.errorString());
+        // A device that hung up keeps its descriptor readable: left open, every turn of the event
+        // loop would read it again and fail again. It is closed once the error is delivered.
+        if (falhaDoDispositivo(e) && porta_.isOpen())
+            QMetaObject::invokeMethod(this, &LinkSerial::fecharCaido, Qt::QueuedConnection);
     });
+}
+
+void LinkSerial::fecharCaido() {
+    if (!porta_.isOpen()) return;
+    porta_.close();
+    emit caiu();
+}
+
+bool LinkSerial::falhaDoDispositivo(QSerialPort::SerialPortError e) {
+    return e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
+           e == QSerialPort::DeviceNotFoundError || e == QSerialPort::PermissionError;
 }
 
 bool LinkSerial::abrir() {
@@ -47,7 +80,13 @@ void LinkSerial::limparBuffers() {
 qint64 LinkSerial::escrever(const QByteArray& dados) { return porta_.write(dados); }
 
 LinkTcp::LinkTcp(QObject* pai) : LinkBalanca(pai) {
+    socket_.setReadBufferSize(kBufferLeitura);
     connect(&socket_, &QTcpSocket::readyRead, this, &LinkBalanca::bytesRecebidos);
+    connect(&socket_, &QTcpSocket::connected, this, [this] {
+        ligarKeepAlive(socket_);
+        emit ligou();
+    });
+    connect(&socket_, &QTcpSocket::disconnected, this, &LinkBalanca::caiu);
     connect(&socket_, &QTcpSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError) { emit erro(socket_.errorString()); });
 }

@@ -22,6 +22,8 @@ public:
 
 signals:
     void bytesRecebidos();
+    void ligou();  // TCP: the connection is made
+    void caiu();   // the connection ended, or the device hung up and was closed
     void erro(const QString& mensagem);
 };
 
@@ -32,6 +34,8 @@ public:
     explicit LinkSerial(QObject* pai = nullptr);
     QSerialPort& porta() { return porta_; }
     const QSerialPort& porta() const { return porta_; }
+    // The device hung up or vanished: reading it again would only repeat the error.
+    static bool falhaDoDispositivo(QSerialPort::SerialPortError e);
     bool abrir() override;
     void fechar() override;
     bool aberto() const override { return porta_.isOpen(); }
@@ -42,6 +46,8 @@ public:
     qint64 escrever(const QByteArray& dados);
 
 private:
+    void fecharCaido();
+
     QSerialPort porta_;
 };
 
@@ -58,6 +64,7 @@ public:
     void fechar() override;
     bool aberto() const override;  // connecting or connected
     bool conectado() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+    bool conectando() const { return aberto() && !conectado(); }
     QByteArray ler(qint64 maximo) override;
     qint64 bytesDisponiveis() const override { return socket_.bytesAvailable(); }
     QString errorString() const override;

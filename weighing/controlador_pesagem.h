@@ -67,7 +67,7 @@ public:
     void FormCreate();
     void FormShow();
     void btnIniciarPesagemClick();
-    bool pesando() const { return captionBotao == kParar; }
+    bool pesando() const override { return captionBotao == kParar; }
     void B_SairClick();
     void FormCloseQuery();
 

@@ -78,6 +78,7 @@ void ReceptorTeste::despacharStringBalanca(const QString& frame) {
     ajustarFormatoNumerico();
     balanca->processarString(frame);
     if (balanca->StringProcessada) leituras.push_back({balanca->Peso(), balanca->PesoEstavel()});
+    if (aoDespachar) aoDespachar();
 }
 
 QList<double> ReceptorTeste::pesosEstaveis() const {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include "apoio_estacao.h"
 #include "erros.h"
 #include "guarda.h"
+#include "log_balanca.h"
 #include "parametros_periferico.h"
 
 using namespace pesagem;
@@ -27,6 +29,10 @@ protected:
         conectar("SERIAL");
         ligarContador();
     }
+    void encurtarAtrasos() {
+        conexaoBalanca->atrasoInicialMs = 50;
+        conexaoBalanca->atrasoMaximoMs = 200;
+    }
     void ligarContador() {
         QObject::connect(&conexaoBalanca->ComPort.porta(), &QSerialPort::readyRead,
                          [this] { ++leituras; });
@@ -45,6 +51,27 @@ protected:
 };
 
 }  // namespace
+
+// While nothing is recorded the lists keep only the newest frames, as many as one scale-log row
+// takes: the row written after a long idle spell is the one the whole history would give.
+TEST(RegistrarStringBalanca, listasGuardamSoOQueOLogUsa) {
+    for (const int recebidos : {10, 500}) {
+        ReceptorTeste r;
+        QStringList todos, naoVazios;
+        for (int i = 0; i < recebidos; ++i) {
+            const QString f = i % 7 == 3 ? QString() : quadro(1000 + i);
+            registrarStringBalanca(r, f);
+            todos << f;
+            if (!f.isEmpty()) naoVazios << f;
+        }
+        SCOPED_TRACE(recebidos);
+        EXPECT_EQ(r.stringbalanca,
+                  todos.mid(std::max<qsizetype>(0, todos.size() - kQuadrosLogBalanca)));
+        EXPECT_EQ(r.stringbalancaLog,
+                  naoVazios.mid(std::max<qsizetype>(0, naoVazios.size() - kQuadrosLogBalanca)));
+        EXPECT_EQ(textoLogBalanca(r.stringbalancaLog), textoLogBalanca(naoVazios));
+    }
+}
 
 TEST_P(LinkSerialBalanca, descartaCincoQuadrosDepoisDeCadaPesagem) {
     conexaoBalanca->abrirConexaoBalanca();
@@ -74,24 +101,51 @@ TEST_P(LinkSerialBalanca, pausadoLeEPerdeOsQuadros) {
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(4000)}));
 }
 
-TEST_P(LinkSerialBalanca, leNoMaximo50CaracteresPorEvento) {
+// A burst in one write: every frame goes on in order, and after a recording the five dropped are
+// the five oldest frames of the burst, whatever the reads it arrived in.
+TEST_P(LinkSerialBalanca, rajadaEntregaCadaQuadroEmOrdem) {
     conexaoBalanca->abrirConexaoBalanca();
     receptor.pausa_leitura = false;
-    QByteArray rajada;
-    for (int i = 0; i < 8; ++i) rajada += (STX + quadro(5000 + i)).toLatin1();  // 104 bytes
-    const int antes = leituras;
-    pty.escrever(rajada);
-    ASSERT_TRUE(esperarAte([&] { return leituras > antes; }));
-    rodarEventos(100);
-    // Each event takes at most 50 characters and gives at most one frame; the rest waits for
-    // the next arrival (the burst normally arrives as one event: one frame, 54 left).
-    const int eventos = leituras - antes;
-    const qint64 restante = conexaoBalanca->ComPort.bytesDisponiveis();
-    EXPECT_LE(rajada.size() - restante, 50 * eventos);
-    EXPECT_GT(restante, 0);
-    ASSERT_LE(receptor.stringbalanca.size(), eventos);
-    for (int i = 0; i < receptor.stringbalanca.size(); ++i)
-        EXPECT_EQ(receptor.stringbalanca[i], quadro(5000 + i));
+    for (const int contador : {5, 0}) {
+        receptor.stringbalanca.clear();
+        receptor.vIgnorarInteracoesBufferBalanca = contador;
+        QByteArray rajada;
+        for (int i = 0; i < 30; ++i) rajada += (STX + quadro(5000 + i)).toLatin1();
+        pty.escrever(rajada);
+        const int esperados = contador == 5 ? 30 : 25;
+        ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == esperados; }))
+            << contador << ": " << receptor.stringbalanca.size();
+        rodarEventos(50);
+        QStringList esperado;
+        for (int i = 30 - esperados; i < 30; ++i) esperado << quadro(5000 + i);
+        EXPECT_EQ(receptor.stringbalanca, esperado) << contador;
+        EXPECT_DOUBLE_EQ(receptor.leituras.last().peso, 502.9) << contador;
+    }
+}
+
+// Frames arrive while a frame is being weighed (the weighing lets the event loop run): the
+// newer ones wait for the next turn, so frames never pass one another and the weight shown is
+// never older than the last read.
+TEST_P(LinkSerialBalanca, pesoMostradoNuncaMaisVelhoQueALeitura) {
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.pausa_leitura = false;
+    int escritos = 0;
+    auto escreverPar = [&] {
+        QByteArray par;
+        for (int k = 0; k < 2; ++k) par += (STX + quadro(1000 + escritos++)).toLatin1();
+        pty.escrever(par);
+    };
+    receptor.aoDespachar = [&] {
+        if (escritos < 40) escreverPar();
+        rodarEventos(3);
+    };
+    escreverPar();
+    ASSERT_TRUE(esperarAte([&] {
+        return escritos == 40 && receptor.leituras.size() == 40 &&
+               conexaoBalanca->ComPort.bytesDisponiveis() == 0;
+    })) << receptor.leituras.size();
+    for (int i = 0; i < receptor.leituras.size(); ++i)
+        EXPECT_DOUBLE_EQ(receptor.leituras[i].peso, 100.0 + i / 10.0) << i;
 }
 
 TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
@@ -177,24 +231,75 @@ TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
-TEST_P(LinkSerialBalanca, portaInexistenteNaoAbreNemAvisa) {
-    atualizarEstacao("SERIAL", {{"porta", "/dev/nao-existe-balanca"}});
+// A device that is not there at the start is the one thing the operator has to see to: one box;
+// it is looked for again meanwhile and opened once it appears.
+TEST_P(LinkSerialBalanca, dispositivoAusenteAvisaUmaVezEAbreQuandoAparece) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("ttyBALANCA");
+    atualizarEstacao("SERIAL", {{"porta", caminho}});
+    encurtarAtrasos();
     conexaoBalanca->abrirConexaoBalanca();
     EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
-    EXPECT_TRUE(ui.caixas.isEmpty());
+    ASSERT_EQ(ui.caixas.size(), 1);
+    EXPECT_EQ(ui.caixas[0].texto, "Porta de Comunicação parametrizada \"" + caminho +
+                                      "\" não existe ou está indisponível.");
+    EXPECT_EQ(ui.caixas[0].titulo, ".:: Advertência ::.");
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    EXPECT_TRUE(conexaoBalanca->estado.motivo().startsWith(caminho));
+    rodarEventos(300);  // a few attempts, silent
+    EXPECT_EQ(ui.caixas.size(), 1);
+    ASSERT_TRUE(QFile::link(pty.escravo(), caminho));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ComPort.aberto(); }));
+    receptor.pausa_leitura = false;
+    enviar(quadro(1000));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000)}));
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(ui.caixas.size(), 1);
 }
 
-TEST_P(LinkSerialBalanca, dispositivoQueSomeNaoDerrubaNada) {
+// A device that hangs up (a USB adapter pulled) is closed at once, not read in a loop, and
+// reopened when a device is back under its name.
+TEST_P(LinkSerialBalanca, dispositivoQueSomeEFechadoEReabertoQuandoVolta) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("ttyBALANCA");
+    ASSERT_TRUE(QFile::link(pty.escravo(), caminho));
+    atualizarEstacao("SERIAL", {{"porta", caminho}});
+    encurtarAtrasos();
+    int erros = 0;
+    QObject::connect(&conexaoBalanca->ComPort, &LinkBalanca::erro, [&] { ++erros; });
     conexaoBalanca->abrirConexaoBalanca();
     receptor.pausa_leitura = false;
     enviar(quadro(1000));
+    erros = 0;  // a pseudo-terminal refuses the line controls of the opening
     pty.escrever((STX + "E00").toLatin1());  // half a frame, then the line is gone
     pty.fechar();
-    rodarEventos(200);
-    conexaoBalanca->abrirConexaoBalanca();
-    rodarEventos(100);
-    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000)}));
+    QFile::remove(caminho);
+    ASSERT_TRUE(esperarAte([&] { return !conexaoBalanca->ComPort.aberto(); }));
+    rodarEventos(500);
+    // A port left open on a hung-up line fails every turn of the event loop: thousands of times.
+    EXPECT_LE(erros, 2);
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    ParPty outra;
+    ASSERT_TRUE(QFile::link(outra.escravo(), caminho));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ComPort.aberto(); }));
+    const QString frame = quadro(2000);
+    outra.escrever((STX + frame).toLatin1());
+    ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == 2; }));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000), frame}));
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
+// Stopping weighing ends the watch: a device that then goes is not looked for.
+TEST_P(LinkSerialBalanca, semPesagemNaoReabre) {
+    encurtarAtrasos();
+    conexaoBalanca->abrirConexaoBalanca();
+    receptor.emPesagem = false;
+    ConexaoBalanca::fecharPortaComunicacao(conexaoBalanca->ComPort);
+    EXPECT_TRUE(esperarAte(
+        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Parada; }));
+    rodarEventos(300);
+    EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
 }
 
 TEST_P(LinkSerialBalanca, truTestPedeLeituraSoComAPortaAberta) {
@@ -266,6 +371,10 @@ protected:
             return nullptr;
         return clientes.last();
     }
+    void encurtarAtrasos() {
+        conexaoBalanca->atrasoInicialMs = 50;
+        conexaoBalanca->atrasoMaximoMs = 200;
+    }
     QTcpServer servidor;
     QList<QTcpSocket*> clientes;
     int porta = 0;
@@ -298,10 +407,32 @@ TEST_P(LinkTcpBalanca, pausadoDeixaOsDadosNoSocket) {
     EXPECT_TRUE(receptor.stringbalanca.isEmpty());
     receptor.pausa_leitura = false;
     balanca->write((STX + quadro(2222)).toLatin1());
-    ASSERT_TRUE(esperarAte([&] { return !receptor.stringbalanca.isEmpty(); }));
-    // The next read takes both: the older frame is dispatched, the newer waits in the parser.
-    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1111)}));
-    EXPECT_EQ(conexaoBalanca->objBalanca.buffer(), STX + quadro(2222));
+    ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == 2; }));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1111), quadro(2222)}));
+    EXPECT_TRUE(conexaoBalanca->objBalanca.buffer().isEmpty());
+}
+
+// A paused station does not read a scale's stream into memory: past its read buffer the data
+// stays in the kernel, and it flows again once reading resumes, with nothing lost.
+TEST_P(LinkTcpBalanca, pausadoNaoLeMaisQueOBufferDeLeitura) {
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    receptor.pausa_leitura = true;
+    const QByteArray frame = (STX + quadro(3333)).toLatin1();
+    const int quadros = 1024 * 1024 / frame.size();  // 1 MB: more than the socket buffers take
+    balanca->write(frame.repeated(quadros) + (STX + quadro(4444)).toLatin1());
+    rodarEventos(500);
+    EXPECT_LE(conexaoBalanca->ssClientBalanca.bytesDisponiveis(), 4096);
+    EXPECT_TRUE(receptor.stringbalanca.isEmpty());
+    receptor.pausa_leitura = false;
+    int recebidos = 0;
+    receptor.aoDespachar = [&] { ++recebidos; };
+    ASSERT_TRUE(esperarAte(
+        [&] { return !receptor.leituras.isEmpty() && receptor.leituras.last().peso == 444.4; },
+        60000))
+        << recebidos;
+    EXPECT_EQ(recebidos, quadros + 1);
+    EXPECT_LE(receptor.stringbalanca.size(), 50);
 }
 
 TEST_P(LinkTcpBalanca, ruidoNaoPassaDe200CaracteresNemDerruba) {
@@ -373,10 +504,12 @@ TEST_P(LinkTcpBalanca, conexaoRecusadaAvisaETentaDeNovo) {
     EXPECT_EQ(ui.caixas[0].tipo, TipoMensagem::Aviso);
     EXPECT_EQ(ui.esperasMs, 250 + 300 + 300 + 250);  // the second attempt ran anyway
     rodarEventos(100);
-    EXPECT_EQ(ui.caixas.size(), 1);  // socket errors are swallowed
+    EXPECT_EQ(ui.caixas.size(), 1);  // socket errors raise no box
 }
 
-TEST_P(LinkTcpBalanca, conexaoDerrubadaNaoReconectaNemAvisa) {
+// The scale drops the connection: no box, the link says so, and it connects again by itself.
+TEST_P(LinkTcpBalanca, conexaoDerrubadaVoltaSozinha) {
+    encurtarAtrasos();
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = false;
@@ -384,11 +517,73 @@ TEST_P(LinkTcpBalanca, conexaoDerrubadaNaoReconectaNemAvisa) {
     balanca->flush();
     rodarEventos(50);
     balanca->abort();
-    ASSERT_TRUE(esperarAte([&] { return !conexaoBalanca->ssClientBalanca.conectado(); }));
-    rodarEventos(100);
+    ASSERT_TRUE(esperarAte([&] {
+        return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Desconectada;
+    }));
+    EXPECT_TRUE(conexaoBalanca->estado.motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
+    ASSERT_TRUE(esperarAte([&] { return clientes.size() == 3; }));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.conectado(); }));
+    clientes.last()->write((STX + quadro(2345)).toLatin1());
+    ASSERT_TRUE(esperarAte([&] { return !receptor.stringbalanca.isEmpty(); }));
+    EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(2345)}));
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_TRUE(ui.caixas.isEmpty());
-    EXPECT_TRUE(receptor.stringbalanca.isEmpty());
-    EXPECT_EQ(clientes.size(), 2);
+}
+
+// Refused at the start: the warning of the opening, then attempts without boxes until the scale
+// listens.
+TEST_P(LinkTcpBalanca, recusadaTentaDeNovoAteABalancaOuvir) {
+    servidor.close();
+    encurtarAtrasos();
+    conexaoBalanca->abrirConexaoBalanca();
+    ASSERT_EQ(ui.caixas.size(), 1);
+    rodarEventos(400);
+    EXPECT_EQ(ui.caixas.size(), 1);
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, quint16(porta)));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.conectado(); }));
+    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
+}
+
+// A scale that accepts and hangs up at once: the attempts space out, and the log gets a line
+// now and the state in force after the interval, not one per drop.
+TEST_P(LinkTcpBalanca, ligacaoInstavelNaoInundaNemTentaSemParar) {
+    encurtarAtrasos();
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
+        for (QTcpSocket* c : clientes) c->abort();
+    });
+    QStringList linhas;
+    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::anunciar,
+                     [&](const QString& l) { linhas << l; });
+    int mudancas = 0;
+    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::mudou, [&] { ++mudancas; });
+    balanca->abort();
+    rodarEventos(1500);
+    // 50, 100, 200, 200... ms apart: a handful of attempts, not one per turn of the event loop.
+    EXPECT_GE(clientes.size(), 2 + 3);
+    EXPECT_LE(clientes.size(), 2 + 12);
+    EXPECT_GE(mudancas, 4);
+    EXPECT_LE(linhas.size(), EstadoLigacao::kLinhasPorIntervalo) << linhas.join("\n").toStdString();
+    EXPECT_TRUE(ui.caixas.isEmpty());
+}
+
+// Frames that stop while the connection holds: "no data" after the interval, and back to
+// "connected" with the next frame.
+TEST_P(LinkTcpBalanca, balancaCaladaFicaSemDados) {
+    conexaoBalanca->semDadosMs = 200;
+    QTcpSocket* balanca = abrir();
+    ASSERT_TRUE(balanca);
+    receptor.pausa_leitura = false;
+    balanca->write((STX + quadro(1000)).toLatin1());
+    ASSERT_TRUE(esperarAte(
+        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::SemDados; }));
+    EXPECT_TRUE(conexaoBalanca->ssClientBalanca.conectado());
+    balanca->write((STX + quadro(1001)).toLatin1());
+    ASSERT_TRUE(esperarAte(
+        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
+    EXPECT_EQ(receptor.stringbalanca.size(), 2);
 }
 
 PESAGEM_AMBOS_BANCOS(LinkTcpBalanca);
