@@ -1,6 +1,7 @@
 // Each frame the scale link hands on: weight, factor, interval, tare, display, arming and
 // confirmation; and the deduction factors and tare in force.
 #include "calculo_peso.h"
+#include "conexao.h"
 #include "controlador_pesagem.h"
 #include "erro.h"
 #include "erros.h"
@@ -63,12 +64,15 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         ui_.processarEventos();
 
         const bool estavel = parser.PesoEstavel();
+        // Without the database the weight is still shown, but the status line keeps saying
+        // that the connection is lost, and nothing is confirmed until it is back.
+        const bool semBanco = db_.perdida();
         if (bruto < PesoMinimo) {
             corPeso = CorPeso::Amarelo;
             Nova_Pesagem = true;
-            exibirMensagem(false, tr("Aguardando Pesagem.."));
-        } else if (estavel) {
-            corPeso = CorPeso::Verde;
+            if (!semBanco) exibirMensagem(false, tr("Aguardando Pesagem.."));
+        } else if (estavel || semBanco) {
+            corPeso = estavel ? CorPeso::Verde : CorPeso::Vermelho;
             emit estadoMudou();
         } else {
             corPeso = CorPeso::Vermelho;
@@ -83,7 +87,11 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
             Peso_Gravar =
                 bruto > 0 && Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
         }
-        if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel) confirmar(bruto);
+        if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel && !db_.perdida()) confirmar(bruto);
+    } catch (const ConexaoPerdida&) {
+        // Lost before the recording began: nothing was stored, and the carcass on the scale is
+        // recorded once the connection is back.
+        Nova_Pesagem = true;
     } catch (const std::exception& e) {
         ui_.mensagem(tr("Pesagem Abate"),
                      tr("Erro na Rotina de Pesagem Genérica. Erro:") + mensagemDe(e),

@@ -14,7 +14,14 @@ namespace pesagem {
 
 ControladorPesagemAbate::ControladorPesagemAbate(db::TDatabase& db, InterfaceUsuario& ui,
                                                  QObject* pai)
-    : QObject(pai), ConsultasPesagem(db), balanca(*this, ui), ecoTrace(db), db_(db), ui_(ui) {
+    : QObject(pai),
+      ConsultasPesagem(db),
+      balanca(*this, ui),
+      vigiaBanco(db),
+      ecoTrace(db),
+      db_(db),
+      ui_(ui) {
+    ligarVigiaBanco();
     TimerProximaSequencia.setInterval(20000);
     connect(&TimerProximaSequencia, &QTimer::timeout, this,
             [this] { executarGuardado([this] { TimerProximaSequenciaTimer(); }); });

@@ -13,6 +13,8 @@
 #include "conexao_balanca.h"
 #include "consultas_pesagem.h"
 #include "estacao_ecotrace.h"
+#include "ligacoes_pesagem.h"
+#include "vigia_banco.h"
 
 namespace pesagem {
 
@@ -50,6 +52,7 @@ public:
     bool postagemTentada = false;  // the recording reached the post: the weight report is due
     ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
     std::unique_ptr<EtiquetasEstacao> etiquetas;  // the label rules and vImpressaoEtq
+    VigiaBanco vigiaBanco;  // the database link: its loss, its repair, its state
     QTimer TimerProximaSequencia;
     EcoTraceEstacao ecoTrace;  // DBEcotrace, the client and its datasets, when traceability is on
 
@@ -99,6 +102,13 @@ public:
     void btnEstornarClick();
     double buscarContaCorrente(double idCarcacaPesagem);
     void excluirContaCorrente(double sequencial);
+
+    // The database link lost and back (ligacoes_pesagem.cpp).
+    void ligarVigiaBanco();
+    void bancoPerdido();
+    void bancoRestabelecido();
+    void gravacaoInterrompida(double idCarcaca, bool gravou);
+    std::optional<GravacaoInterrompida> gravacaoPendente;
 
 signals:
     void estadoMudou();       // caption, colours, displays, status line

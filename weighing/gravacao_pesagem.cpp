@@ -42,8 +42,9 @@ void ControladorPesagemAbate::gravarPesagem() {
     }
     gridPrincipalCongelado = true;
     const QString banda = Q_ProxRegistroAbate.asString("BANDA");
+    double idCarcaca = 0;
+    bool gravou = false;  // committed: whatever fails afterwards, the side is stored
     try {
-        double idCarcaca = 0;
         const bool vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
         ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda, sequencia,
                                       Peso_Gravar);
@@ -53,6 +54,7 @@ void ControladorPesagemAbate::gravarPesagem() {
                          TipoMensagem::Erro);
             return sairGravacao(true);
         }
+        gravou = true;
         // Stored and committed: a label that fails is reported below and loses nothing.
         etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda,
                                             Q_ProxRegistroAbate.asString("CRACHA"));
@@ -71,6 +73,13 @@ void ControladorPesagemAbate::gravarPesagem() {
         if (balanca.parametroPeriferico.balancaComunicacao == "I") balanca.abrirConexaoBalanca();
         emit estadoMudou();
         emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
+    } catch (const ConexaoPerdida&) {
+        executarGuardado([&] {
+            ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,
+                                          sequencia, Peso_Gravar);
+        });
+        // Weighing goes on; once the connection is back the operator is told what was stored.
+        gravacaoInterrompida(idCarcaca, gravou);
     } catch (const std::exception& e) {
         executarGuardado([&] {
             ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,

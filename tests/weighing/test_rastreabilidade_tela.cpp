@@ -205,6 +205,26 @@ TEST_P(TelaRastreabilidade, PostagemQueFalhaAindaEnviaOPeso) {
     EXPECT_EQ(e[0].substr(0, inicio.size() - 1), inicio.substr(0, inicio.size() - 1)) << e[0];
 }
 
+// The server ends the worker's own session (as a restart does): the next report still reaches
+// the service and its log row is written, on a connection the worker opened again.
+TEST_P(TelaRastreabilidade, SessaoDoTrabalhadorEncerradaVoltaParaOProximoEvento) {
+    if (GetParam() != TipoBanco::PostgreSQL) GTEST_SKIP() << "a SQLite file has no session to end";
+    abrir();
+    iniciar();
+    pesar(250);
+    esperarEnvio();
+    ASSERT_EQ(logs("situacao"), QStringList{"Executada"});
+    const int encerradas = valor(
+                               "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                               " WHERE datname = current_database() AND pid <> pg_backend_pid()")
+                               .toInt();
+    ASSERT_GE(encerradas, 1);  // DBEcotrace
+    pesar(248.5);
+    esperarEnvio();
+    EXPECT_EQ(eventos().size(), 2u);
+    EXPECT_EQ(logs("situacao"), (QStringList{"Executada", "Executada"}));
+}
+
 TEST_P(TelaRastreabilidade, SemApiEcotraceNadaVaiAoServico) {
     executar("DELETE FROM integracao_api");
     abrir();

@@ -1,0 +1,97 @@
+// The screen and its database link: the loss said once, weighing kept, and once the connection is
+// back the operator told whether a recording the loss caught was stored.
+#include "conexao.h"
+#include "consulta.h"
+#include "controlador_pesagem.h"
+#include "erros.h"
+#include "etiquetas_estacao.h"
+#include "guarda.h"
+#include "interface_usuario.h"
+
+namespace pesagem {
+
+void ControladorPesagemAbate::bancoPerdido() {
+    exibirMensagem(true, "Conexão com o banco de dados perdida (" + db_.destino() +
+                             "); tentando reconectar. A pesagem continua quando ela voltar.");
+}
+
+void ControladorPesagemAbate::bancoRestabelecido() {
+    exibirMensagem(false, "Conexão com o banco de dados restabelecida.");
+    if (gravacaoPendente) {
+        const GravacaoInterrompida g = *gravacaoPendente;
+        bool gravou = g.gravou;
+        if (!gravou && g.idCarcaca != 0) {
+            // The recording is whole or absent: it was stored exactly when the side's stamp
+            // points to the carcass row this recording wrote.
+            db::TQuery q(db_, "qryGravacaoInterrompida",
+                         "SELECT id_carcaca_pesagem, data_pesagem_banda_a, data_pesagem_banda_b"
+                         " FROM registro_abate WHERE id_registro_abate = :id");
+            q.setParam("id", g.idRegistroAbate);
+            q.Open();
+            gravou = !q.IsEmpty() &&
+                     !q.isNull(g.banda == "A" ? "data_pesagem_banda_a" : "data_pesagem_banda_b") &&
+                     q.asFloat("id_carcaca_pesagem") == g.idCarcaca;
+            if (gravou) etiquetas->imprimirEtiquetasPesagem(g.idCarcaca, g.banda, g.cracha);
+        }
+        gravacaoPendente.reset();
+        const QString lado = QString("lado %1 da sequência %2 (%3 kg)")
+                                 .arg(g.banda)
+                                 .arg(g.sequencia)
+                                 .arg(QString::number(g.peso, 'f', 1));
+        if (gravou) {
+            stringbalanca.clear();
+            stringbalancaLog.clear();
+            vIgnorarInteracoesBufferBalanca = 0;
+            vConfirmouPesagem = true;
+            sinalizarOk();
+            exibirMensagem(false,
+                           "A pesagem do " + lado + " foi gravada antes da queda da conexão.");
+            emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
+        } else {
+            sinalizarErro();
+            ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                         "A pesagem do " + lado +
+                             " não foi gravada: a conexão com o banco de dados caiu antes de "
+                             "concluí-la. Pese esta carcaça novamente.",
+                         TipoMensagem::Erro);
+        }
+    }
+    // Other stations may have weighed meanwhile.
+    carregarProximaCarcaca();
+    abrirGridPrincipal();
+}
+
+void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou) {
+    GravacaoInterrompida g;
+    g.idRegistroAbate = Q_ProxRegistroAbate.asFloat("ID_REGISTRO_ABATE");
+    g.banda = Q_ProxRegistroAbate.asString("BANDA");
+    g.lote = Q_ProxRegistroAbate.asString("NUMERO_LOTE");
+    g.cracha = Q_ProxRegistroAbate.asString("CRACHA");
+    g.sequencia = Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
+    g.idCarcaca = idCarcaca;
+    g.peso = Peso_Gravar;
+    g.gravou = gravou;
+    gravacaoPendente = g;
+    exibirMensagem(true, QString("Conexão com o banco de dados perdida durante a gravação do lado "
+                                 "%1 da sequência %2; ao reconectar a estação diz se ela foi "
+                                 "gravada.")
+                             .arg(g.banda)
+                             .arg(g.sequencia));
+    gridPrincipalCongelado = false;
+    pausa_leitura = false;
+    TimerProximaSequencia.start();
+    emit estadoMudou();
+}
+
+void ControladorPesagemAbate::ligarVigiaBanco() {
+    connect(&vigiaBanco, &VigiaBanco::perdida, this,
+            [this] { executarGuardado([this] { bancoPerdido(); }); });
+    connect(&vigiaBanco, &VigiaBanco::restabelecida, this,
+            [this] { executarGuardado([this] { bancoRestabelecido(); }); });
+    // The operator has to act on a database that is back but cannot be used.
+    connect(&vigiaBanco, &VigiaBanco::recusada, this, [this](const QString& mensagem) {
+        ui_.mensagem(QStringLiteral("Pesagem Abate"), mensagem, TipoMensagem::Erro);
+    });
+}
+
+}  // namespace pesagem
