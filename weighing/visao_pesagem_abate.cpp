@@ -15,6 +15,7 @@
 #include "conexao.h"
 #include "funcoes.h"
 #include "guarda.h"
+#include "indicador_ligacoes.h"
 #include "interface_usuario.h"
 
 namespace pesagem {
@@ -97,6 +98,8 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     leiaute->setContentsMargins(6, 4, 6, 6);
     leiaute->setSpacing(6);
     montarToolBar();
+    leiaute->addWidget(new IndicadorLigacoes(controlador_->balanca.estado,
+                                             controlador_->vigiaBanco.estado, Conteudo));
     leiaute->addWidget(montarCabecalho());
     leiaute->addWidget(montarCentro(), 1);
     leiaute->addWidget(montarResumos());

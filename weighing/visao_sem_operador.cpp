@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "indicador_ligacoes.h"
 #include "visao_pesagem_abate.h"
 
 namespace pesagem {
@@ -37,6 +38,7 @@ void TF_PesagemAbateNovo::escreverResumo() {
 // sides asked for (taking the picture of the screen first, when one was asked for).
 void TF_PesagemAbateNovo::prepararSemOperador() {
     auto& c = *controlador_;
+    escreverMudancasLigacoes(this, c.balanca.estado, c.vigiaBanco.estado);
     const int pararApos = qEnvironmentVariableIntValue("PESAGEM_PARAR_APOS");
     auto ultimo = std::make_shared<QString>();
     connect(&c, &ControladorPesagemAbate::estadoMudou, this, [this, ultimo] {

@@ -1,14 +1,29 @@
 // The weighing screen's widgets show what the controller holds (offscreen).
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QToolButton>
 
+#include "estado_ligacao.h"
+#include "indicador_ligacoes.h"
 #include "tela_teste.h"
 #include "visao_pesagem_abate.h"
 
 using namespace pesagem;
 using teste::quadro;
 using teste::TesteTela;
+
+namespace {
+bool esperar(const std::function<bool()>& condicao) {
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > 15000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+}  // namespace
 
 class Visao : public TesteTela {};
 PESAGEM_AMBOS_BANCOS(Visao);
@@ -38,6 +53,54 @@ TEST_P(Visao, mostraAsListasOCabecalhoEOsResumos) {
     EXPECT_FALSE(tela.grdClassificadas->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(tela.lblResumo->text().startsWith("Resumo do Lote "));
     EXPECT_EQ(tela.findChild<QTableView*>("pnlResumo")->model()->index(0, 1).data().toString(), "0.5");
+}
+
+// What one link's panel says in each situation: the headline read at a distance, the time since
+// for a link in trouble, and where and why on the line below.
+TEST(IndicadorLigacoes, cadaSituacaoComSeuTextoECor) {
+    using S = EstadoLigacao::Situacao;
+    const struct {
+        S situacao;
+        const char* motivo;
+        int segundos;
+        const char* titulo;
+        QColor cor;
+    } casos[] = {
+        {S::Parada, "127.0.0.1:4001", 30, "BALANÇA: PARADA", QColor(96, 96, 96)},
+        {S::Conectada, "127.0.0.1:4001", 30, "BALANÇA: CONECTADA", QColor(0, 128, 0)},
+        {S::SemDados, "/dev/ttyUSB0", 12, "BALANÇA: SEM DADOS há 12 s", QColor(200, 120, 0)},
+        {S::Desconectada, "127.0.0.1:4001: Connection refused", 75,
+         "BALANÇA: DESCONECTADA há 1 min 15 s", QColor(200, 0, 0)},
+        {S::Desconectada, "x", 7322, "BALANÇA: DESCONECTADA há 2 h 02 min", QColor(200, 0, 0)},
+    };
+    for (const auto& c : casos) {
+        EstadoLigacao e("balança");
+        if (c.situacao != S::Parada) e.definir(S::Parada, {});
+        e.definir(c.situacao, c.motivo);
+        SCOPED_TRACE(c.titulo);
+        EXPECT_EQ(IndicadorLigacoes::titulo(e, e.desde().addSecs(c.segundos)), c.titulo);
+        EXPECT_EQ(IndicadorLigacoes::detalhe(e), c.motivo);
+        EXPECT_EQ(IndicadorLigacoes::cor(e), c.cor);
+    }
+}
+
+// The screen shows both links from the start; starting on a scale nobody serves turns the scale's
+// panel red with its address, and shows no box beyond the warnings of the opening.
+TEST_P(Visao, indicadorMostraAsDuasLigacoes) {
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    auto* balanca = tela.findChild<QLabel*>("lblLigacaoBalanca");
+    auto* banco = tela.findChild<QLabel*>("lblLigacaoBanco");
+    ASSERT_TRUE(balanca && banco);
+    EXPECT_TRUE(balanca->text().contains("BALANÇA: PARADA")) << balanca->text().toStdString();
+    auto& c = tela.controlador();
+    ASSERT_TRUE(esperar(
+        [&] { return c.vigiaBanco.estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
+    EXPECT_TRUE(banco->text().contains("BANCO DE DADOS: CONECTADA")) << banco->text().toStdString();
+    c.btnIniciarPesagemClick();  // the demo scale's port 9, where nothing listens
+    ASSERT_TRUE(esperar([&] { return balanca->text().contains("DESCONECTADA"); }));
+    EXPECT_TRUE(balanca->text().contains("127.0.0.1:9")) << balanca->text().toStdString();
+    EXPECT_EQ(balanca->palette().color(QPalette::Window), QColor(200, 0, 0));
 }
 
 class VisaoDiaLongo : public TesteTela {

@@ -1,0 +1,42 @@
+#pragma once
+// The permanent indicator of the screen's two links, the scale and the database: for each, in
+// large type on a colour that reads at a distance, whether it is connected, gets no data or is
+// down, for how long, and where (host:port or device) with the reason.
+#include <QFrame>
+#include <QTimer>
+
+class QLabel;
+
+namespace pesagem {
+
+class EstadoLigacao;
+
+class IndicadorLigacoes : public QFrame {
+    Q_OBJECT
+public:
+    IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoLigacao& banco,
+                      QWidget* pai = nullptr);
+
+    // What one link's panel says: the headline and the line with where and why.
+    static QString titulo(const EstadoLigacao& e, const QDateTime& agora);
+    static QString detalhe(const EstadoLigacao& e);
+    static QColor cor(const EstadoLigacao& e);
+    // "12 s", "3 min 05 s", "2 h 10 min"
+    static QString duracao(qint64 segundos);
+
+    QLabel* lblBalanca;
+    QLabel* lblBanco;
+
+private:
+    void atualizar();
+
+    const EstadoLigacao& balanca_;
+    const EstadoLigacao& banco_;
+    QTimer relogio_;
+};
+
+// Unattended runs: one line on standard output per announced change of either link.
+void escreverMudancasLigacoes(QObject* contexto, const EstadoLigacao& balanca,
+                              const EstadoLigacao& banco);
+
+}  // namespace pesagem
