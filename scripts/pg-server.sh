@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops a throwaway PostgreSQL 15 cluster on loopback for the tests.
 #   pg-server.sh start DIR PORT   -> prints the database URL of the cluster; its log is DIR/server.log
+#   pg-server.sh restart DIR      (fast: open sessions end)
 #   pg-server.sh stop DIR
 set -euo pipefail
 PGBIN=/usr/lib/postgresql/15/bin
@@ -26,6 +27,10 @@ HBA
     -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 -c log_statement=all -c log_min_error_statement=error" start >/dev/null \
     || { cat "$dir/server.log" >&2; exit 1; }
   echo "postgresql://postgres@127.0.0.1:$port/postgres"
+  ;;
+restart)
+  # The same cluster and options; every session ends, as when a plant restarts its server.
+  as_postgres "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -m fast -w -t 60 restart >/dev/null
   ;;
 stop)
   [ -d "$dir/data" ] && as_postgres "$PGBIN/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true

@@ -19,6 +19,8 @@ done
 [ -n "$url" ] || { echo "could not start the PostgreSQL test server" >&2; exit 1; }
 export PESAGEM_TEST_PG_URL=$url
 export PESAGEM_TEST_PG_LOG=$pgdir/server.log
+# The server's folder, for the test that restarts it in the middle of a run.
+export PESAGEM_TEST_PG_DIR=$pgdir
 # A role password of this run only, so that finding it anywhere is a leak.
 PESAGEM_ROLE_PASSWORD=$(tr -dc 'A-Z0-9' </dev/urandom | head -c 29) || true
 export PESAGEM_ROLE_PASSWORD

@@ -1,0 +1,449 @@
+// The station under faults: the database connection cut at the worst moments of a recording, a
+// session ended by the server, a database back with another schema, the scale simulator dropped
+// and restored on TCP and on a pseudo-terminal, and the station killed at random moments.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "data_module.h"
+#include "erros.h"
+#include "esquema.h"
+#include "integridade.h"
+#include "proxy_pg.h"
+#include "tela_teste.h"
+#include "transacao.h"
+#include "url.h"
+
+using namespace pesagem;
+using namespace pesagem::teste;
+
+namespace {
+
+bool esperar(const std::function<bool()>& condicao, int limiteMs = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > limiteMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+void rodar(int ms) {
+    esperar([] { return false; }, ms);
+}
+
+int portaLivre() {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
+        QTcpServer s;
+        if (s.listen(QHostAddress::LocalHost, quint16(porta))) return porta;
+    }
+    return -1;
+}
+
+// Starts the simulator and returns what it prints for the given kind ("tcp" or "pty").
+QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& tipo) {
+    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-balanca", args);
+    if (!p.waitForStarted(5000)) return {};
+    for (int i = 0; i < 50; ++i) {
+        while (p.canReadLine()) {
+            const QString linha = QString::fromUtf8(p.readLine()).trimmed();
+            if (linha.startsWith(tipo + " ")) return linha.mid(tipo.size() + 1);
+        }
+        p.waitForReadyRead(100);
+    }
+    return {};
+}
+
+void parar(QProcess& p) {
+    p.kill();
+    p.waitForFinished(5000);
+}
+
+// A connection of the test's own to the same database, past any relay.
+struct Direta {
+    // As the database's owner: it may end sessions and change the schema version.
+    explicit Direta(const BancoTeste& banco) {
+        banco.apontar(db);
+        db.entrarComoPapel = false;
+    }
+    QVariant valor(const QString& sql) {
+        db::TQuery q(db, {}, sql);
+        q.Open();
+        return q.IsEmpty() ? QVariant() : q.valor(q.campos().first());
+    }
+    void executar(const QString& sql) { db::TQuery(db, {}, sql).ExecSQL(); }
+    db::TDatabase db{"direta"};
+};
+
+}  // namespace
+
+// An ordinary SQL error is the statement's, not a lost connection: also inside a transaction that
+// PostgreSQL has aborted, where every statement fails until the rollback.
+class ErroComum : public TesteBanco {};
+PESAGEM_AMBOS_BANCOS(ErroComum);
+
+TEST_P(ErroComum, naoEPerdaDeConexao) {
+    auto tipoDoErro = [this](const QString& sql) -> QString {
+        try {
+            executar(sql);
+        } catch (const ConexaoPerdida&) {
+            return "perdida";
+        } catch (const ErroBancoDados&) {
+            return "comum";
+        }
+        return "nenhum";
+    };
+    EXPECT_EQ(tipoDoErro("SELECT * FROM tabela_que_nao_existe"), "comum");
+    {
+        db::Transacao t(conexao());
+        EXPECT_EQ(tipoDoErro("SELECT * FROM tabela_que_nao_existe"), "comum");
+        EXPECT_EQ(tipoDoErro("SELECT COUNT(*) FROM registro_abate"),
+                  GetParam() == TipoBanco::PostgreSQL ? "comum" : "nenhum");
+    }
+    EXPECT_FALSE(conexao().perdida());
+    EXPECT_EQ(valor("SELECT 1").toInt(), 1);
+}
+
+// The PostgreSQL connection: a server that ends the session, a relay that cuts the connection.
+class ConexaoPg : public TesteTela {
+protected:
+    // The screen's connection goes through the relay; the test's own does not.
+    void passarPeloProxy() {
+        const db::UrlBanco servidor = db::UrlBanco::ler(banco->url());
+        proxy = std::make_unique<ProxyPg>(servidor.host, servidor.porta);
+        db::UrlBanco viaProxy = servidor;
+        viaProxy.porta = proxy->porta();
+        conexao().Close();
+        conexao().Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
+                                          "SERVER NAME=" + viaProxy.texto());
+    }
+    ControladorPesagemAbate& abrirRapido() {
+        auto& t = abrir();
+        t.vigiaBanco.atrasoInicialMs = 50;
+        t.vigiaBanco.atrasoMaximoMs = 200;
+        return t;
+    }
+    QString primeiroLado() {
+        const auto& q = tela->Q_ProxRegistroAbate;
+        return q.IsEmpty() ? QString() : q.asString("SEQUENCIA_ABATE") + q.asString("BANDA");
+    }
+    void terminarSessao(int pid) {
+        direta->valor(QString("SELECT pg_terminate_backend(%1)").arg(pid));
+    }
+    void SetUp() override {
+        TesteTela::SetUp();
+        direta = std::make_unique<Direta>(*banco);
+    }
+    void TearDown() override {
+        tela.reset();  // its connection goes through the relay
+        proxy.reset();
+        direta.reset();
+        TesteTela::TearDown();
+    }
+    std::unique_ptr<ProxyPg> proxy;
+    std::unique_ptr<Direta> direta;
+};
+INSTANTIATE_TEST_SUITE_P(Bancos, ConexaoPg, ::testing::Values(TipoBanco::PostgreSQL), nomeTipo);
+
+// The connection dies before the COMMIT reaches the server: nothing is stored, the operator is
+// told once the connection is back, and the same side is weighed again.
+TEST_P(ConexaoPg, cortadaAntesDoCommitNadaFicaEOLadoEPesadoDeNovo) {
+    passarPeloProxy();
+    auto& t = abrirRapido();
+    iniciar();
+    pesar(250.0);
+    ASSERT_EQ(ladosGravados(direta->db), 1);
+    const QString lado = primeiroLado();
+    proxy->cortarNoProximoCommit(ProxyPg::Corte::AntesDoCommit);
+    t.despacharStringBalanca(quadro(248.0, false));
+    t.despacharStringBalanca(quadro(248.0, true));
+    ASSERT_EQ(proxy->cortes(), 1);
+    EXPECT_TRUE(t.gravacaoPendente.has_value());
+    EXPECT_TRUE(t.mensagemErro);
+    EXPECT_TRUE(t.mensagem.contains("perdida durante a gravação")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.pesando());
+    t.despacharStringBalanca(quadro(0, true));  // the weight is shown; the status line stays
+    EXPECT_TRUE(t.mensagem.contains("perdida durante a gravação"));
+    EXPECT_TRUE(ui.caixas.isEmpty());
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    ASSERT_EQ(ui.caixas.size(), 1);
+    EXPECT_TRUE(ui.caixas[0].texto.contains("não foi gravada")) << ui.caixas[0].texto.toStdString();
+    EXPECT_EQ(ladosGravados(direta->db), 1);
+    EXPECT_EQ(primeiroLado(), lado);
+    pesar(248.0);
+    EXPECT_EQ(ladosGravados(direta->db), 2);
+    EXPECT_NE(primeiroLado(), lado);
+    EXPECT_EQ(violacoesIntegridade(direta->db), QStringList());
+}
+
+// The server commits but its answer never arrives: once back, the station finds the side stored,
+// says so, and goes on with the next side.
+TEST_P(ConexaoPg, respostaDoCommitPerdidaFicaGravadaEOperadorSabe) {
+    passarPeloProxy();
+    auto& t = abrirRapido();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    pesar(250.0);
+    const QString lado = primeiroLado();
+    proxy->cortarNoProximoCommit(ProxyPg::Corte::DepoisDoCommit);
+    t.despacharStringBalanca(quadro(248.0, false));
+    t.despacharStringBalanca(quadro(248.0, true));
+    ASSERT_EQ(proxy->cortes(), 1);
+    EXPECT_EQ(gravados.size(), 1);
+    EXPECT_EQ(ladosGravados(direta->db), 2);  // stored, though the station cannot know it yet
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    EXPECT_TRUE(ui.caixas.isEmpty());
+    EXPECT_TRUE(t.mensagem.contains("foi gravada antes da queda")) << t.mensagem.toStdString();
+    ASSERT_EQ(gravados.size(), 2);
+    EXPECT_NE(primeiroLado(), lado);
+    t.despacharStringBalanca(quadro(0, true));
+    pesar(246.0);
+    EXPECT_EQ(ladosGravados(direta->db), 3);
+    EXPECT_EQ(violacoesIntegridade(direta->db), QStringList());
+}
+
+// A database that comes back with another schema version is refused with the start-up message,
+// in one box however many attempts fail, and taken once it is right again.
+TEST_P(ConexaoPg, bancoQueVoltaComOutroEsquemaERecusado) {
+    passarPeloProxy();
+    auto& t = abrirRapido();
+    t.vigiaBanco.sondaMs = 50;
+    iniciar();
+    const int versao = db::versaoEsquemaPrograma();
+    direta->executar(QString("INSERT INTO versao_esquema (versao, aplicada_em) VALUES (%1, NULL)")
+                         .arg(versao + 1));
+    proxy->derrubarTudo();
+    ASSERT_TRUE(esperar([&] { return !ui.caixas.isEmpty(); }));
+    rodar(600);  // several more attempts
+    ASSERT_EQ(ui.caixas.size(), 1);
+    // The message the host program gives at the start for the same database.
+    EXPECT_EQ(ui.caixas[0].texto,
+              db::problemaVersaoEsquema(conexao().urlBanco().texto(), versao + 1));
+    EXPECT_TRUE(ui.caixas[0].texto.endsWith(
+        QString("está na versão %1 do esquema, mais nova que a deste programa (%2). Atualize o "
+                "programa.")
+            .arg(versao + 1)
+            .arg(versao)));
+    EXPECT_TRUE(conexao().perdida());
+    EXPECT_EQ(t.vigiaBanco.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    direta->executar(QString("DELETE FROM versao_esquema WHERE versao = %1").arg(versao + 1));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida(); }));
+    EXPECT_EQ(t.mensagem, "Conexão com o banco de dados restabelecida.");
+    EXPECT_EQ(t.vigiaBanco.estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(ui.caixas.size(), 1);
+}
+
+// A session the server ends comes back with the same set-up as at the start: role, language and
+// formats, the session's company; for a connection the station opened and for the host's session
+// adopted through DBSync, which is reopened for the host too.
+TEST_P(ConexaoPg, sessaoEncerradaVoltaComOMesmoPreparo) {
+    for (const bool adotada : {false, true}) {
+        SCOPED_TRACE(adotada ? "adotada" : "própria");
+        db::TDatabase hospedeiro("Hospedeiro");
+        banco->apontar(hospedeiro);
+        hospedeiro.Params << "DEFAULT COMPANY=2";
+        hospedeiro.AfterConnect = [](db::TDatabase& c) { configurarSessao(c); };
+        db::TDatabase& d = conexao();
+        d.Close();
+        if (adotada) {
+            hospedeiro.Open();
+            d.Params = {"DEFAULT COMPANY=2"};
+            d.adotar(hospedeiro.conexao());
+        } else {
+            banco->apontar(d);
+            d.Params = {d.Params.first(), "DEFAULT COMPANY=2"};
+        }
+        const int pid = valor("SELECT pg_backend_pid()").toInt();
+        QSignalSpy perdidas(&d.sinais(), &db::SinaisConexao::perdida);
+        terminarSessao(pid);
+        EXPECT_THROW(valor("SELECT 1"), ConexaoPerdida);
+        EXPECT_THROW(valor("SELECT 1"), ConexaoPerdida);  // at once, and announced only once
+        EXPECT_EQ(perdidas.size(), 1);
+        EXPECT_TRUE(d.perdida());
+        ASSERT_TRUE(d.reconectar());
+        EXPECT_NE(valor("SELECT pg_backend_pid()").toInt(), pid);
+        EXPECT_EQ(valor("SELECT get_empresa()").toInt(), 2);
+        EXPECT_EQ(valor("SELECT current_user").toString(), d.configuracao.papel.toLower());
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate").toInt(), animais);  // search path
+        if (adotada) {
+            db::TQuery q(hospedeiro, {}, "SELECT pg_backend_pid() AS pid");
+            q.Open();
+            EXPECT_EQ(q.asInteger("pid"), valor("SELECT pg_backend_pid()").toInt());
+        }
+        d.Close();
+    }
+}
+
+// The scale simulator stops and starts again while weighing runs: no box, the link's state says
+// it, and the station weighs the next sides once it is back.
+class QuedaBalanca : public TesteTela {
+protected:
+    void TearDown() override {
+        parar(simulador);
+        TesteTela::TearDown();
+    }
+    ControladorPesagemAbate& abrirComSimulador() {
+        ui.esperasReais = true;
+        auto& t = abrir();
+        t.balanca.atrasoInicialMs = 100;
+        t.balanca.atrasoMaximoMs = 500;
+        return t;
+    }
+    // Waits until n more sides are recorded.
+    bool pesarMais(QSignalSpy& gravados, int n) {
+        const int alvo = gravados.size() + n;
+        return esperar([&] { return gravados.size() >= alvo; }, 30000);
+    }
+    const QStringList ciclo = {"--random", "230:260",  "--fps", "40",     "--empty",
+                               "0.3",      "--settle", "0.3",   "--hold", "0.4"};
+    QProcess simulador;
+};
+PESAGEM_AMBOS_BANCOS(QuedaBalanca);
+
+TEST_P(QuedaBalanca, simuladorTcpCaiEVolta) {
+    const int porta = portaLivre();
+    executar("UPDATE parametro_balanca_item SET ip_porta = :p", {{"p", porta}});
+    const QStringList tcp = {"--tcp", QString::number(porta)};
+    ASSERT_FALSE(
+        iniciarSimulador(simulador, tcp + ciclo + QStringList{"--seed", "1"}, "tcp").isEmpty());
+    auto& t = abrirComSimulador();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    t.btnIniciarPesagemClick();
+    ASSERT_TRUE(pesarMais(gravados, 2));
+    parar(simulador);
+    ASSERT_TRUE(esperar(
+        [&] { return t.balanca.estado.situacao() == EstadoLigacao::Situacao::Desconectada; }));
+    EXPECT_TRUE(t.balanca.estado.motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
+    rodar(700);  // a few attempts against nothing
+    ASSERT_FALSE(
+        iniciarSimulador(simulador, tcp + ciclo + QStringList{"--seed", "2"}, "tcp").isEmpty());
+    ASSERT_TRUE(pesarMais(gravados, 2));
+    EXPECT_EQ(t.balanca.estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.first().texto.toStdString();
+    EXPECT_TRUE(t.pesando());
+    EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
+}
+
+// The pseudo-terminal vanishes with the simulator (a USB adapter pulled) and a new one appears
+// under the same name: the port is closed, looked for and reopened.
+TEST_P(QuedaBalanca, simuladorPtyCaiEVolta) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("ttyBALANCA");
+    QString pty = iniciarSimulador(simulador, QStringList{"--pty", "--seed", "1"} + ciclo, "pty");
+    ASSERT_FALSE(pty.isEmpty());
+    ASSERT_TRUE(QFile::link(pty, caminho));
+    executar("UPDATE parametro_balanca_item SET comunicacao = 'S', porta = :d", {{"d", caminho}});
+    executar("UPDATE parametro_balanca SET porta = :d", {{"d", caminho}});
+    auto& t = abrirComSimulador();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    t.btnIniciarPesagemClick();
+    ASSERT_TRUE(pesarMais(gravados, 2));
+    parar(simulador);
+    QFile::remove(caminho);
+    ASSERT_TRUE(esperar([&] { return !t.balanca.ComPort.aberto(); }));
+    EXPECT_EQ(t.balanca.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    rodar(700);
+    pty = iniciarSimulador(simulador, QStringList{"--pty", "--seed", "2"} + ciclo, "pty");
+    ASSERT_FALSE(pty.isEmpty());
+    ASSERT_TRUE(QFile::link(pty, caminho));
+    ASSERT_TRUE(pesarMais(gravados, 2));
+    EXPECT_TRUE(t.balanca.ComPort.aberto());
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.first().texto.toStdString();
+    EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
+}
+
+// The station killed (SIGKILL) at random moments of a run of sides, again and again: every time
+// the day keeps its rules, and every side the station said it recorded is there.
+class MorteDaEstacao : public ::testing::TestWithParam<TipoBanco> {};
+PESAGEM_AMBOS_BANCOS(MorteDaEstacao);
+
+TEST_P(MorteDaEstacao, sigkillEmMomentosAleatoriosNaoQuebraODia) {
+    BancoTeste banco(GetParam());
+    const QString programa = QString(PESAGEM_BIN_DIR) + "/pesagem-abate";
+    const int porta = portaLivre();
+    QProcess init;
+    init.start(programa, {"init-db", "--database", banco.url(), "--demo", "--animals", "60",
+                          "--scale-port", QString::number(porta)});
+    ASSERT_TRUE(init.waitForFinished(60000));
+    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+    QProcess simulador;
+    ASSERT_FALSE(
+        iniciarSimulador(simulador,
+                         {"--tcp", QString::number(porta), "--random", "200:300", "--seed", "5",
+                          "--fps", "50", "--empty", "0.1", "--settle", "0.1", "--hold", "0.15"},
+                         "tcp")
+            .isEmpty());
+    QRandomGenerator aleatorio(20261215);
+    QSet<QString> ditos;  // carcass key and side of every "gravado" line
+    int durantePesagem = 0;
+    for (int rodada = 0; rodada < 14; ++rodada) {
+        QProcess estacao;
+        estacao.start(programa,
+                      {"run", "--database", banco.url(), "--unattended", "--time-limit", "30"});
+        ASSERT_TRUE(estacao.waitForStarted(5000));
+        // Every other round dies right as its first, second or third weight is being confirmed
+        // and recorded; the others at any moment of the run.
+        const bool naGravacao = rodada % 2 == 0;
+        int confirmacoes = 1 + int(aleatorio.bounded(3));
+        const int prazo = 300 + int(aleatorio.bounded(3700));
+        QElapsedTimer relogio;
+        relogio.start();
+        QString saida;
+        bool matar = false;
+        while (!matar && estacao.state() == QProcess::Running && relogio.elapsed() < 20000) {
+            estacao.waitForReadyRead(5);
+            while (estacao.canReadLine()) {
+                const QString linha = QString::fromUtf8(estacao.readLine());
+                saida += linha;
+                if (naGravacao && linha.startsWith("status: Confirmando Pesagem"))
+                    matar = --confirmacoes == 0;
+            }
+            if (!naGravacao && relogio.elapsed() >= prazo) matar = true;
+        }
+        ASSERT_TRUE(matar) << rodada << ": " << saida.toStdString();
+        if (naGravacao) {
+            QThread::msleep(aleatorio.bounded(15));
+            ++durantePesagem;
+        }
+        ::kill(pid_t(estacao.processId()), SIGKILL);
+        estacao.waitForFinished(5000);
+        saida += QString::fromUtf8(estacao.readAllStandardOutput());
+        for (const QString& linha : saida.split('\n'))
+            if (linha.startsWith("gravado: "))
+                ditos << linha.section("carcaça ", 1).trimmed() +
+                             linha.section(" banda ", 1, 1).left(1);
+
+        db::TDatabase d("verificacao");
+        banco.apontar(d);
+        EXPECT_EQ(violacoesIntegridade(d), QStringList()) << "rodada " << rodada;
+        for (const QString& lado : ditos) {
+            db::TQuery q(d, {},
+                         lado.endsWith('A') ? "SELECT COUNT(*) AS n FROM carcaca_pesagem WHERE "
+                                              "id_carcaca_pesagem = :id AND peso1 > 0"
+                                            : "SELECT COUNT(*) AS n FROM carcaca_pesagem WHERE "
+                                              "id_carcaca_pesagem = :id AND peso2 > 0");
+            q.setParam("id", lado.chopped(1).toLongLong());
+            q.Open();
+            EXPECT_EQ(q.asInteger("n"), 1)
+                << "rodada " << rodada << ", lado dito gravado " << lado.toStdString();
+        }
+    }
+    parar(simulador);
+    db::TDatabase d("final");
+    banco.apontar(d);
+    EXPECT_GE(ladosGravados(d), ditos.size());
+    EXPECT_GT(ditos.size(), 0);
+    EXPECT_EQ(durantePesagem, 7);
+}
