@@ -1,0 +1,281 @@
+// Many stations, one database: K stations (separate processes, as separate machines are) record
+// sides at full speed on one slaughter day, each through the screen's real recording path (the
+// confirming frame: the next side read, the recording transaction, the lists refreshed). Reports
+// sides per second, the latency of each recorded side, the recordings refused because another
+// station took the side first, and checks that every side was recorded exactly once.
+//
+//   bench_estacoes [--lados N]     PostgreSQL (PESAGEM_TEST_PG_URL) with 1, 2, 4, 8 stations,
+//                                  SQLite (one file) with 1 and 2; N sides per station
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "backend.h"
+#include "consulta.h"
+#include "controlador_pesagem.h"
+#include "data_module.h"
+#include "demo.h"
+#include "dia_bench.h"
+#include "erros.h"
+#include "esquema.h"
+#include "interface_usuario.h"
+#include "url.h"
+
+using namespace pesagem;
+
+namespace {
+
+// Shows nothing and never waits; keeps the last box, which says why a recording failed.
+class InterfaceMuda : public InterfaceUsuario {
+public:
+    void mensagem(const QString&, const QString& texto, TipoMensagem) override { ultima = texto; }
+    bool pergunta(const QString&, const QString&) override { return false; }
+    void formulario(QDialog&, const QString& texto) override { ultima = texto; }
+    void beep(bool) override {}
+    void processarEventos() override {}
+    void esperar(int) override {}
+    QDateTime agora() override { return QDateTime::currentDateTime(); }
+    QString ultima;
+};
+
+QString quadro(double kg, bool estavel) {
+    return QString("%1%2 kg\r\n").arg(estavel ? 'E' : 'M').arg(qRound(kg * 10), 6, 10, QChar('0'));
+}
+
+// One station: shows the screen, starts weighing, says "pronto", waits for "vai" and then weighs
+// until it has recorded its sides or nothing is left to weigh. One line per attempt.
+int estacao(const QString& url, int lados) {
+    QTextStream out(stdout);
+    InterfaceMuda ui;
+    TDataModule_Library modulo(QStringLiteral("/nonexistent"));
+    modulo.Database1.Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
+                                             "SERVER NAME=" + url);
+    ControladorPesagemAbate tela(modulo.Database1, ui);
+    tela.FormCreate();
+    tela.FormShow();
+    tela.btnIniciarPesagemClick();
+    int gravados = 0;
+    QObject::connect(&tela, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
+    out << "pronto" << Qt::endl;
+    std::string linha;
+    std::getline(std::cin, linha);
+    int ok = 0;
+    for (int i = 0; ok < lados; ++i) {
+        tela.despacharStringBalanca(quadro(0, true));  // the previous carcass left the scale
+        tela.vIgnorarInteracoesBufferBalanca = 5;
+        ui.ultima.clear();
+        const int antes = gravados;
+        QElapsedTimer t;
+        t.start();
+        tela.despacharStringBalanca(quadro(240 + i % 20, true));
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (gravados > antes) {
+            ++ok;
+            out << "lado " << ms << " ok" << Qt::endl;
+        } else if (!tela.pesando()) {
+            // A failed recording stops weighing, as on the screen; the operator starts again.
+            const bool recusa = ui.ultima.contains("já foi pesado em outra estação");
+            out << "lado " << ms << (recusa ? " recusa" : " erro ") << (recusa ? "" : ui.ultima)
+                << Qt::endl;
+            tela.btnIniciarPesagemClick();
+        } else {
+            break;  // nothing left to weigh
+        }
+    }
+    out << "fim" << Qt::endl;
+    return 0;
+}
+
+struct Resultado {
+    int estacoes = 0, gravados = 0, recusas = 0, erros = 0;
+    double segundos = 0, p50 = 0, p99 = 0;
+    QStringList problemas;
+};
+
+double percentil(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = size_t(std::ceil(p * double(v.size()))) - 1;
+    return v[std::min(i, v.size() - 1)];
+}
+
+int contar(db::TDatabase& d, const QString& sql) {
+    db::TQuery q(d, {}, sql);
+    q.Open();
+    return int(q.asInteger(q.campos().first()));
+}
+
+// Each side stamped once, with its weight, its number unique in its lot and its scale log.
+QStringList conferir(db::TDatabase& d, int gravados) {
+    QStringList p;
+    const int carimbos = contar(
+        d, "SELECT COUNT(data_pesagem_banda_a) + COUNT(data_pesagem_banda_b) FROM registro_abate");
+    if (carimbos != gravados)
+        p << QString("%1 lados carimbados para %2 gravações").arg(carimbos).arg(gravados);
+    const int pesos = contar(d, "SELECT COUNT(*) FROM carcaca_pesagem WHERE peso1 > 0") +
+                      contar(d, "SELECT COUNT(*) FROM carcaca_pesagem WHERE peso2 > 0");
+    if (pesos != gravados) p << QString("%1 pesos para %2 gravações").arg(pesos).arg(gravados);
+    if (contar(d,
+               "SELECT COUNT(*) FROM carcaca_pesagem c WHERE (SELECT COUNT(*) FROM "
+               "registro_abate r WHERE r.id_carcaca_pesagem = c.id_carcaca_pesagem) <> 1") > 0)
+        p << "pesagem de carcaça ligada a mais de um animal";
+    if (contar(d,
+               "SELECT COUNT(*) FROM (SELECT id_lote_abate, n FROM ("
+               " SELECT id_lote_abate, carcaca1 AS n FROM carcaca_pesagem WHERE peso1 > 0"
+               " UNION ALL SELECT id_lote_abate, carcaca2 FROM carcaca_pesagem WHERE peso2 > 0)"
+               " x GROUP BY id_lote_abate, n HAVING COUNT(*) > 1) d") > 0)
+        p << "número de carcaça repetido no lote";
+    const int logs = contar(d, "SELECT COUNT(*) FROM carcaca_pesagem_log_balanca");
+    if (logs != gravados)
+        p << QString("%1 logs da balança para %2 gravações").arg(logs).arg(gravados);
+    return p;
+}
+
+// A fresh day with a workstation row for each station, on a new database.
+QString criarDia(bool postgres, int estacoes, int lados, QTemporaryDir& pasta, QString& bancoPg) {
+    const db::Configuracao cfg = db::Configuracao::carregar();
+    QString url;
+    if (postgres) {
+        db::UrlBanco u = db::UrlBanco::ler(qEnvironmentVariable("PESAGEM_TEST_PG_URL"));
+        u.banco =
+            QString("bench_estacoes_%1_%2").arg(QCoreApplication::applicationPid()).arg(estacoes);
+        bancoPg = u.banco;
+        db::backendDe(u).garantirBanco(u, cfg.senhaBanco);
+        url = u.texto();
+    } else {
+        url = "sqlite:" + pasta.filePath(QString("planta%1.db").arg(estacoes));
+    }
+    db::TDatabase dono("dono");
+    dono.entrarComoPapel = false;  // the database's owner creates the role and grants it
+    dono.configuracao = cfg;
+    dono.Params = {"SERVER NAME=" + url};
+    dono.Open();
+    db::criarOuAtualizarEsquema(dono, cfg.papel, cfg.senhaPapel);
+    db::OpcoesDemo o;
+    o.animais = estacoes * lados / 2 + 10;
+    o.semente = 11;
+    o.data = bench::diaBench();
+    o.portaBalanca = 9;  // nothing listens: the frames are handed in
+    o.portaImpressora.clear();
+    for (int i = 1; i <= estacoes; ++i) {
+        o.estacao = QString("BENCH%1").arg(i);
+        if (i == 1)
+            db::criarDemo(dono, o);
+        else
+            db::garantirEstacao(dono, o);
+    }
+    return url;
+}
+
+Resultado medir(bool postgres, int estacoes, int lados) {
+    Resultado r;
+    r.estacoes = estacoes;
+    QTemporaryDir pasta;
+    QString bancoPg;
+    const QString url = criarDia(postgres, estacoes, lados, pasta, bancoPg);
+    std::vector<std::unique_ptr<QProcess>> filhos;
+    for (int i = 1; i <= estacoes; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ClientName", QString("BENCH%1").arg(i));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--estacao", "--url", url, "--lados", QString::number(lados)});
+        filhos.push_back(std::move(p));
+    }
+    for (auto& p : filhos)
+        while (!p->canReadLine() && p->waitForReadyRead(60000)) {
+        }
+    for (auto& p : filhos) p->readLine();  // "pronto"
+    QElapsedTimer relogio;
+    relogio.start();
+    for (auto& p : filhos) p->write("vai\n");
+    std::vector<double> latencias;
+    for (auto& p : filhos) {
+        p->waitForFinished(600000);
+        for (const QString& l : QString::fromUtf8(p->readAllStandardOutput()).split('\n')) {
+            const QStringList c = l.split(' ');
+            if (c.value(0) != "lado") continue;
+            if (c.value(2) == "ok") {
+                ++r.gravados;
+                latencias.push_back(c.value(1).toDouble());
+            } else if (c.value(2) == "recusa") {
+                ++r.recusas;
+            } else {
+                ++r.erros;
+                r.problemas << l;
+            }
+        }
+    }
+    r.segundos = relogio.nsecsElapsed() / 1e9;
+    r.p50 = percentil(latencias, 0.50);
+    r.p99 = percentil(latencias, 0.99);
+    {
+        db::TDatabase d("conferencia");
+        d.Params = {"SERVER NAME=" + url};
+        r.problemas << conferir(d, r.gravados);
+    }
+    if (postgres) {
+        db::UrlBanco u = db::UrlBanco::ler(qEnvironmentVariable("PESAGEM_TEST_PG_URL"));
+        const QString nome = "bench-admin";
+        {
+            QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", nome);
+            db::backendDe(u).configurar(adm, u, db::Configuracao::carregar().senhaBanco);
+            if (adm.open())
+                QSqlQuery(adm).exec("DROP DATABASE IF EXISTS " + bancoPg + " WITH (FORCE)");
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::prepararAmbiente();
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int iLados = int(args.indexOf("--lados"));
+    const int lados = iLados > 0 ? args.value(iLados + 1).toInt() : 100;
+    try {
+        if (args.contains("--estacao"))
+            return estacao(args.value(args.indexOf("--url") + 1), lados);
+        QTextStream out(stdout);
+        out << "| banco | estações | lados gravados | lados/s | p50 ms | p99 ms | recusados | "
+               "erros "
+               "| conferência |\n|---|---|---|---|---|---|---|---|---|"
+            << Qt::endl;
+        int falhas = 0;
+        for (const bool pg : {true, false}) {
+            if (pg && !bench::temPostgres()) {
+                std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");
+                continue;
+            }
+            for (const int k : pg ? QList<int>{1, 2, 4, 8} : QList<int>{1, 2}) {
+                const Resultado r = medir(pg, k, lados);
+                falhas += int(r.problemas.size());
+                out << "| " << (pg ? "PostgreSQL" : "SQLite") << " | " << k << " | " << r.gravados
+                    << " | " << QString::number(r.gravados / r.segundos, 'f', 1) << " | "
+                    << QString::number(r.p50, 'f', 1) << " | " << QString::number(r.p99, 'f', 1)
+                    << " | " << r.recusas << " | " << r.erros << " | "
+                    << (r.problemas.isEmpty() ? "cada lado uma vez" : r.problemas.join("; "))
+                    << " |" << Qt::endl;
+            }
+        }
+        return falhas == 0 ? 0 : 1;
+    } catch (const Erro& e) {
+        std::fprintf(stderr, "bench_estacoes: %s\n", e.mensagem().toUtf8().constData());
+        return 1;
+    }
+}
