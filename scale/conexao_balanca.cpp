@@ -149,14 +149,19 @@ void ConexaoBalanca::abrirConexaoBalanca() {
         abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);
         verificarConexaoSocket(ssClientBalanca);
         abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);
-    } else if (!abrirSerial()) {
+        abrindo_ = false;
+        atualizarEstado();
+    } else {
+        const bool aberta = abrirSerial();
+        abrindo_ = false;
+        atualizarEstado();
         // The operator has to see to a device that is not there; it is looked for again meanwhile.
-        ui_.mensagem(kTituloAdvertencia,
-                     "Porta de Comunicação parametrizada \"" + destinoLigacao() +
-                         "\" não existe ou está indisponível.",
-                     TipoMensagem::Aviso);
+        if (!aberta)
+            ui_.mensagem(kTituloAdvertencia,
+                         "Porta de Comunicação parametrizada \"" + destinoLigacao() +
+                             "\" não existe ou está indisponível.",
+                         TipoMensagem::Aviso);
     }
-    atualizarEstado();
 }
 
 // Opens the serial port with the workstation row's settings; false when it did not open.
@@ -255,6 +260,8 @@ void ConexaoBalanca::reconectar() {
 
 void ConexaoBalanca::atualizarEstado() {
     using S = EstadoLigacao::Situacao;
+    // The opening closes and reconnects on purpose: what it passes through is no change of state.
+    if (abrindo_) return;
     if (!monitorando_) return estado.definir(S::Parada, destinoLigacao());
     if (!serial() && ssClientBalanca.conectando()) return;  // stays as it was until it is decided
     const bool aberto = serial() ? ComPort.aberto() : ssClientBalanca.conectado();

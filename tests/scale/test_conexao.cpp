@@ -530,6 +530,20 @@ TEST_P(LinkTcpBalanca, conexaoDerrubadaVoltaSozinha) {
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
+// The opening closes and connects again on purpose (twice): the log says "connected" once and
+// never a drop.
+TEST_P(LinkTcpBalanca, aberturaAnunciaSoALigacao) {
+    QStringList linhas;
+    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::anunciar,
+                     [&](const QString& l) { linhas << l; });
+    ASSERT_TRUE(abrir());
+    ASSERT_TRUE(esperarAte(
+        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
+    rodarEventos(100);
+    ASSERT_EQ(linhas.size(), 1) << linhas.join("\n").toStdString();
+    EXPECT_TRUE(linhas[0].startsWith("balança conectada desde ")) << linhas[0].toStdString();
+}
+
 // Refused at the start: the warning of the opening, then attempts without boxes until the scale
 // listens.
 TEST_P(LinkTcpBalanca, recusadaTentaDeNovoAteABalancaOuvir) {
