@@ -1,8 +1,10 @@
 #include "indicador_ligacoes.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 #include "estado_ligacao.h"
 
@@ -11,15 +13,31 @@ namespace pesagem {
 namespace {
 using Situacao = EstadoLigacao::Situacao;
 
-QLabel* painel(QWidget* pai, const char* nome) {
+QLabel* rotulo(QWidget* pai, const char* nome, int pontos, bool negrito) {
     auto* l = new QLabel(pai);
     l->setObjectName(nome);
-    l->setTextFormat(Qt::RichText);
-    l->setAutoFillBackground(true);
-    l->setMargin(6);
-    l->setMinimumWidth(280);
-    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    l->setFont(f);
     return l;
+}
+
+// One link's panel: the headline over the line with where and why, on the link's colour.
+QWidget* painel(QWidget* pai, QLabel* titulo, QLabel* motivo) {
+    auto* p = new QWidget(pai);
+    p->setAutoFillBackground(true);
+    p->setMinimumWidth(280);
+    p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* v = new QVBoxLayout(p);
+    v->setContentsMargins(6, 4, 6, 4);
+    v->setSpacing(0);
+    titulo->setParent(p);
+    motivo->setParent(p);
+    v->addWidget(titulo);
+    v->addWidget(motivo);
+    return p;
 }
 }  // namespace
 
@@ -27,12 +45,16 @@ IndicadorLigacoes::IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoL
                                      QWidget* pai)
     : QFrame(pai), balanca_(balanca), banco_(banco) {
     setObjectName("IndicadorLigacoes");
+    lblBalanca = rotulo(this, "lblLigacaoBalanca", 16, true);
+    lblBanco = rotulo(this, "lblLigacaoBanco", 16, true);
+    lblBalancaMotivo = rotulo(this, "lblLigacaoBalancaMotivo", 10, false);
+    lblBancoMotivo = rotulo(this, "lblLigacaoBancoMotivo", 10, false);
+    painelBalanca_ = painel(this, lblBalanca, lblBalancaMotivo);
+    painelBanco_ = painel(this, lblBanco, lblBancoMotivo);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
-    lblBalanca = painel(this, "lblLigacaoBalanca");
-    lblBanco = painel(this, "lblLigacaoBanco");
-    h->addWidget(lblBalanca, 1);
-    h->addWidget(lblBanco, 1);
+    h->addWidget(painelBalanca_, 1);
+    h->addWidget(painelBanco_, 1);
     connect(&balanca, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
     connect(&banco, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
     // The time since the last change goes on counting.
@@ -41,17 +63,31 @@ IndicadorLigacoes::IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoL
     atualizar();
 }
 
-QString IndicadorLigacoes::duracao(qint64 s) {
-    if (s < 60) return QString("%1 s").arg(s);
-    if (s < 3600) return QString("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QChar('0'));
-    return QString("%1 h %2 min").arg(s / 3600).arg(s / 60 % 60, 2, 10, QChar('0'));
+void IndicadorLigacoes::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) atualizar();
+    QFrame::changeEvent(e);
 }
 
-QString IndicadorLigacoes::titulo(const EstadoLigacao& e, const QDateTime& agora) {
-    QString t = e.nome().toUpper() + ": " + EstadoLigacao::textoSituacao(e.situacao()).toUpper();
-    if (e.situacao() == Situacao::SemDados || e.situacao() == Situacao::Desconectada)
-        t += " há " + duracao(std::max<qint64>(0, e.desde().secsTo(agora)));
-    return t;
+QString IndicadorLigacoes::duracao(qint64 s) {
+    if (s < 60) return tr("%1 s").arg(s);
+    if (s < 3600) return tr("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QChar('0'));
+    return tr("%1 h %2 min").arg(s / 3600).arg(s / 60 % 60, 2, 10, QChar('0'));
+}
+
+QString IndicadorLigacoes::titulo(const QString& legenda, const EstadoLigacao& e,
+                                  const QDateTime& agora) {
+    const qint64 segundos = std::max<qint64>(0, e.desde().secsTo(agora));
+    switch (e.situacao()) {
+        case Situacao::Conectada:
+            return tr("%1: CONECTADA").arg(legenda);
+        case Situacao::SemDados:
+            return tr("%1: SEM DADOS há %2").arg(legenda, duracao(segundos));
+        case Situacao::Desconectada:
+            return tr("%1: DESCONECTADA há %2").arg(legenda, duracao(segundos));
+        case Situacao::Parada:
+            break;
+    }
+    return tr("%1: PARADA").arg(legenda);
 }
 
 QString IndicadorLigacoes::detalhe(const EstadoLigacao& e) { return e.motivo().simplified(); }
@@ -72,18 +108,20 @@ QColor IndicadorLigacoes::cor(const EstadoLigacao& e) {
 
 void IndicadorLigacoes::atualizar() {
     const QDateTime agora = QDateTime::currentDateTime();
-    const std::pair<QLabel*, const EstadoLigacao*> paineis[] = {{lblBalanca, &balanca_},
-                                                                {lblBanco, &banco_}};
-    for (const auto& [rotulo, estado] : paineis) {
-        rotulo->setText("<span style='font-size:16pt; font-weight:bold'>" +
-                        titulo(*estado, agora).toHtmlEscaped() +
-                        "</span><br><span style='font-size:10pt'>" +
-                        detalhe(*estado).toHtmlEscaped() + "</span>");
-        rotulo->setToolTip(estado->descricao());
-        QPalette p = rotulo->palette();
-        p.setColor(QPalette::Window, cor(*estado));
-        p.setColor(QPalette::WindowText, Qt::white);
-        rotulo->setPalette(p);
+    const struct {
+        QWidget* painel;
+        QLabel *titulo, *motivo;
+        const EstadoLigacao& estado;
+        QString legenda;
+    } paineis[] = {{painelBalanca_, lblBalanca, lblBalancaMotivo, balanca_, tr("BALANÇA")},
+                   {painelBanco_, lblBanco, lblBancoMotivo, banco_, tr("BANCO DE DADOS")}};
+    for (const auto& p : paineis) {
+        p.titulo->setText(titulo(p.legenda, p.estado, agora));
+        p.motivo->setText(detalhe(p.estado));
+        QPalette cores = p.painel->palette();
+        cores.setColor(QPalette::Window, cor(p.estado));
+        cores.setColor(QPalette::WindowText, Qt::white);
+        p.painel->setPalette(cores);
     }
 }
 

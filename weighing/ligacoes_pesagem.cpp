@@ -11,12 +11,13 @@
 namespace pesagem {
 
 void ControladorPesagemAbate::bancoPerdido() {
-    exibirMensagem(true, "Conexão com o banco de dados perdida (" + db_.destino() +
-                             "); tentando reconectar. A pesagem continua quando ela voltar.");
+    exibirMensagem(true, tr("Conexão com o banco de dados perdida (%1); tentando reconectar. A "
+                            "pesagem continua quando ela voltar.")
+                             .arg(db_.destino()));
 }
 
 void ControladorPesagemAbate::bancoRestabelecido() {
-    exibirMensagem(false, "Conexão com o banco de dados restabelecida.");
+    exibirMensagem(false, tr("Conexão com o banco de dados restabelecida."));
     if (gravacaoPendente) {
         const GravacaoInterrompida g = *gravacaoPendente;
         bool gravou = g.gravou;
@@ -34,7 +35,7 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             if (gravou) etiquetas->imprimirEtiquetasPesagem(g.idCarcaca, g.banda, g.cracha);
         }
         gravacaoPendente.reset();
-        const QString lado = QString("lado %1 da sequência %2 (%3 kg)")
+        const QString lado = tr("lado %1 da sequência %2 (%3 kg)")
                                  .arg(g.banda)
                                  .arg(g.sequencia)
                                  .arg(QString::number(g.peso, 'f', 1));
@@ -45,14 +46,14 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             vConfirmouPesagem = true;
             sinalizarOk();
             exibirMensagem(false,
-                           "A pesagem do " + lado + " foi gravada antes da queda da conexão.");
+                           tr("A pesagem do %1 foi gravada antes da queda da conexão.").arg(lado));
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
         } else {
             sinalizarErro();
             ui_.mensagem(QStringLiteral("Pesagem Abate"),
-                         "A pesagem do " + lado +
-                             " não foi gravada: a conexão com o banco de dados caiu antes de "
-                             "concluí-la. Pese esta carcaça novamente.",
+                         tr("A pesagem do %1 não foi gravada: a conexão com o banco de dados "
+                            "caiu antes de concluí-la. Pese esta carcaça novamente.")
+                             .arg(lado),
                          TipoMensagem::Erro);
         }
     }
@@ -72,9 +73,9 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
     g.peso = Peso_Gravar;
     g.gravou = gravou;
     gravacaoPendente = g;
-    exibirMensagem(true, QString("Conexão com o banco de dados perdida durante a gravação do lado "
-                                 "%1 da sequência %2; ao reconectar a estação diz se ela foi "
-                                 "gravada.")
+    exibirMensagem(true, tr("Conexão com o banco de dados perdida durante a gravação do lado "
+                            "%1 da sequência %2; ao reconectar a estação diz se ela foi "
+                            "gravada.")
                              .arg(g.banda)
                              .arg(g.sequencia));
     gridPrincipalCongelado = false;

@@ -77,6 +77,30 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
+        <translation>Connection to the database lost (%1); reconnecting. Weighing goes on once it is back.</translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados restabelecida.</source>
+        <translation>Connection to the database restored.</translation>
+    </message>
+    <message>
+        <source>lado %1 da sequência %2 (%3 kg)</source>
+        <translation>side %1 of sequence %2 (%3 kg)</translation>
+    </message>
+    <message>
+        <source>A pesagem do %1 foi gravada antes da queda da conexão.</source>
+        <translation>The weighing of %1 was stored before the connection dropped.</translation>
+    </message>
+    <message>
+        <source>A pesagem do %1 não foi gravada: a conexão com o banco de dados caiu antes de concluí-la. Pese esta carcaça novamente.</source>
+        <translation>The weighing of %1 was not stored: the connection to the database dropped before it was complete. Weigh this carcass again.</translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados perdida durante a gravação do lado %1 da sequência %2; ao reconectar a estação diz se ela foi gravada.</source>
+        <translation>Connection to the database lost while recording side %1 of sequence %2; once reconnected the station says whether it was stored.</translation>
+    </message>
+    <message>
         <source>Aguardando Pesagem..</source>
         <translation>Waiting for Weighing..</translation>
     </message>
@@ -170,6 +194,45 @@
     <message>
         <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
         <translation>Sending to traceability: %1 pending event(s)...</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1: CONECTADA</source>
+        <translation>%1: CONNECTED</translation>
+    </message>
+    <message>
+        <source>%1: SEM DADOS há %2</source>
+        <translation>%1: NO DATA for %2</translation>
+    </message>
+    <message>
+        <source>%1: DESCONECTADA há %2</source>
+        <translation>%1: DISCONNECTED for %2</translation>
+    </message>
+    <message>
+        <source>%1: PARADA</source>
+        <translation>%1: STOPPED</translation>
+    </message>
+    <message>
+        <source>BALANÇA</source>
+        <translation>SCALE</translation>
+    </message>
+    <message>
+        <source>BANCO DE DADOS</source>
+        <translation>DATABASE</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,30 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
+        <translation>Conexión con la base de datos perdida (%1); intentando reconectar. El pesaje continúa cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados restabelecida.</source>
+        <translation>Conexión con la base de datos restablecida.</translation>
+    </message>
+    <message>
+        <source>lado %1 da sequência %2 (%3 kg)</source>
+        <translation>lado %1 de la secuencia %2 (%3 kg)</translation>
+    </message>
+    <message>
+        <source>A pesagem do %1 foi gravada antes da queda da conexão.</source>
+        <translation>El pesaje del %1 fue grabado antes de la caída de la conexión.</translation>
+    </message>
+    <message>
+        <source>A pesagem do %1 não foi gravada: a conexão com o banco de dados caiu antes de concluí-la. Pese esta carcaça novamente.</source>
+        <translation>El pesaje del %1 no fue grabado: la conexión con la base de datos cayó antes de concluirlo. Pese esta canal nuevamente.</translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados perdida durante a gravação do lado %1 da sequência %2; ao reconectar a estação diz se ela foi gravada.</source>
+        <translation>Conexión con la base de datos perdida durante la grabación del lado %1 de la secuencia %2; al reconectar la estación dice si fue grabada.</translation>
+    </message>
+    <message>
         <source>Aguardando Pesagem..</source>
         <translation>Esperando Pesaje..</translation>
     </message>
@@ -170,6 +194,45 @@
     <message>
         <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
         <translation>Enviando a la trazabilidad: %1 evento(s) pendiente(s)...</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1: CONECTADA</source>
+        <translation>%1: CONECTADA</translation>
+    </message>
+    <message>
+        <source>%1: SEM DADOS há %2</source>
+        <translation>%1: SIN DATOS hace %2</translation>
+    </message>
+    <message>
+        <source>%1: DESCONECTADA há %2</source>
+        <translation>%1: DESCONECTADA hace %2</translation>
+    </message>
+    <message>
+        <source>%1: PARADA</source>
+        <translation>%1: DETENIDA</translation>
+    </message>
+    <message>
+        <source>BALANÇA</source>
+        <translation>BALANZA</translation>
+    </message>
+    <message>
+        <source>BANCO DE DADOS</source>
+        <translation>BASE DE DATOS</translation>
     </message>
 </context>
 <context>

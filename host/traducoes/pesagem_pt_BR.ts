@@ -77,6 +77,30 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados restabelecida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lado %1 da sequência %2 (%3 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pesagem do %1 foi gravada antes da queda da conexão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pesagem do %1 não foi gravada: a conexão com o banco de dados caiu antes de concluí-la. Pese esta carcaça novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados perdida durante a gravação do lado %1 da sequência %2; ao reconectar a estação diz se ela foi gravada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Aguardando Pesagem..</source>
         <translation type="unfinished"></translation>
     </message>
@@ -169,6 +193,45 @@
     <name>pesagem::EcoTraceEstacao</name>
     <message>
         <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: CONECTADA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: SEM DADOS há %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: DESCONECTADA há %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: PARADA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BALANÇA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BANCO DE DADOS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

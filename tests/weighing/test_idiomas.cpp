@@ -22,10 +22,12 @@ using teste::TesteTela;
 
 namespace {
 
-// Labels that show data (names, numbers, dates), not texts of the program.
-const QSet<QString> kRotulosDeDados = {"PECUARISTA", "ID_ORDEM_COMPRA_GADO", "DATA_ABATE",
-                                       "LOTE",       "ANDAMENTO_LOTE",       "lblPesoLiquido",
-                                       "lblTara"};
+// Labels that show data (names, numbers, dates, a link's address and error), not texts of the
+// program.
+const QSet<QString> kRotulosDeDados = {
+    "PECUARISTA", "ID_ORDEM_COMPRA_GADO",    "DATA_ABATE",
+    "LOTE",       "ANDAMENTO_LOTE",          "lblPesoLiquido",
+    "lblTara",    "lblLigacaoBalancaMotivo", "lblLigacaoBancoMotivo"};
 
 struct TextoVisivel {
     QString onde, texto;

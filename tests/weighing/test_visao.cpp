@@ -78,7 +78,7 @@ TEST(IndicadorLigacoes, cadaSituacaoComSeuTextoECor) {
         if (c.situacao != S::Parada) e.definir(S::Parada, {});
         e.definir(c.situacao, c.motivo);
         SCOPED_TRACE(c.titulo);
-        EXPECT_EQ(IndicadorLigacoes::titulo(e, e.desde().addSecs(c.segundos)), c.titulo);
+        EXPECT_EQ(IndicadorLigacoes::titulo("BALANÇA", e, e.desde().addSecs(c.segundos)), c.titulo);
         EXPECT_EQ(IndicadorLigacoes::detalhe(e), c.motivo);
         EXPECT_EQ(IndicadorLigacoes::cor(e), c.cor);
     }
@@ -99,7 +99,9 @@ TEST_P(Visao, indicadorMostraAsDuasLigacoes) {
     EXPECT_TRUE(banco->text().contains("BANCO DE DADOS: CONECTADA")) << banco->text().toStdString();
     c.btnIniciarPesagemClick();  // the demo scale's port 9, where nothing listens
     ASSERT_TRUE(esperar([&] { return balanca->text().contains("DESCONECTADA"); }));
-    EXPECT_TRUE(balanca->text().contains("127.0.0.1:9")) << balanca->text().toStdString();
+    auto* onde = tela.findChild<QLabel*>("lblLigacaoBalancaMotivo");
+    ASSERT_TRUE(onde);
+    EXPECT_TRUE(onde->text().startsWith("127.0.0.1:9")) << onde->text().toStdString();
     EXPECT_EQ(balanca->palette().color(QPalette::Window), QColor(200, 0, 0));
 }
 
