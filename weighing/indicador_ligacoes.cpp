@@ -31,7 +31,7 @@ QWidget* painel(QWidget* pai, QLabel* titulo, QLabel* motivo) {
     p->setMinimumWidth(280);
     p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* v = new QVBoxLayout(p);
-    v->setContentsMargins(6, 4, 6, 4);
+    v->setContentsMargins(6, 1, 6, 1);
     v->setSpacing(0);
     titulo->setParent(p);
     motivo->setParent(p);
@@ -49,6 +49,9 @@ IndicadorLigacoes::IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoL
     lblBanco = rotulo(this, "lblLigacaoBanco", 16, true);
     lblBalancaMotivo = rotulo(this, "lblLigacaoBalancaMotivo", 10, false);
     lblBancoMotivo = rotulo(this, "lblLigacaoBancoMotivo", 10, false);
+    // A driver's long error wraps under the headline instead of widening the screen.
+    lblBalancaMotivo->setWordWrap(true);
+    lblBancoMotivo->setWordWrap(true);
     painelBalanca_ = painel(this, lblBalanca, lblBalancaMotivo);
     painelBanco_ = painel(this, lblBanco, lblBancoMotivo);
     auto* h = new QHBoxLayout(this);
