@@ -151,7 +151,11 @@ TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
 // go in the order they happened.
 TEST_P(Estacao, GanchoNaoEsperaOServicoEEventosSaemNaOrdem) {
     EcoTraceEstacao& e = criar();
-    falhar(Falha::Silencio, 1);
+    // Every report answered late, so that each count stays long enough to be shown.
+    servico::ConfiguracaoFalha lento;
+    lento.falha = Falha::Atraso;
+    lento.atrasoMs = 400;
+    servico->definirFalha(lento);
     e.atualizarPeso(*lote, kDia, "A", 1, 250);
     e.atualizarPeso(*lote, kDia, "B", 1, 251);
     e.cancelarPeso(*lote, kDia, "B", 1);
@@ -173,7 +177,11 @@ TEST_P(Estacao, GanchoNaoEsperaOServicoEEventosSaemNaOrdem) {
 
 TEST_P(Estacao, AoFecharEnviaOsPendentesDizendoQuantosFaltam) {
     EcoTraceEstacao& e = criar();
-    falhar(Falha::Silencio, 1);
+    // Every report answered late, so that each count stays long enough to be shown.
+    servico::ConfiguracaoFalha lento;
+    lento.falha = Falha::Atraso;
+    lento.atrasoMs = 400;
+    servico->definirFalha(lento);
     e.atualizarPeso(*lote, kDia, "A", 1, 250);
     e.atualizarPeso(*lote, kDia, "B", 1, 251);
     QStringList status;
@@ -185,7 +193,7 @@ TEST_P(Estacao, AoFecharEnviaOsPendentesDizendoQuantosFaltam) {
         << status.join("|").toStdString();
     EXPECT_EQ(status.last(), "");
     EXPECT_EQ(e.oLEcoTrace->pendentes(), 0);
-    EXPECT_EQ(logs().size(), 3);
+    EXPECT_EQ(logs().size(), 2);
 }
 
 TEST_P(Estacao, ClienteLiberadoSoDepoisDeEnviarOQueFalta) {
