@@ -151,11 +151,7 @@ TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
 // go in the order they happened.
 TEST_P(Estacao, GanchoNaoEsperaOServicoEEventosSaemNaOrdem) {
     EcoTraceEstacao& e = criar();
-    // Every report answered late, so that each count stays long enough to be shown.
-    servico::ConfiguracaoFalha lento;
-    lento.falha = Falha::Atraso;
-    lento.atrasoMs = 400;
-    servico->definirFalha(lento);
+    falhar(Falha::Silencio, 1);
     e.atualizarPeso(*lote, kDia, "A", 1, 250);
     e.atualizarPeso(*lote, kDia, "B", 1, 251);
     e.cancelarPeso(*lote, kDia, "B", 1);
