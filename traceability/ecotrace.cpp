@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apoio_ecotrace.h"
 #include "autenticacao.h"
 #include "conexao.h"
 #include "consulta.h"
@@ -14,40 +15,7 @@
 
 namespace pesagem {
 
-namespace {
-
-const QString kSocketError = QStringLiteral("Socket Error - Servidor não Localizado");
-
-QString socketOuMensagem(const QString& mensagem) {
-    return mensagem.toUpper().contains("SOCKET ERROR") ? kSocketError : mensagem;
-}
-
-// A member's value as text: a string as it is, anything else as its JSON.
-QString comoTexto(const nlohmann::json& v) {
-    return QString::fromStdString(v.is_string() ? v.get<std::string>() : v.dump());
-}
-
-nlohmann::json objetoOuNulo(const QByteArray& texto) {
-    nlohmann::json j =
-        nlohmann::json::parse(texto.constData(), texto.constData() + texto.size(), nullptr, false);
-    return j.is_object() ? j : nlohmann::json();
-}
-
-// The message of an error reply: the first of the members present.
-QString membroDeErro(const QByteArray& corpo, std::initializer_list<const char*> membros) {
-    const nlohmann::json j = objetoOuNulo(corpo);
-    if (j.is_null()) return {};
-    for (const char* m : membros)
-        if (j.contains(m)) return comoTexto(j[m]);
-    return {};
-}
-
-QString mensagemDe(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const Erro*>(&e)) return erro->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
+using namespace ecotrace;
 
 TFMXEcoTrace::TFMXEcoTrace(const QString&, int)
     : FRestClient(std::make_unique<TransporteHttp>(1000, 1000)) {}
@@ -145,6 +113,8 @@ void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno
             jsonRetorno = ARetorno;
             sucesso = comoTexto(j.at("success"));
             if (sucesso.isEmpty()) sucesso = QStringLiteral("false");
+            if (FIntegracao == TIntegracao::tiCodigoDeBarra && sucesso != "false")
+                mensagem = QStringLiteral("Código Solicitado com Sucesso");
         } else {
             mensagem = ARetorno;
             sucesso = QStringLiteral("false");
@@ -180,7 +150,7 @@ void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno
 }
 
 bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
-                                       const std::function<QString()>& endereco) {
+                                       const std::function<QString()>& endereco, bool relancar) {
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
         try {
             QString token;
@@ -192,6 +162,7 @@ bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
             return true;
         } catch (const std::exception& e) {
             GravarLog(ABody, MontarJSONErro(mensagemDe(e)));
+            if (relancar && tentativa == 2) throw;
         }
     }
     return false;

@@ -2,6 +2,7 @@
 // The client of the EcoTrace traceability service: a new authentication before every attempt,
 // one request with the token it got, and one record in the database log per attempt. Addresses
 // and credentials come from the integration registry; nothing about the service is built in.
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -53,6 +54,29 @@ public:
     bool AtualizaPesoEcotraceMETODO(TClientDataSet& ADataSet);
     bool CancelaPesoEcotraceMETODO(TClientDataSet& ADataSet);
 
+    // The further operations; none of them is called by the station. Each returns true when a
+    // request completed; the notes by each say where one differs from the two above.
+    // Every schedule row with the array of all invoice rows, in one request.
+    bool EscalaAbateEcotraceMETODO(TClientDataSet& ADataSet, TClientDataSet& ANotaFiscalDS);
+    // The current row; raises the last error after the third failed attempt.
+    bool EnviaCorrelacionamentoAbateEcotraceMETODO(TClientDataSet& ADataSet);
+    // From the current row to the last, a request per row; true when one was accepted.
+    bool EnviaClassificaoAbateEcotraceMETODO(TClientDataSet* ADataSet);
+    // A GET per row; each bar code received is stored for the row's ID_CARCACA_PESAGEM.
+    bool SolicitaCodigoBarrasEcotraceMETODO(TClientDataSet& ADataSet);
+    bool AtualizaPesoResgateEcotraceMETODO(TClientDataSet& ADataSet);
+    // An empty POST with a token of AutenticacaoEcoTraceMETODO; always true, sending errors raise.
+    bool CancelaPesoMortoEcotraceMETODO();
+    // Through the REST path with a bearer token; ARetorno takes the service's reply.
+    bool ConsultaSequencialMETODO_IA(const QDate& ADataAbate, const QString& ASequencia, int ABanda,
+                                     QString& ARetorno);
+
+    // Up to three authentications, each failure logged; the token of the last, or empty.
+    void AutenticacaoEcoTraceMETODO(QString& AToken);
+    // The REST path's authentication (email and password to /auth/get-token); raises on a
+    // refusal with the status and the service's message.
+    void AutenticacaoExceptionEcoTraceMETODO_IA(QString& AToken);
+
     // The client's HTTP, exposed for its time-outs.
     TransporteHttp& transporte() { return *FRestClient; }
 
@@ -63,8 +87,14 @@ private:
     void GravarLog(const QString& ARequisicao, const QString& ARetorno);
     QString erroDeEnvio(const std::exception& e) const;
     // The pattern of both operations: up to three attempts, each authenticated and logged.
+    // relancar: the last failure raises to the caller instead of returning false.
     bool enviarComTentativas(TIntegracao tipo, const QString& ABody,
-                             const std::function<QString()>& endereco);
+                             const std::function<QString()>& endereco, bool relancar = false);
+    void GravarCodigoBarras(const QString& ARetorno, qint64 AIdCarcacaPesagem);
+    bool solicitarCodigoDaLinha(TClientDataSet& ADataSet, const QString& endereco);
+    // ATipoToken 1: "Authorization: Bearer", 0: "x-access-token".
+    void EnviarRequisicaoREST(int ATipoToken, const QByteArray& AMetodo, QString& ARetorno,
+                              const QString& ABody, const QString& AToken);
 
     friend struct AcessoTesteEcoTrace;
 

@@ -49,8 +49,19 @@ private:
 // The lists of the two operations the station sends; built once, on first use.
 const TListaDeDadosParaJSON& listaAtualizaPeso();
 const TListaDeDadosParaJSON& listaCancelaPeso();
+// The lists of the further operations of the client.
+const TListaDeDadosParaJSON& listaEscalaAbate();
+const TListaDeDadosParaJSON& listaNotaFiscal();
+const TListaDeDadosParaJSON& listaClassificacaoAbate();
+const TListaDeDadosParaJSON& listaCorrelacionamento();
+const TListaDeDadosParaJSON& listaCodigoBarras();
+const TListaDeDadosParaJSON& listaPesoResgate();
 
 // The JSON object text of the dataset's current row.
 QString GerarJSONRegistro(const TClientDataSet& ADataSet, const TListaDeDadosParaJSON& AMapeamento);
+
+// The JSON array text of every row, from the first; empty without a dataset. Leaves the
+// dataset past its last row.
+QString GerarJSONLista(TClientDataSet* ADataSet, const TListaDeDadosParaJSON& AMapeamento);
 
 }  // namespace pesagem

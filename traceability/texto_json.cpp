@@ -1,5 +1,10 @@
 #include "texto_json.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "erros.h"
+
 namespace pesagem {
 
 namespace {
@@ -104,6 +109,32 @@ QString ObjetoJSON::emTexto() const {
         s += textoJSON(membros_[i].first) + ':' + membros_[i].second;
     }
     return s + '}';
+}
+
+QString TFMXUtils::ReplaceHexToString(const QString& texto) {
+    QString s;
+    s.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\\' || i + 1 >= texto.size()) {
+            s += texto[i];
+            continue;
+        }
+        if (texto[i + 1] != 'u') {  // a short escape, "\\" included, goes on as it is
+            s += texto.mid(i, 2);
+            ++i;
+            continue;
+        }
+        const QString hex = texto.mid(i + 2, 4);
+        bool ok = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar c) {
+                      return c.unicode() < 128 && std::isxdigit(c.unicode());
+                  });
+        const uint codigo = ok ? hex.toUInt(&ok, 16) : 0;
+        if (!ok) throw Erro("'$" + hex + "' is not a valid integer value");
+        const bool precisaEscape = codigo < 0x20 || codigo == '"' || codigo == '\\';
+        s += precisaEscape ? texto.mid(i, 6) : QString(QChar(char16_t(codigo)));
+        i += 5;
+    }
+    return s;
 }
 
 }  // namespace pesagem

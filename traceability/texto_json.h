@@ -11,6 +11,15 @@ namespace pesagem {
 // A string as a JSON string token, quotes included.
 QString textoJSON(const QString& texto);
 
+class TFMXUtils {
+public:
+    // Turns the \uXXXX escapes of a JSON text back into their characters, so that accented
+    // letters leave as themselves. Escapes that JSON needs (quote, backslash, control
+    // characters) stay, and an escaped backslash is never read as the start of one. Four
+    // characters that are not hexadecimal raise.
+    static QString ReplaceHexToString(const QString& texto);
+};
+
 class ObjetoJSON {
 public:
     // A member added again keeps its first position and takes the new value.

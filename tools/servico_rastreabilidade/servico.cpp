@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
@@ -47,6 +50,17 @@ bool inteiro(const json& j, const char* m) { return j.contains(m) && j[m].is_num
 std::string chavePeso(const json& j) {
     return j["in_dt_abate"].get<std::string>() + "|" + j["in_nr_sequencial"].dump() + "|" +
            j["in_nr_banda"].dump();
+}
+
+// The parameters of a query string, undecoded (the client sends them as they are).
+std::map<std::string, std::string> parametros(const std::string& consulta) {
+    std::map<std::string, std::string> p;
+    std::istringstream s(consulta);
+    for (std::string par; std::getline(s, par, '&');) {
+        const size_t igual = par.find('=');
+        if (igual != std::string::npos) p[par.substr(0, igual)] = par.substr(igual + 1);
+    }
+    return p;
 }
 
 std::string mascararSenha(const std::string& corpo) {
@@ -255,20 +269,11 @@ Servico::Resposta Servico::recurso(const Requisicao& r) {
     if (!conhecido) return {404, json{{"error", "Recurso não encontrado: " + r.caminho}}.dump()};
     if (!consumirToken(r)) return {401, json{{"error", "Token inválido ou já utilizado"}}.dump()};
 
-    if (r.caminho == "/Ecotrace/SolicitaCodigoBarras") {
-        const json codigo = {{"cod_barra", "7890000000017"},
-                             {"nr_sequencial", "1"},
-                             {"nr_lote_abate", "1-1"},
-                             {"tipo_selo", "A"},
-                             {"dt_abate", "2024-05-10T00:00:00"},
-                             {"pesoVivo", "480.00"},
-                             {"pesoCarcaca", "250.00"},
-                             {"pesoPagadoria", "250.00"},
-                             {"nr_lado", "1"}};
-        return {200, respostaJson("msg", codigo.dump(), true)};
-    }
+    if (r.caminho == "/Ecotrace/SolicitaCodigoBarras") return codigoBarras(r);
     if (r.caminho == "/Ecotrace/ConsultaSequencial")
-        return {200, json{{"consulta", r.consulta}, {"success", "true"}}.dump()};
+        return {200,
+                json{{"msg", "Consulta realizada"}, {"success", "true"}, {"consulta", r.consulta}}
+                    .dump()};
     if (r.caminho == "/Ecotrace/CancelaPesoMorto")
         return {200, respostaJson("msg", "Cancelado", true)};
 
@@ -290,6 +295,30 @@ Servico::Resposta Servico::recurso(const Requisicao& r) {
     if (pesos_.erase(chavePeso(j)) == 0)
         return {200, respostaJson("msg", "Peso não encontrado para cancelamento", false)};
     return {200, respostaJson("msg", "Peso cancelado com sucesso", true)};
+}
+
+// A code per side: the date's digits, the kill number and the side. "msg" is the code's object.
+Servico::Resposta Servico::codigoBarras(const Requisicao& r) {
+    auto p = parametros(r.consulta);
+    static const std::regex data(R"(\d{4}-\d{2}-\d{2})"), numero(R"(\d{1,9})");
+    if (!std::regex_match(p["in_dt_abate"], data) ||
+        !std::regex_match(p["in_nr_sequencial"], numero) ||
+        !std::regex_match(p["in_nr_lado"], numero))
+        return {200, respostaJson("msg", "Data, sequencial ou lado inválidos", false)};
+    std::string digitos = p["in_dt_abate"];
+    digitos.erase(std::remove(digitos.begin(), digitos.end(), '-'), digitos.end());
+    char sequencia[16];
+    std::snprintf(sequencia, sizeof sequencia, "%05d", std::stoi(p["in_nr_sequencial"]));
+    const json codigo = {{"cod_barra", "789" + digitos + sequencia + p["in_nr_lado"]},
+                         {"nr_sequencial", p["in_nr_sequencial"]},
+                         {"nr_lote_abate", p["in_nr_lote_abate"]},
+                         {"tipo_selo", "A"},
+                         {"dt_abate", p["in_dt_abate"] + "T00:00:00"},
+                         {"pesoVivo", "480.00"},
+                         {"pesoCarcaca", "250.00"},
+                         {"pesoPagadoria", "250.00"},
+                         {"nr_lado", p["in_nr_lado"]}};
+    return {200, json{{"msg", codigo}, {"success", "true"}}.dump()};
 }
 
 void Servico::registrar(size_t indice, const Resposta* resposta) {

@@ -85,6 +85,7 @@ private:
     Resposta rotear(const Requisicao& r);
     Resposta autenticar(const Requisicao& r, bool soEmailSenha);
     Resposta recurso(const Requisicao& r);
+    Resposta codigoBarras(const Requisicao& r);
     bool consumirToken(const Requisicao& r);
     void registrar(size_t indice, const Resposta* resposta);
     void esperar(int ms);  // returns early when the service stops
