@@ -6,6 +6,7 @@
 
 #include "apoio_rastreabilidade.h"
 #include "erros.h"
+#include "reenvio_pesos.h"
 
 namespace pesagem::teste {
 namespace {
@@ -405,6 +406,59 @@ TEST_P(Operacoes, CancelaPesoMortoSemTokenRegistraCadaAutenticacao) {
                   "Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. ");
         EXPECT_EQ(linha.retorno, R"({"msg": "Falha simulada do serviço", "success": false})");
     }
+}
+
+TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoCujoUltimoPesoFalhou) {
+    inserir("lote_abate", {{"id_lote_abate", 5}, {"id_ordem_compra_gado", 812}, {"sequencia", 3}});
+    inserir("registro_abate", {{"id_registro_abate", 1},
+                               {"id_lote_abate", 5},
+                               {"data_abate", kDia},
+                               {"sequencia_abate", 57}});
+    // side, the attempts that fail, then whether the side is reversed afterwards
+    struct Evento {
+        QDate dia;
+        int sequencia, banda, falhas;
+        double kg;
+        bool cancelar;
+    };
+    for (const Evento& e :
+         {Evento{kDia, 57, 1, 0, 240, false}, Evento{kDia, 57, 2, 3, 245.5, false},
+          Evento{kDia, 58, 1, 3, 230, false}, Evento{kDia, 58, 1, 2, 231, false},
+          Evento{kDia, 59, 2, 3, 220, true}, Evento{kDia.addDays(1), 60, 1, 3, 200, false},
+          Evento{kDia, 61, 1, 3, 250.25, false}}) {
+        falhar(e.falhas ? Falha::Status : Falha::Nenhuma, AlvoFalha::Recursos, e.falhas);
+        TClientDataSet ds = peso(e.dia, e.sequencia, e.banda, e.kg);
+        cliente().AtualizaPesoEcotraceMETODO(ds);
+        if (e.cancelar) cliente().CancelaPesoEcotraceMETODO(ds);
+    }
+    falhar(Falha::Nenhuma, AlvoFalha::Recursos, 0);
+
+    QStringList linhas;
+    const auto saida = [&linhas](const QString& l) { linhas << l; };
+    const ResultadoReenvio simulado = reenviarPesos(cliente(), conexao(), kDia, true, saida);
+    EXPECT_EQ(simulado.lados, 2);
+    EXPECT_TRUE(aoRecurso("/Ecotrace/AtualizaPesoResgate").empty());
+
+    const ResultadoReenvio r = reenviarPesos(cliente(), conexao(), kDia, false, saida);
+    EXPECT_EQ(r.lados, 2);
+    EXPECT_EQ(r.reenviados, 2);
+    EXPECT_EQ(r.falharam, 0);
+    const auto enviados = aoRecurso("/Ecotrace/AtualizaPesoResgate");
+    ASSERT_EQ(enviados.size(), 2u);
+    EXPECT_EQ(enviados[0].corpo,
+              R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":57,"in_nr_banda":2,)"
+              R"("in_peso":"245.50","in_nr_lote_abate":"812-3"})");
+    EXPECT_EQ(enviados[1].corpo,
+              R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":61,"in_nr_banda":1,)"
+              R"("in_peso":"250.25","in_nr_lote_abate":"-"})");
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_TRUE(linhas[0].startsWith("Lote 812-3 - Banda 2 - Sequência 57: enviaria {"));
+    EXPECT_TRUE(linhas[2].startsWith("Lote 812-3 - Banda 2 - Sequência 57: reenviado"));
+    EXPECT_EQ(logs().last().identificador, "Lote - - Banda 1 - Sequência 61");
+
+    // Once received, a side is no longer pending.
+    EXPECT_EQ(reenviarPesos(cliente(), conexao(), kDia, false, saida).lados, 0);
+    EXPECT_EQ(aoRecurso("/Ecotrace/AtualizaPesoResgate").size(), 2u);
 }
 
 PESAGEM_AMBOS_BANCOS(Operacoes);

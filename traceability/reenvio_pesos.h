@@ -1,0 +1,45 @@
+#pragma once
+// The weight reports the service never received: a side whose last weight report in the request
+// log failed all its attempts (and was not reversed since) is sent again as a rescue weight.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace pesagem {
+
+namespace db {
+class TDatabase;
+}
+class TFMXEcoTrace;
+class TClientDataSet;
+
+struct LadoSemPeso {
+    QDate data;
+    qint64 sequencia = 0;
+    int banda = 0;    // 1 side A, 2 side B
+    double peso = 0;  // as the failed report carried it
+    QString lote;     // the lot's traceability id, "-" when the side has none
+};
+
+// The sides of the day, in kill order, read from the log of the ECOTRACE API on banco.
+QList<LadoSemPeso> ladosSemPeso(db::TDatabase& banco, const QDate& data);
+
+// The rescue-weight dataset of one side.
+TClientDataSet dadosPesoResgate(const LadoSemPeso& lado);
+
+// The log label of a side, as the station writes it.
+QString identificadorLado(const LadoSemPeso& lado);
+
+struct ResultadoReenvio {
+    int lados = 0, reenviados = 0, falharam = 0;
+};
+
+// Sends each side of ladosSemPeso again with the rescue-weight operation (simular: only says
+// what would be sent), one line per side through linha, and returns the counts.
+ResultadoReenvio reenviarPesos(TFMXEcoTrace& cliente, db::TDatabase& banco, const QDate& data,
+                               bool simular, const std::function<void(const QString&)>& linha);
+// The summary line of a re-sending.
+QString resumoReenvio(const ResultadoReenvio& r, bool simular);
+
+}  // namespace pesagem
