@@ -94,6 +94,32 @@ QList<QCommandLineOption> opcoesRun() {
     };
 }
 
+QList<QCommandLineOption> opcoesRastreabilidade() {
+    return {
+        {"database", "Endereço do banco da planta (padrão: o configurado).", "URL"},
+        {"company", "Empresa cujas credenciais da API são usadas (padrão 1).", "N", "1"},
+        {"date", "Data do abate.", "AAAA-MM-DD"},
+        {"lot", "codigos-barras: só os lados do lote com este número.", "NUMERO"},
+        {"sequence", "consulta-sequencial: número da sequência de abate.", "N"},
+        {"side", "consulta-sequencial: banda, 1 (A) ou 2 (B).", "N"},
+        {"dry-run", "reenviar-pesos: só mostra o que seria enviado."},
+        kAjuda,
+    };
+}
+
+QString ajudaRastreabilidade() {
+    return textoAjuda(
+        "pesagem-abate rastreabilidade OPERAÇÃO [opções]",
+        "Executa uma operação do serviço de rastreabilidade com o cadastro da API ECOTRACE e os "
+        "dados do banco da planta; mostra o que foi enviado e o que voltou (do log de "
+        "integração) e termina com 1 quando a operação falha. Operações: codigos-barras --date "
+        "D [--lot NUMERO] (pede o código de barras de cada lado pesado e o grava); "
+        "consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos "
+        "--date D [--dry-run] (manda de novo, como peso de resgate, cada lado do dia cujo último "
+        "relatório de peso falhou em todas as tentativas; uma linha por lado e um resumo).",
+        opcoesRastreabilidade());
+}
+
 QString ajudaInitDb() {
     return textoAjuda("pesagem-abate init-db [opções]",
                       "Cria o esquema do banco da planta ou o atualiza numa transação; --demo "
@@ -113,12 +139,14 @@ QString usoCurto() {
            "     pesagem-abate run [opções]       abre a tela de pesagem da estação\n"
            "     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]\n"
            "                                      imagem da tela com o dia de demonstração\n"
+           "     pesagem-abate rastreabilidade OPERAÇÃO [opções]\n"
+           "                                      uma operação do serviço de rastreabilidade\n"
            "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n";
 }
 
 QString ajudaGeral() {
     return "pesagem-abate: a estação de pesagem de carcaças da linha de abate.\n\n" + usoCurto() +
-           "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
+           "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" + ajudaRastreabilidade() + "\n" +
            quebrar(
                "Configuração: o arquivo $PESAGEM_CONFIG, senão "
                "~/.config/pesagem-abate/pesagem-abate.conf, senão "

@@ -12,6 +12,8 @@ QList<QCommandLineOption> opcoesInitDb();
 QList<QCommandLineOption> opcoesRun();
 QString ajudaInitDb();
 QString ajudaRun();
+QList<QCommandLineOption> opcoesRastreabilidade();
+QString ajudaRastreabilidade();
 QString ajudaGeral();  // both commands, every option, and where the settings come from
 QString usoCurto();    // the two usage lines
 bool pedeAjuda(const QStringList& argumentos);  // -h or --help among the arguments

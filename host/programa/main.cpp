@@ -5,6 +5,7 @@
 
 #include "ajuda.h"
 #include "init_db.h"
+#include "rastreabilidade.h"
 #include "run.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
         return initDb(args);
     }
     if (comando == "run") return run(argc, argv);
+    if (comando == "rastreabilidade") {
+        QCoreApplication app(argc, argv);
+        QStringList args = app.arguments();
+        args.removeAt(1);
+        return rastreabilidade(args);
+    }
     if (comando == "--help" || comando == "-h" || comando == "help") {
         QTextStream(stdout) << ajudaGeral();
         return 0;

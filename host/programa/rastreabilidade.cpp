@@ -1,0 +1,199 @@
+// The traceability operations for plant staff and scripts: the data comes from the plant
+// database, what was sent and what came back from the request log the client writes.
+#include "rastreabilidade.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <functional>
+#include <map>
+
+#include "ajuda.h"
+#include "banco_planta.h"
+#include "conexao.h"
+#include "consulta.h"
+#include "ecotrace.h"
+#include "erros.h"
+#include "estacao_ecotrace.h"
+#include "reenvio_pesos.h"
+#include "url.h"
+
+namespace pesagem::programa {
+
+namespace {
+
+const QString kAlias = QStringLiteral("DBEcotrace");
+
+struct Contexto {
+    const QCommandLineParser& p;
+    db::TDatabase& banco;
+    TFMXEcoTrace& cliente;
+    QTextStream& out;
+};
+
+QDate dataDe(const QCommandLineParser& p) {
+    const QDate d = QDate::fromString(p.value("date"), "yyyy-MM-dd");
+    if (!d.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD");
+    return d;
+}
+
+int inteiroDe(const QCommandLineParser& p, const QString& opcao) {
+    bool ok = false;
+    const int n = p.value(opcao).toInt(&ok);
+    if (!ok || n < 1) throw Erro("--" + opcao + " precisa de um número inteiro positivo");
+    return n;
+}
+
+qint64 ultimoLog(db::TDatabase& banco) {
+    db::TQuery q(banco, {}, "SELECT MAX(ID_INTEGRACAO_LOG) AS ULTIMO FROM INTEGRACAO_LOG");
+    q.Open();
+    return q.IsEmpty() || q.isNull("ULTIMO") ? 0 : q.asInteger("ULTIMO");
+}
+
+// The log records the operation wrote: each attempt's request and reply.
+void mostrarLog(Contexto& c, qint64 depoisDe) {
+    db::TQuery q(c.banco, {},
+                 "SELECT SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO FROM INTEGRACAO_LOG"
+                 " WHERE ID_INTEGRACAO_LOG > :ID ORDER BY ID_INTEGRACAO_LOG");
+    q.setParam("ID", depoisDe);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        c.out << "enviado: " << q.asString("JSON_ENVIO") << "\n";
+        const QString retorno = q.asString("JSON_RETORNO");
+        c.out << "resposta (" << q.asString("SITUACAO")
+              << "): " << (retorno.isEmpty() ? q.asString("MENSAGEM_RETORNO") : retorno) << "\n";
+    }
+}
+
+// The sides weighed on the day (of one lot when asked), one row per side.
+TClientDataSet ladosPesados(Contexto& c) {
+    const QDate dia = dataDe(c.p);
+    db::TQuery q(c.banco, "qryLadosPesados",
+                 "SELECT R.ID_CARCACA_PESAGEM, R.SEQUENCIA_ABATE, L.ID_ORDEM_COMPRA_GADO,"
+                 " L.SEQUENCIA, L.NUMERO_LOTE, R.DATA_PESAGEM_BANDA_A, R.DATA_PESAGEM_BANDA_B"
+                 " FROM REGISTRO_ABATE R INNER JOIN LOTE_ABATE L"
+                 " ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE"
+                 " WHERE R.DATA_ABATE = :DATA AND R.ID_CARCACA_PESAGEM IS NOT NULL"
+                 " AND (:TODOS = 1 OR L.NUMERO_LOTE = :LOTE)"
+                 " ORDER BY R.SEQUENCIA_ABATE");
+    q.setParam("DATA", dia);
+    q.setParam("TODOS", c.p.isSet("lot") ? 0 : 1);
+    q.setParam("LOTE", c.p.value("lot"));
+    q.Open();
+    TClientDataSet ds;
+    ds.adicionarCampo("ID_CARCACA_PESAGEM", TipoCampoDados::Inteiro);
+    ds.adicionarCampo("dt_abate", TipoCampoDados::Data);
+    ds.adicionarCampo("nr_sequencial", TipoCampoDados::Inteiro);
+    ds.adicionarCampo("nr_lote_abate", TipoCampoDados::Texto);
+    ds.adicionarCampo("nr_lado", TipoCampoDados::Inteiro);
+    ds.CreateDataSet();
+    for (q.First(); !q.Eof(); q.Next())
+        for (int lado : {1, 2}) {
+            if (q.isNull(lado == 1 ? "DATA_PESAGEM_BANDA_A" : "DATA_PESAGEM_BANDA_B")) continue;
+            ds.Append();
+            ds.setCampo("ID_CARCACA_PESAGEM", q.asInteger("ID_CARCACA_PESAGEM"));
+            ds.setCampo("dt_abate", dia);
+            ds.setCampo("nr_sequencial", q.asInteger("SEQUENCIA_ABATE"));
+            ds.setCampo("nr_lote_abate",
+                        q.asString("ID_ORDEM_COMPRA_GADO") + "-" + q.asString("SEQUENCIA"));
+            ds.setCampo("nr_lado", lado);
+            ds.Post();
+        }
+    return ds;
+}
+
+bool codigosBarras(Contexto& c) {
+    TClientDataSet ds = ladosPesados(c);
+    if (ds.IsEmpty())
+        throw Erro("Nenhum lado pesado nessa data" + QString(c.p.isSet("lot") ? " e lote" : "") +
+                   ".");
+    return c.cliente.SolicitaCodigoBarrasEcotraceMETODO(ds);
+}
+
+bool consultaSequencial(Contexto& c) {
+    const QDate dia = dataDe(c.p);
+    const int sequencia = inteiroDe(c.p, "sequence");
+    const int lado = inteiroDe(c.p, "side");
+    QString retorno;
+    const bool ok =
+        c.cliente.ConsultaSequencialMETODO_IA(dia, QString::number(sequencia), lado, retorno);
+    if (ok) c.out << "retorno: " << retorno << "\n";
+    return ok;
+}
+
+bool cancelaPesoMorto(Contexto& c) { return c.cliente.CancelaPesoMortoEcotraceMETODO(); }
+
+bool reenviarPesosDoDia(Contexto& c) {
+    const bool simular = c.p.isSet("dry-run");
+    const ResultadoReenvio r =
+        reenviarPesos(c.cliente, c.banco, dataDe(c.p), simular, [&c](const QString& linha) {
+            c.out << linha << "\n" << Qt::flush;
+        });
+    c.out << resumoReenvio(r, simular) << "\n";
+    return r.falharam == 0;
+}
+
+const std::map<QString, std::function<bool(Contexto&)>>& operacoes() {
+    static const std::map<QString, std::function<bool(Contexto&)>> m = {
+        {"codigos-barras", codigosBarras},
+        {"consulta-sequencial", consultaSequencial},
+        {"cancela-peso-morto", cancelaPesoMorto},
+        {"reenviar-pesos", reenviarPesosDoDia},
+    };
+    return m;
+}
+
+}  // namespace
+
+int rastreabilidade(const QStringList& argumentos) {
+    QTextStream out(stdout), err(stderr);
+    if (pedeAjuda(argumentos)) {
+        out << ajudaRastreabilidade();
+        return 0;
+    }
+    QCommandLineParser p;
+    p.addOptions(opcoesRastreabilidade());
+    p.addPositionalArgument("operacao", "A operação.");
+    if (!p.parse(argumentos) || p.positionalArguments().size() != 1 ||
+        !operacoes().count(p.positionalArguments()[0])) {
+        err << "pesagem-abate rastreabilidade: "
+            << (p.errorText().isEmpty() ? "diga uma operação" : p.errorText()) << "\n"
+            << ajudaRastreabilidade();
+        return 2;
+    }
+    const QString operacao = p.positionalArguments()[0];
+    try {
+        const db::Configuracao cfg = db::Configuracao::carregar();
+        const QString url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
+        const int empresa = inteiroDe(p, "company");
+        db::TDatabase banco(kAlias);
+        banco.configuracao = cfg;
+        banco.Params = {"SERVER NAME=" + url, "DEFAULT COMPANY=" + QString::number(empresa)};
+        abrirBancoDaPlanta(banco, db::UrlBanco::ler(url));
+        db::Sessao::padrao().registrar(&banco);
+        configurarSessaoEcoTrace(kAlias, empresa);
+        TFMXEcoTrace cliente(QString(), 0);
+        cliente.CodigoEmpresaAutenticacao = empresa;
+        cliente.setDataBaseNameLog(kAlias);
+        Contexto c{p, banco, cliente, out};
+        const qint64 antes = ultimoLog(banco);
+        bool ok = false;
+        try {
+            ok = operacoes().at(operacao)(c);
+        } catch (...) {
+            if (operacao != "reenviar-pesos") mostrarLog(c, antes);
+            throw;
+        }
+        if (operacao != "reenviar-pesos") mostrarLog(c, antes);
+        // An operation whose reply is not logged (the dead-animal cancellation) shows it here.
+        if (ultimoLog(banco) == antes && !cliente.MSGRetorno().isEmpty())
+            out << "resposta: " << cliente.MSGRetorno() << "\n";
+        out << (ok ? "ok\n" : "falhou\n");
+        return ok ? 0 : 1;
+    } catch (const Erro& e) {
+        out.flush();
+        err << "pesagem-abate rastreabilidade " << operacao << ": " << e.mensagem() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace pesagem::programa

@@ -1,0 +1,160 @@
+// pesagem-abate rastreabilidade as staff run it: a separate process on a demo plant, against
+// the stand-in service on loopback.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <nlohmann/json.hpp>
+
+#include "consulta.h"
+#include "demo.h"
+#include "programa_teste.h"
+#include "servico.h"
+
+using namespace pesagem;
+using namespace pesagem::teste;
+
+namespace {
+
+const QDate kDia(2024, 5, 10);
+const char* const kSenha = "senha da demonstração";
+
+class RastreabilidadeNaPlanta : public PlantaDemo {
+protected:
+    void SetUp() override {
+        PlantaDemo::SetUp();
+        servico::Opcoes o;
+        o.cnpj = "12345678000190";
+        o.usuario = "estacao@frigorifico-demonstracao.com.br";
+        o.senha = kSenha;
+        servico = std::make_unique<servico::Servico>(o);
+        servico->iniciar();
+        db::TDatabase d("demo");
+        banco->apontar(d);
+        db::OpcoesDemo demo;
+        demo.animais = 10;
+        demo.data = kDia;
+        demo.estacao = nomeEstacao();
+        db::criarDemo(d, demo);
+        db::registrarRastreabilidadeDemo(
+            d, {QString::fromStdString(servico->url()), QString::fromStdString(o.usuario),
+                QString::fromUtf8(kSenha)});
+    }
+    void TearDown() override { servico->parar(); }
+
+    // A weight report of the day in the log, as the station's client leaves it.
+    void registrarPeso(int sequencia, int banda, const QString& situacao) {
+        db::TDatabase d("log");
+        banco->apontar(d);
+        db::TQuery recurso(d, {},
+                           "SELECT id_integracao_recurso FROM integracao_recurso"
+                           " WHERE nome_recurso = 'AtualizaPeso'");
+        recurso.Open();
+        // Through the log's own routine, which numbers the rows from its sequence.
+        db::TQuery q(d, {},
+                     "SELECT inserir_log_ecotrace(CAST(:recurso AS NUMERIC), CAST('' AS TEXT),"
+                     " CAST('' AS TEXT), CAST(:recurso AS NUMERIC), CAST(:situacao AS TEXT),"
+                     " CAST(:envio AS TEXT), CAST('' AS TEXT), CAST('' AS TEXT))");
+        q.setParam("recurso", recurso.asInteger("id_integracao_recurso"));
+        q.setParam("situacao", situacao);
+        q.setParam("envio", QString(R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":%1,)"
+                                    R"("in_nr_banda":%2,"in_peso":"245.50"})")
+                                .arg(sequencia)
+                                .arg(banda));
+        q.Open();
+    }
+    Execucao rastrear(const QStringList& argumentos) {
+        return executarPrograma(QStringList{"rastreabilidade"} + argumentos +
+                                QStringList{"--database", banco->url()});
+    }
+    std::vector<servico::Requisicao> aoRecurso(const std::string& caminho) {
+        std::vector<servico::Requisicao> r;
+        for (const auto& q : servico->requisicoes())
+            if (q.caminho == caminho) r.push_back(q);
+        return r;
+    }
+    std::unique_ptr<servico::Servico> servico;
+};
+PESAGEM_AMBOS_BANCOS(RastreabilidadeNaPlanta);
+
+TEST_P(RastreabilidadeNaPlanta, ReenviaUmaVezOsLadosQueFalharam) {
+    registrarPeso(3, 1, "Falha na Execução");
+    registrarPeso(3, 2, "Executada");
+    registrarPeso(4, 2, "Falha na Execução");
+    registrarPeso(4, 2, "Executada");
+
+    Execucao e = rastrear({"reenviar-pesos", "--date", "2024-05-10", "--dry-run"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("Banda 1 - Sequência 3: enviaria {")) << relato(e);
+    EXPECT_TRUE(servico->requisicoes().empty());
+
+    e = rastrear({"reenviar-pesos", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    const auto enviados = aoRecurso("/Ecotrace/AtualizaPesoResgate");
+    ASSERT_EQ(enviados.size(), 1u) << relato(e);
+    const nlohmann::json corpo = nlohmann::json::parse(enviados[0].corpo);
+    EXPECT_EQ(corpo["in_nr_sequencial"], 3);
+    EXPECT_EQ(corpo["in_nr_banda"], 1);
+    EXPECT_EQ(corpo["in_peso"], "245.50");
+    EXPECT_NE(corpo["in_nr_lote_abate"], "-") << "the lot of the demo's kill number 3";
+    EXPECT_TRUE(
+        e.saida.contains("1 lado(s) com o último relatório de peso sem sucesso: 1 reenviado(s), 0 "
+                         "falharam de novo."))
+        << relato(e);
+
+    e = rastrear({"reenviar-pesos", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("0 lado(s)")) << relato(e);
+    EXPECT_EQ(aoRecurso("/Ecotrace/AtualizaPesoResgate").size(), 1u);
+}
+
+TEST_P(RastreabilidadeNaPlanta, ConsultaMostraOEnviadoEOFalhoTerminaComUm) {
+    Execucao e =
+        rastrear({"consulta-sequencial", "--date", "2024-05-10", "--sequence", "3", "--side", "2"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("enviado: sequenceNr=3&sideNr=2&slaughterDt=2024-05-10"))
+        << relato(e);
+    EXPECT_TRUE(e.saida.contains("resposta (Executada): {")) << relato(e);
+
+    servico::ConfiguracaoFalha f;
+    f.falha = servico::Falha::Status;
+    servico->definirFalha(f);
+    e = rastrear({"consulta-sequencial", "--date", "2024-05-10", "--sequence", "3", "--side", "2"});
+    EXPECT_EQ(e.codigo, 1) << relato(e);
+    EXPECT_EQ(e.saida.count("resposta (Falha na Execução)"), 3) << relato(e);
+}
+
+TEST_P(RastreabilidadeNaPlanta, CodigosDeBarrasDosLadosPesadosGravados) {
+    {
+        db::TDatabase d("pesados");
+        banco->apontar(d);
+        db::TQuery q(d, {},
+                     "UPDATE registro_abate SET id_carcaca_pesagem = 77,"
+                     " data_pesagem_banda_b = CURRENT_TIMESTAMP WHERE sequencia_abate = 3");
+        q.ExecSQL();
+    }
+    const Execucao e = rastrear({"codigos-barras", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    const auto r = aoRecurso("/Ecotrace/SolicitaCodigoBarras");
+    ASSERT_EQ(r.size(), 1u) << relato(e);
+    EXPECT_TRUE(QString::fromStdString(r[0].consulta)
+                    .contains(QRegularExpression("^in_dt_abate=2024-05-10&in_nr_sequencial=3&"
+                                                 "in_nr_lote_abate=\\d+-\\d+&in_nr_lado=2$")))
+        << r[0].consulta;
+    EXPECT_TRUE(e.saida.contains("resposta (Executada)")) << relato(e);
+    db::TDatabase d("codigos");
+    banco->apontar(d);
+    db::TQuery q(d, {}, "SELECT id_carcaca_pesagem, numero_lado FROM carcaca_pesagem_ecotrace");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.asInteger("id_carcaca_pesagem"), 77);
+    EXPECT_EQ(q.asString("numero_lado"), "2");
+}
+
+TEST_P(RastreabilidadeNaPlanta, CancelaPesoMortoMostraAResposta) {
+    const Execucao e = rastrear({"cancela-peso-morto"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("resposta: {")) << relato(e);
+    EXPECT_EQ(aoRecurso("/Ecotrace/CancelaPesoMorto").size(), 1u);
+}
+
+}  // namespace
