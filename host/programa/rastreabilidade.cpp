@@ -185,7 +185,8 @@ int rastreabilidade(const QStringList& argumentos) {
         }
         if (operacao != "reenviar-pesos") mostrarLog(c, antes);
         // An operation whose reply is not logged (the dead-animal cancellation) shows it here.
-        if (ultimoLog(banco) == antes && !cliente.MSGRetorno().isEmpty())
+        if (operacao != "reenviar-pesos" && ultimoLog(banco) == antes &&
+            !cliente.MSGRetorno().isEmpty())
             out << "resposta: " << cliente.MSGRetorno() << "\n";
         out << (ok ? "ok\n" : "falhou\n");
         return ok ? 0 : 1;
