@@ -99,7 +99,7 @@ QList<QCommandLineOption> opcoesRastreabilidade() {
         {"database", "Endereço do banco da planta (padrão: o configurado).", "URL"},
         {"company", "Empresa cujas credenciais da API são usadas (padrão 1).", "N", "1"},
         {"date", "Data do abate.", "AAAA-MM-DD"},
-        {"lot", "codigos-barras: só os lados do lote com este número.", "NUMERO"},
+        {"lot", "classificacao, correlacao, codigos-barras: só o lote com este número.", "NUMERO"},
         {"sequence", "consulta-sequencial: número da sequência de abate.", "N"},
         {"side", "consulta-sequencial: banda, 1 (A) ou 2 (B).", "N"},
         {"dry-run", "reenviar-pesos: só mostra o que seria enviado."},
@@ -112,7 +112,10 @@ QString ajudaRastreabilidade() {
         "pesagem-abate rastreabilidade OPERAÇÃO [opções]",
         "Executa uma operação do serviço de rastreabilidade com o cadastro da API ECOTRACE e os "
         "dados do banco da planta; mostra o que foi enviado e o que voltou (do log de "
-        "integração) e termina com 1 quando a operação falha. Operações: codigos-barras --date "
+        "integração) e termina com 1 quando a operação falha. Operações: escala-abate --date D "
+        "(a escala do dia, um objeto por lote); classificacao --date D [--lot NUMERO] (um "
+        "pedido por lado pesado); correlacao --date D [--lot NUMERO] (um pedido por lote); "
+        "codigos-barras --date "
         "D [--lot NUMERO] (pede o código de barras de cada lado pesado e o grava); "
         "consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos "
         "--date D [--dry-run] (manda de novo, como peso de resgate, cada lado do dia cujo último "

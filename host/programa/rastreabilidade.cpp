@@ -11,6 +11,7 @@
 #include "banco_planta.h"
 #include "conexao.h"
 #include "consulta.h"
+#include "dados_rastreabilidade.h"
 #include "ecotrace.h"
 #include "erros.h"
 #include "estacao_ecotrace.h"
@@ -109,6 +110,28 @@ bool codigosBarras(Contexto& c) {
     return c.cliente.SolicitaCodigoBarrasEcotraceMETODO(ds);
 }
 
+bool escalaAbate(Contexto& c) {
+    TClientDataSet escala = escalaDoDia(c.banco, dataDe(c.p), inteiroDe(c.p, "company"));
+    TClientDataSet notas = notasFiscaisDoDia();
+    return c.cliente.EscalaAbateEcotraceMETODO(escala, notas);
+}
+
+bool classificacao(Contexto& c) {
+    TClientDataSet ds = classificacaoDoDia(c.banco, dataDe(c.p), c.p.value("lot"));
+    if (ds.IsEmpty()) throw Erro("Nenhum lado pesado nessa data.");
+    return c.cliente.EnviaClassificaoAbateEcotraceMETODO(&ds);
+}
+
+// One request per lot; a lot that fails all its attempts ends the command.
+bool correlacao(Contexto& c) {
+    TClientDataSet ds = correlacaoDoDia(c.banco, dataDe(c.p), c.p.value("lot"));
+    if (ds.IsEmpty()) throw Erro("Nenhum lote abatido nessa data.");
+    bool ok = true;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        ok = c.cliente.EnviaCorrelacionamentoAbateEcotraceMETODO(ds) && ok;
+    return ok;
+}
+
 bool consultaSequencial(Contexto& c) {
     const QDate dia = dataDe(c.p);
     const int sequencia = inteiroDe(c.p, "sequence");
@@ -134,6 +157,9 @@ bool reenviarPesosDoDia(Contexto& c) {
 
 const std::map<QString, std::function<bool(Contexto&)>>& operacoes() {
     static const std::map<QString, std::function<bool(Contexto&)>> m = {
+        {"escala-abate", escalaAbate},
+        {"classificacao", classificacao},
+        {"correlacao", correlacao},
         {"codigos-barras", codigosBarras},
         {"consulta-sequencial", consultaSequencial},
         {"cancela-peso-morto", cancelaPesoMorto},

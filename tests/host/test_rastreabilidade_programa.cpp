@@ -157,4 +157,59 @@ TEST_P(RastreabilidadeNaPlanta, CancelaPesoMortoMostraAResposta) {
     EXPECT_EQ(aoRecurso("/Ecotrace/CancelaPesoMorto").size(), 1u);
 }
 
+TEST_P(RastreabilidadeNaPlanta, EscalaDoDiaUmObjetoPorLoteNumaRequisicao) {
+    const Execucao e = rastrear({"escala-abate", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    const auto r = aoRecurso("/Ecotrace/EscalaAbate");
+    ASSERT_EQ(r.size(), 1u) << relato(e);
+    const nlohmann::json escala = nlohmann::json::parse(r[0].corpo);
+    ASSERT_TRUE(escala.is_array());
+    ASSERT_FALSE(escala.empty());
+    int animais = 0;
+    for (const auto& lote : escala) {
+        animais += lote["qtde"].get<int>();
+        EXPECT_EQ(lote["dt_abate"], "2024-05-10");
+        EXPECT_EQ(lote["cnpj_emp_destino"], "12345678000190");
+        EXPECT_EQ(lote["notas_fiscais"], nlohmann::json::array());
+    }
+    EXPECT_EQ(animais, 10);
+    EXPECT_EQ(r[0].corpo.find("\\u"), std::string::npos) << r[0].corpo;
+}
+
+TEST_P(RastreabilidadeNaPlanta, ClassificacaoUmPedidoPorLadoPesado) {
+    {
+        db::TDatabase d("pesados");
+        banco->apontar(d);
+        db::inserirLinha(d, "carcaca_pesagem",
+                         {{"id_carcaca_pesagem", 77}, {"peso1", 250.4}, {"peso2", 248.2}});
+        db::TQuery q(d, {},
+                     "UPDATE registro_abate SET id_carcaca_pesagem = 77,"
+                     " data_pesagem_banda_a = CURRENT_TIMESTAMP,"
+                     " data_pesagem_banda_b = CURRENT_TIMESTAMP WHERE sequencia_abate = 3");
+        q.ExecSQL();
+    }
+    const Execucao e = rastrear({"classificacao", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    const auto r = aoRecurso("/Ecotrace/EnviaClassificacaoAbate");
+    ASSERT_EQ(r.size(), 2u) << relato(e);
+    for (int banda : {1, 2}) {
+        const nlohmann::json j = nlohmann::json::parse(r[banda - 1].corpo);
+        EXPECT_EQ(j["in_nr_sequencial"], 3);
+        EXPECT_EQ(j["in_nr_banda"], banda);
+        EXPECT_EQ(j["in_peso"], banda == 1 ? "250.40" : "248.20");
+        EXPECT_EQ(j["in_dt_abate"], "2024-05-10");
+    }
+}
+
+TEST_P(RastreabilidadeNaPlanta, CorrelacaoQueFalhaTresVezesTerminaComUm) {
+    servico::ConfiguracaoFalha f;
+    f.falha = servico::Falha::Status;
+    servico->definirFalha(f);
+    const Execucao e = rastrear({"correlacao", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 1) << relato(e);
+    EXPECT_EQ(aoRecurso("/Ecotrace/EnviaCorrelacionamentoAbate").size(), 3u) << relato(e);
+    EXPECT_EQ(e.saida.count("resposta (Falha na Execução)"), 3) << relato(e);
+    EXPECT_TRUE(e.erros.contains("Falha simulada do serviço")) << relato(e);
+}
+
 }  // namespace

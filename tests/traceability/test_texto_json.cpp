@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "conjunto_dados.h"
+#include "erros.h"
 #include "mapeamento_json.h"
 #include "texto_json.h"
 
@@ -87,6 +88,41 @@ struct CasoTipo {
     TJSONTipoCampo tipo;
     const char* membro;  // the member as written, or "" for no member
 };
+
+TEST(ReplaceHexToString, EscapesVoltamACaracteresMasOJSONContinuaValido) {
+    struct Caso {
+        QString entrada, saida;
+    };
+    for (const Caso& c : {
+             Caso{R"("S\u00E3o\u0020Jo\u00e3o")", "\"São João\""},
+             Caso{R"("\u20AC\u00f1")", "\"€ñ\""},  // the whole code, not its last byte
+             Caso{R"("a\"b\\c")", R"("a\"b\\c")"},
+             Caso{R"("\\u0041")", R"("\\u0041")"},  // an escaped backslash, then text
+             Caso{R"("\u0022\u005C\u000A")", R"("\u0022\u005C\u000A")"},
+             Caso{"sem escapes", "sem escapes"},
+         }) {
+        EXPECT_EQ(TFMXUtils::ReplaceHexToString(c.entrada), c.saida) << c.entrada.toStdString();
+    }
+    EXPECT_THROW(TFMXUtils::ReplaceHexToString(R"("\u00G1")"), Erro);
+    EXPECT_THROW(TFMXUtils::ReplaceHexToString(R"("\u00")"), Erro);
+}
+
+TEST(GerarJSONLista, UmObjetoPorLinhaDesdeAPrimeira) {
+    TClientDataSet ds;
+    ds.adicionarCampo("CHAVE_ACESSO", TipoCampoDados::Texto);
+    ds.adicionarCampo("SERIE", TipoCampoDados::Texto);
+    ds.CreateDataSet();
+    EXPECT_EQ(GerarJSONLista(&ds, listaNotaFiscal()), "[]");
+    for (const char* serie : {"1", "2"}) {
+        ds.Append();
+        ds.setCampo("CHAVE_ACESSO", "35");
+        ds.setCampo("SERIE", serie);
+        ds.Post();
+    }
+    EXPECT_EQ(GerarJSONLista(&ds, listaNotaFiscal()),
+              R"([{"chave":"35","numero":"","serie":"1"},{"chave":"35","numero":"","serie":"2"}])");
+    EXPECT_EQ(GerarJSONLista(nullptr, listaNotaFiscal()), "");
+}
 
 TEST(GerarJSONRegistro, CadaTipoComColunaPresenteEAusente) {
     using T = TJSONTipoCampo;
