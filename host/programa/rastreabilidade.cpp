@@ -179,11 +179,17 @@ int rastreabilidade(const QStringList& argumentos) {
     QCommandLineParser p;
     p.addOptions(opcoesRastreabilidade());
     p.addPositionalArgument("operacao", "A operação.");
-    if (!p.parse(argumentos) || p.positionalArguments().size() != 1 ||
-        !operacoes().count(p.positionalArguments()[0])) {
-        err << "pesagem-abate rastreabilidade: "
-            << (p.errorText().isEmpty() ? "diga uma operação" : p.errorText()) << "\n"
-            << ajudaRastreabilidade();
+    const bool lido = p.parse(argumentos);
+    const QStringList posicionais = p.positionalArguments();
+    if (!lido || posicionais.size() != 1 || !operacoes().count(posicionais[0])) {
+        QString motivo = p.errorText();
+        if (lido && posicionais.isEmpty())
+            motivo = "diga uma operação";
+        else if (lido && posicionais.size() > 1)
+            motivo = "uma operação só, não " + posicionais.join(' ');
+        else if (lido)
+            motivo = "operação desconhecida: " + posicionais[0];
+        err << "pesagem-abate rastreabilidade: " << motivo << "\n" << ajudaRastreabilidade();
         return 2;
     }
     const QString operacao = p.positionalArguments()[0];

@@ -213,3 +213,28 @@ TEST_P(RastreabilidadeNaPlanta, CorrelacaoQueFalhaTresVezesTerminaComUm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mistyped command line says what was wrong, shows the usage and exits 2, before any database.
+TEST(RastreabilidadeLinhaDeComando, erroDizOQueEstaErradoETerminaComDois) {
+    const struct {
+        QStringList argumentos;
+        QString motivo;
+    } casos[] = {
+        {{}, "diga uma operação"},
+        {{"voar"}, "operação desconhecida: voar"},
+        {{"escala-abate", "classificacao"}, "uma operação só, não escala-abate classificacao"},
+        {{"escala-abate", "--bogus"}, "Unknown option 'bogus'."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+        const Execucao e = executarPrograma(QStringList{"rastreabilidade"} + c.argumentos);
+        EXPECT_EQ(e.codigo, 2) << relato(e);
+        EXPECT_TRUE(e.erros.startsWith("pesagem-abate rastreabilidade: " + c.motivo + "\n"))
+            << relato(e);
+        EXPECT_TRUE(e.erros.contains("uso: pesagem-abate rastreabilidade")) << relato(e);
+    }
+}
+
+}  // namespace
