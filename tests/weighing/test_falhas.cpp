@@ -19,6 +19,7 @@
 #include "esquema.h"
 #include "integridade.h"
 #include "proxy_pg.h"
+#include "simulador_teste.h"
 #include "tela_teste.h"
 #include "transacao.h"
 #include "url.h"
@@ -41,29 +42,6 @@ bool esperar(const std::function<bool()>& condicao, int limiteMs = 15000) {
 
 void rodar(int ms) {
     esperar([] { return false; }, ms);
-}
-
-int portaLivre() {
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
-        QTcpServer s;
-        if (s.listen(QHostAddress::LocalHost, quint16(porta))) return porta;
-    }
-    return -1;
-}
-
-// Starts the simulator and returns what it prints for the given kind ("tcp" or "pty").
-QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& tipo) {
-    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-balanca", args);
-    if (!p.waitForStarted(5000)) return {};
-    for (int i = 0; i < 50; ++i) {
-        while (p.canReadLine()) {
-            const QString linha = QString::fromUtf8(p.readLine()).trimmed();
-            if (linha.startsWith(tipo + " ")) return linha.mid(tipo.size() + 1);
-        }
-        p.waitForReadyRead(100);
-    }
-    return {};
 }
 
 void parar(QProcess& p) {

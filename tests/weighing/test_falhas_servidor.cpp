@@ -11,20 +11,10 @@
 #include "banco_teste.h"
 #include "conexao.h"
 #include "integridade.h"
+#include "simulador_teste.h"
 
 using namespace pesagem;
 using namespace pesagem::teste;
-
-namespace {
-int portaLivre() {
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
-        QTcpServer s;
-        if (s.listen(QHostAddress::LocalHost, quint16(porta))) return porta;
-    }
-    return -1;
-}
-}  // namespace
 
 TEST(ReinicioServidor, pesagemSemOperadorContinuaDepoisDoReinicio) {
     const QString pasta = qEnvironmentVariable("PESAGEM_TEST_PG_DIR");

@@ -7,36 +7,15 @@
 #include <QSet>
 #include <QTcpServer>
 
+#include "simulador_teste.h"
 #include "tela_teste.h"
 
 using namespace pesagem;
+using teste::iniciarSimulador;
+using teste::portaLivre;
 using teste::TesteTela;
 
 namespace {
-// Starts the simulator and returns the line it prints for the given kind ("tcp" or "pty").
-QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& tipo) {
-    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-balanca", args);
-    if (!p.waitForStarted(5000)) return {};
-    for (int i = 0; i < 50; ++i) {
-        while (p.canReadLine()) {
-            const QString linha = QString::fromUtf8(p.readLine()).trimmed();
-            if (linha.startsWith(tipo + " ")) return linha.mid(tipo.size() + 1);
-        }
-        p.waitForReadyRead(100);
-    }
-    return {};
-}
-
-// A free loopback port above 32767, where a signed 16-bit port would have wrapped.
-int portaLivre() {
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
-        QTcpServer s;
-        if (s.listen(QHostAddress::LocalHost, quint16(porta))) return porta;
-    }
-    return -1;
-}
-
 const QStringList kCiclo = {"--weights", "252.4,246.8,231.6,229.2",
                             "--fps",     "40",
                             "--empty",   "0.3",

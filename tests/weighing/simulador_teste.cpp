@@ -1,0 +1,30 @@
+#include "simulador_teste.h"
+
+#include <QRandomGenerator>
+#include <QTcpServer>
+
+namespace pesagem::teste {
+
+int portaLivre() {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const int porta = 32768 + int(QRandomGenerator::global()->bounded(32000));
+        QTcpServer s;
+        if (s.listen(QHostAddress::LocalHost, quint16(porta))) return porta;
+    }
+    return -1;
+}
+
+QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& tipo) {
+    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-balanca", args);
+    if (!p.waitForStarted(5000)) return {};
+    for (int i = 0; i < 50; ++i) {
+        while (p.canReadLine()) {
+            const QString linha = QString::fromUtf8(p.readLine()).trimmed();
+            if (linha.startsWith(tipo + " ")) return linha.mid(tipo.size() + 1);
+        }
+        p.waitForReadyRead(100);
+    }
+    return {};
+}
+
+}  // namespace pesagem::teste
