@@ -151,6 +151,7 @@ void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno
 
 bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
                                        const std::function<QString()>& endereco, bool relancar) {
+    FUltimoErro.clear();
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
         try {
             QString token;
@@ -159,9 +160,13 @@ bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
             FMetodo = "POST";
             ExecutarServico(token, endereco(), ABody);
             GravarLog(ABody, FMSGRetorno);
+            FUltimoErro.clear();
             return true;
+        } catch (const EnvioInterrompido&) {
+            throw;  // the station is stopping: this attempt never completed, nothing to log
         } catch (const std::exception& e) {
-            GravarLog(ABody, MontarJSONErro(mensagemDe(e)));
+            FUltimoErro = mensagemDe(e);
+            GravarLog(ABody, MontarJSONErro(FUltimoErro));
             if (relancar && tentativa == 2) throw;
         }
     }

@@ -42,6 +42,8 @@ public:
     int IdApiIntegracao = 0;
     QString Identificador;
     QString MSGRetorno() const { return FMSGRetorno; }
+    // Why the last attempt of the last operation failed (empty after a success).
+    QString UltimoErro() const { return FUltimoErro; }
     // The workstation's clock, for the log's date and time.
     std::function<QDateTime()> relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -101,6 +103,7 @@ private:
     QString FSeqCodBarras, FLoteCodBarras, FBandaCodBarras;
     std::unique_ptr<TransporteHttp> FRestClient;
     QString FMSGRetorno;
+    QString FUltimoErro;
     QString FServico;
     QByteArray FMetodo = "POST";
     QString FDataBaseNameLog;

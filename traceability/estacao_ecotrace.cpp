@@ -1,13 +1,17 @@
 #include "estacao_ecotrace.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include "autenticacao.h"
 #include "backend.h"
 #include "conexao.h"
+#include "erro.h"
+#include "erros.h"
+#include "funcoes.h"
 #include "guarda.h"
 #include "recursos_api.h"
-#include "trabalhador_ecotrace.h"
+#include "saida_rastreabilidade.h"
 
 namespace pesagem {
 
@@ -28,6 +32,8 @@ void DBEcotraceAfterConnect(db::TDatabase& conexao, int codigoEmpresa) {
 EcoTraceEstacao::EcoTraceEstacao(db::TDatabase& principal)
     : Q_TestaMetodo(principal, "Q_TestaMetodo",
                     "select id_integracao_api from integracao_api where nome = 'ECOTRACE'"),
+      estado(QStringLiteral("rastreabilidade")),
+      estacao(maiusculasAscii(nomeEstacao())),
       principal_(principal) {
     CDS_AtualizaPesoResgate.adicionarCampo("PESO", TipoCampoDados::Real);
     CDS_AtualizaPesoResgate.adicionarCampo("CARCACA", TipoCampoDados::Inteiro);
@@ -42,7 +48,7 @@ EcoTraceEstacao::EcoTraceEstacao(db::TDatabase& principal)
 
 EcoTraceEstacao::~EcoTraceEstacao() {
     oFMXAutenticacao.reset();
-    oLEcoTrace.reset();  // sends what is pending first
+    oLEcoTrace.reset();  // after the event being sent; the rest waits in the outbox
 }
 
 bool EcoTraceEstacao::possuiIntegracaoEcoTrace() {
@@ -62,16 +68,52 @@ void EcoTraceEstacao::criarClienteEcoTrace(int codigoEmpresa, double modoClassif
 }
 
 void EcoTraceEstacao::criarClienteEcoTraceOuFalhar() {
-    if (!possuiIntegracaoEcoTrace()) return;
-    auto trabalhador = std::make_unique<TrabalhadorEcoTrace>(TrabalhadorEcoTrace::Parametros{
-        principal_.Params, principal_.configuracao, codigoEmpresa_});
-    trabalhador->aoCriarCliente = aoCriarCliente;
-    oFMXAutenticacao = trabalhador->iniciar();
-    // The hooks check on the screen's own connection that an event's resource is registered.
+    if (!possuiIntegracaoEcoTrace()) {
+        estado.definir(EstadoLigacao::Situacao::Parada,
+                       QCoreApplication::translate("pesagem::EcoTraceEstacao",
+                                                   "integração ECOTRACE não cadastrada"));
+        return;
+    }
+    estado.definir(EstadoLigacao::Situacao::SemDados, {});
+    // The hooks check on the screen's own connection that a cancellation's resource is there.
     recursos_ = std::make_unique<TFMXRecursosAPI>(principal_, "ECOTRACE", 0);
+    auto trabalhador = std::make_unique<TrabalhadorEcoTrace>(TrabalhadorEcoTrace::Parametros{
+        principal_.Params, principal_.configuracao, codigoEmpresa_, estacao});
+    trabalhador->aoCriarCliente = aoCriarCliente;
+    // The worker's news reach the screen's thread through the indicator's own object.
+    trabalhador->aoMudar = [this](const TrabalhadorEcoTrace::Situacao& s) {
+        QMetaObject::invokeMethod(
+            &estado, [this, s] { mostrar(s); }, Qt::QueuedConnection);
+    };
+    trabalhador->aoFalhar = [this](const EventoSaida& e) {
+        const QString linha = e.identificador() + ": " + e.tipo + " " + e.motivo;
+        QMetaObject::invokeMethod(
+            &estado,
+            [this, linha] {
+                if (aoFalharEvento) aoFalharEvento(linha);
+            },
+            Qt::QueuedConnection);
+    };
+    try {
+        oFMXAutenticacao = trabalhador->iniciar();
+    } catch (const std::exception& e) {
+        estado.definir(EstadoLigacao::Situacao::Parada, mensagemDe(e));
+        throw;
+    }
     oLEcoTrace = std::move(trabalhador);
     CDS_AtualizaPesoResgate.Close();
     CDS_AtualizaPesoResgate.CreateDataSet();
+}
+
+void EcoTraceEstacao::mostrar(const TrabalhadorEcoTrace::Situacao& s) {
+    QString texto;
+    if (s.pendentes >= 0)
+        texto = QCoreApplication::translate("pesagem::EcoTraceEstacao", "%1 pendente(s)")
+                    .arg(s.pendentes);
+    if (s.falhando) texto += (texto.isEmpty() ? "" : " - ") + s.motivo;
+    estado.definir(
+        s.falhando ? EstadoLigacao::Situacao::Desconectada : EstadoLigacao::Situacao::Conectada,
+        texto);
 }
 
 QString EcoTraceEstacao::idLoteEcoTrace(const db::TQuery& lote) {
@@ -79,31 +121,20 @@ QString EcoTraceEstacao::idLoteEcoTrace(const db::TQuery& lote) {
     return lote.asString("ID_ORDEM_COMPRA_GADO") + "-" + lote.asString("SEQUENCIA");
 }
 
-QString EcoTraceEstacao::identificador(const TClientDataSet& dados) {
-    return QString("Lote %1 - Banda %2 - Sequência %3")
-        .arg(dados.asString(dados.indiceCampo("ID_LOTE_ECOTRACE")),
-             dados.asString(dados.indiceCampo("CARCACA")),
-             dados.asString(dados.indiceCampo("SEQUENCIA")));
-}
-
 void EcoTraceEstacao::atualizarPeso(const db::TQuery& lote, const QDate& dataAbate,
-                                    const QString& banda, qint64 sequencia, double peso) {
+                                    const QString& banda, qint64 sequencia, double peso,
+                                    double idCarcacaPesagem) {
     if (!permiteAtualizarPesoEcoTrace()) return;
+    idCarcacaEvento_ = idCarcacaPesagem;
     prepararAtualizaPeso(banda == "A" ? 1 : 2, sequencia, peso, idLoteEcoTrace(lote), dataAbate);
     enviarAtualizaPeso(CDS_AtualizaPesoResgate);
 }
 
-void EcoTraceEstacao::atualizarPesoPostado(bool& postagemTentada, const db::TQuery& lote,
-                                           const QDate& dataAbate, const QString& banda,
-                                           qint64 sequencia, double peso) {
-    if (!postagemTentada) return;
-    postagemTentada = false;
-    atualizarPeso(lote, dataAbate, banda, sequencia, peso);
-}
-
 void EcoTraceEstacao::cancelarPeso(const db::TQuery& lote, const QDate& dataAbate,
-                                   const QString& banda, qint64 sequencia) {
+                                   const QString& banda, qint64 sequencia,
+                                   double idCarcacaPesagem) {
     if (!possuiIntegracaoEcoTrace()) return;
+    idCarcacaEvento_ = idCarcacaPesagem;
     prepararCancelaPeso(banda == "A" ? 1 : 2, sequencia, idLoteEcoTrace(lote), dataAbate);
     enviarCancelaPeso();
 }
@@ -135,37 +166,61 @@ void EcoTraceEstacao::prepararCancelaPeso(int carcaca, qint64 sequencia, const Q
     ds.Post();
 }
 
+// A weight's resource is looked up when the worker sends it: a registry without it must not
+// cost the plant the side being recorded. The event then fails with the reason, for a re-send.
 void EcoTraceEstacao::enviarAtualizaPeso(TClientDataSet& dados) {
-    if (!oLEcoTrace) return;  // the set-up failed: the screen goes on without a client
-    recursos_->AtualizaPeso();
-    entregar(TIntegracao::tiAtualizaPeso, dados);
+    enfileirar(EventoSaida::kPeso, dados, idCarcacaEvento_);
 }
 
 void EcoTraceEstacao::enviarCancelaPeso() {
-    if (!oLEcoTrace) return;
-    recursos_->CancelaPeso();
-    entregar(TIntegracao::tiCancelaPeso, CDS_CancelaPeso);
+    if (recursos_) recursos_->CancelaPeso();
+    enfileirar(EventoSaida::kCancelamento, CDS_CancelaPeso, idCarcacaEvento_);
 }
 
-void EcoTraceEstacao::entregar(TIntegracao tipo, const TClientDataSet& dados) {
-    EventoEcoTrace evento;
-    evento.tipo = tipo;
-    evento.dados = dados;
-    evento.identificador = identificador(dados);
-    oLEcoTrace->entregar(std::move(evento));
+void EcoTraceEstacao::enfileirar(const QString& tipo, const TClientDataSet& dados,
+                                 double idCarcacaPesagem) {
+    auto campo = [&dados](const char* nome) {
+        const int i = dados.indiceCampo(nome);
+        return i < 0 ? QVariant() : dados.valor(i);
+    };
+    EventoSaida e;
+    e.tipo = tipo;
+    e.codigoEmpresa = codigoEmpresa_;
+    e.estacao = estacao;
+    e.dataAbate = campo("DATA_ABATE").toDate();
+    e.sequencia = campo("SEQUENCIA").toLongLong();
+    e.banda = campo("CARCACA").toInt();
+    e.peso = campo("PESO").toDouble();
+    e.lote = campo("ID_LOTE_ECOTRACE").toString();
+    e.idCarcacaPesagem = idCarcacaPesagem;
+    saida::enfileirar(principal_, e);
+    acordar();  // inside a transaction the worker sees it only after the commit's own call
 }
+
+void EcoTraceEstacao::acordar() {
+    if (oLEcoTrace) oLEcoTrace->acordar();
+}
+
+int EcoTraceEstacao::pendentes() { return saida::contar(principal_, estacao, QDate()).pendentes; }
 
 void EcoTraceEstacao::enviarPendentes(const std::function<void(const QString&)>& exibirMensagem) {
     if (!oLEcoTrace) return;
+    QDeadlineTimer prazo(esperaFechamentoMs);
     bool avisou = false;
-    while (!oLEcoTrace->esperarEnvio(100)) {
+    while (!oLEcoTrace->esperarEnvio(100) && !prazo.hasExpired()) {
         exibirMensagem(
             QCoreApplication::translate("pesagem::EcoTraceEstacao",
                                         "Enviando à rastreabilidade: %1 evento(s) pendente(s)...")
-                .arg(oLEcoTrace->pendentes()));
+                .arg(pendentes()));
         avisou = true;
     }
     if (avisou) exibirMensagem(QString());
+    // Stopped here, not at destruction: a screen closed twice waits once.
+    oLEcoTrace.reset();
+}
+
+ContagemSaida EcoTraceEstacao::contagem(const QDate& dataAbate) {
+    return saida::contar(principal_, estacao, dataAbate);
 }
 
 }  // namespace pesagem

@@ -1,82 +1,71 @@
 #include "reenvio_pesos.h"
 
-#include <map>
-#include <nlohmann/json.hpp>
-
 #include "conjunto_dados.h"
 #include "consulta.h"
 #include "ecotrace.h"
 #include "erros.h"
+#include "funcoes.h"
 #include "mapeamento_json.h"
+#include "saida_rastreabilidade.h"
 
 namespace pesagem {
 
 namespace {
 
-struct Registro {
-    QString recurso, situacao;
-    nlohmann::json envio;
-};
-
-// The weight records and cancellations of the day, oldest first. The date narrows the rows in
-// SQL; the body decides.
-QList<Registro> registrosDoDia(db::TDatabase& banco, const QDate& data) {
-    db::TQuery q(banco, "qryLogPesosDoDia",
-                 "SELECT R.NOME_RECURSO, L.SITUACAO, L.JSON_ENVIO FROM INTEGRACAO_LOG L"
-                 " INNER JOIN INTEGRACAO_RECURSO R"
-                 " ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO"
-                 " INNER JOIN INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
-                 " WHERE UPPER(A.NOME) = 'ECOTRACE'"
-                 " AND R.NOME_RECURSO IN ('AtualizaPeso', 'AtualizaPesoResgate', 'CancelaPeso')"
-                 " AND L.JSON_ENVIO LIKE :DATA ORDER BY L.ID_INTEGRACAO_LOG");
-    q.setParam("DATA", "%\"in_dt_abate\":\"" + data.toString("yyyy-MM-dd") + "\"%");
-    q.Open();
-    QList<Registro> l;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const std::string envio = q.asString("JSON_ENVIO").toStdString();
-        nlohmann::json j = nlohmann::json::parse(envio, nullptr, false);
-        if (!j.is_object() || !j.contains("in_nr_sequencial") || !j.contains("in_nr_banda"))
-            continue;
-        l.append({q.asString("NOME_RECURSO"), q.asString("SITUACAO"), std::move(j)});
-    }
-    return l;
-}
-
-QString loteDoLado(db::TDatabase& banco, const QDate& data, qint64 sequencia) {
-    db::TQuery q(banco, "qryLoteDoLado",
-                 "SELECT L.ID_ORDEM_COMPRA_GADO, L.SEQUENCIA FROM REGISTRO_ABATE R"
-                 " INNER JOIN LOTE_ABATE L ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE"
-                 " WHERE R.DATA_ABATE = :DATA AND R.SEQUENCIA_ABATE = :SEQUENCIA");
+// The side's last weight, rescue or cancellation event of the day decides. The side must still
+// be weighed now: its weight is the one stored, not the one the failed report carried.
+QList<LadoSemPeso> ladosPendentes(db::TDatabase& banco, const QDate& data) {
+    db::TQuery q(banco, "qryLadosSemPeso",
+                 "SELECT E.SEQUENCIA_ABATE, E.BANDA, L.ID_ORDEM_COMPRA_GADO, L.SEQUENCIA,"
+                 " CASE WHEN E.BANDA = 1 THEN C.PESO1 ELSE C.PESO2 END AS PESO"
+                 " FROM RASTREABILIDADE_EVENTO E"
+                 " INNER JOIN REGISTRO_ABATE R ON R.DATA_ABATE = E.DATA_ABATE"
+                 " AND R.SEQUENCIA_ABATE = E.SEQUENCIA_ABATE"
+                 " INNER JOIN CARCACA_PESAGEM C ON C.ID_CARCACA_PESAGEM = R.ID_CARCACA_PESAGEM"
+                 " LEFT JOIN LOTE_ABATE L ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE"
+                 " WHERE E.DATA_ABATE = :DATA AND E.SITUACAO = 'falhou'"
+                 " AND E.TIPO IN ('AtualizaPeso', 'AtualizaPesoResgate')"
+                 " AND ((E.BANDA = 1 AND R.DATA_PESAGEM_BANDA_A IS NOT NULL)"
+                 " OR (E.BANDA = 2 AND R.DATA_PESAGEM_BANDA_B IS NOT NULL))"
+                 " AND NOT EXISTS (SELECT 1 FROM RASTREABILIDADE_EVENTO D"
+                 " WHERE D.DATA_ABATE = E.DATA_ABATE AND D.SEQUENCIA_ABATE = E.SEQUENCIA_ABATE"
+                 " AND D.BANDA = E.BANDA AND D.ID_EVENTO > E.ID_EVENTO)"
+                 " ORDER BY E.SEQUENCIA_ABATE, E.BANDA");
     q.setParam("DATA", data);
-    q.setParam("SEQUENCIA", sequencia);
     q.Open();
-    if (q.IsEmpty()) return QStringLiteral("-");
-    return q.asString("ID_ORDEM_COMPRA_GADO") + "-" + q.asString("SEQUENCIA");
+    QList<LadoSemPeso> lados;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString lote = q.isNull("ID_ORDEM_COMPRA_GADO") ? QStringLiteral("-")
+                                                              : q.asString("ID_ORDEM_COMPRA_GADO") +
+                                                                    "-" + q.asString("SEQUENCIA");
+        lados.append({data, q.asInteger("SEQUENCIA_ABATE"), int(q.asInteger("BANDA")),
+                      q.asFloat("PESO"), lote});
+    }
+    return lados;
 }
 
-double pesoDe(const nlohmann::json& j) {
-    if (!j.contains("in_peso")) return 0;
-    const auto& p = j["in_peso"];
-    return p.is_string() ? QString::fromStdString(p.get<std::string>()).toDouble()
-                         : p.get<double>();
+// The rescue as an event of its own, already sent or failed: the side's newest event.
+void registrarResgate(db::TDatabase& banco, const LadoSemPeso& lado, bool enviado,
+                      const QString& motivo) {
+    EventoSaida e;
+    e.tipo = EventoSaida::kResgate;
+    e.estacao = maiusculasAscii(nomeEstacao());
+    e.dataAbate = lado.data;
+    e.sequencia = lado.sequencia;
+    e.banda = lado.banda;
+    e.peso = lado.peso;
+    e.lote = lado.lote;
+    e.situacao = enviado ? EventoSaida::kEnviado : EventoSaida::kFalhou;
+    e.tentativas = 1;
+    e.tentativa = QDateTime::currentDateTime();
+    e.motivo = motivo;
+    saida::enfileirar(banco, e);
 }
 
 }  // namespace
 
 QList<LadoSemPeso> ladosSemPeso(db::TDatabase& banco, const QDate& data) {
-    // The side's last record decides: a failed weight (every attempt failed, since attempts
-    // stop at the first success) is pending; a success or a cancellation is not.
-    std::map<std::pair<qint64, int>, const Registro*> ultimo;
-    const QList<Registro> registros = registrosDoDia(banco, data);
-    for (const Registro& r : registros)
-        ultimo[{r.envio["in_nr_sequencial"].get<qint64>(), r.envio["in_nr_banda"].get<int>()}] = &r;
-    QList<LadoSemPeso> lados;
-    for (const auto& [chave, r] : ultimo) {
-        if (r->recurso == "CancelaPeso" || r->situacao != "Falha na Execução") continue;
-        lados.append({data, chave.first, chave.second, pesoDe(r->envio),
-                      loteDoLado(banco, data, chave.first)});
-    }
-    return lados;
+    return ladosPendentes(banco, data);
 }
 
 TClientDataSet dadosPesoResgate(const LadoSemPeso& lado) {
@@ -120,9 +109,11 @@ ResultadoReenvio reenviarPesos(TFMXEcoTrace& cliente, db::TDatabase& banco, cons
         QString motivo;
         try {
             ok = cliente.AtualizaPesoResgateEcotraceMETODO(ds);
+            if (!ok) motivo = ": " + cliente.UltimoErro();
         } catch (const Erro& e) {
             motivo = ": " + e.mensagem();
         }
+        registrarResgate(banco, lado, ok, ok ? cliente.MSGRetorno() : motivo.mid(2));
         ok ? ++r.reenviados : ++r.falharam;
         linha(rotulo +
               (ok ? ": reenviado; resposta " + cliente.MSGRetorno() : ": falhou de novo" + motivo));

@@ -1,6 +1,7 @@
 #pragma once
-// The weight reports the service never received: a side whose last weight report in the request
-// log failed all its attempts (and was not reversed since) is sent again as a rescue weight.
+// The weight reports the service never received: a side whose last event in the outbox is a
+// weight report that failed all its attempts, and that is still weighed now, is sent again as a
+// rescue weight with the weight stored now. A side reversed since, or never stored, is not.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,11 +19,11 @@ struct LadoSemPeso {
     QDate data;
     qint64 sequencia = 0;
     int banda = 0;    // 1 side A, 2 side B
-    double peso = 0;  // as the failed report carried it
+    double peso = 0;  // as stored now
     QString lote;     // the lot's traceability id, "-" when the side has none
 };
 
-// The sides of the day, in kill order, read from the log of the ECOTRACE API on banco.
+// The sides of the day, in kill order, read from the outbox and the stored sides on banco.
 QList<LadoSemPeso> ladosSemPeso(db::TDatabase& banco, const QDate& data);
 
 // The rescue-weight dataset of one side.
@@ -36,7 +37,8 @@ struct ResultadoReenvio {
 };
 
 // Sends each side of ladosSemPeso again with the rescue-weight operation (simular: only says
-// what would be sent), one line per side through linha, and returns the counts.
+// what would be sent), one line per side through linha, and returns the counts. Each rescue
+// goes into the outbox as sent or failed, so that a side once received is not sent again.
 ResultadoReenvio reenviarPesos(TFMXEcoTrace& cliente, db::TDatabase& banco, const QDate& data,
                                bool simular, const std::function<void(const QString&)>& linha);
 // The summary line of a re-sending.

@@ -2,13 +2,14 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
-#include <cstdio>
 
 #include "autenticacao.h"
 #include "conexao.h"
 #include "consulta.h"
+#include "erro.h"
 #include "erros.h"
 #include "estacao_ecotrace.h"
+#include "transporte_http.h"
 
 namespace pesagem {
 
@@ -22,8 +23,8 @@ int portaInteira(const QString& porta) {
     return n;
 }
 // A restarted server or an ended session leaves the worker's connection dead; nobody else watches
-// it, so each event first makes sure it is alive and opens it again (with its session set-up) when
-// it is not. When the server is still away, the log rows of this event are lost, not the event.
+// it, so each look at the outbox first makes sure it is alive and opens it again (with its
+// session set-up) when it is not. While the server is away the events wait in the outbox.
 void repararConexao(db::TDatabase& conexao) {
     if (!conexao.perdida()) {
         try {
@@ -43,6 +44,7 @@ TrabalhadorEcoTrace::~TrabalhadorEcoTrace() {
     {
         QMutexLocker trava(&mutex_);
         encerrar_ = true;
+        interromper_ = true;
         mudou_.wakeAll();
     }
     wait();
@@ -60,45 +62,25 @@ std::unique_ptr<TFMXAutenticacao> TrabalhadorEcoTrace::iniciar() {
     return std::move(credenciais_);
 }
 
-void TrabalhadorEcoTrace::entregar(EventoEcoTrace evento) {
+void TrabalhadorEcoTrace::acordar() {
     QMutexLocker trava(&mutex_);
-    fila_.push_back(std::move(evento));
+    novos_ = true;
+    vazio_ = false;
     mudou_.wakeAll();
-}
-
-int TrabalhadorEcoTrace::pendentes() const {
-    QMutexLocker trava(&mutex_);
-    return int(fila_.size()) + (enviando_ ? 1 : 0);
 }
 
 bool TrabalhadorEcoTrace::esperarEnvio(int ms) {
     QDeadlineTimer prazo(ms);
     QMutexLocker trava(&mutex_);
-    while (!fila_.empty() || enviando_)
+    while (!vazio_ && isRunning())
         if (!mudou_.wait(&mutex_, prazo)) break;
-    return fila_.empty() && !enviando_;
+    return vazio_;
 }
 
-void TrabalhadorEcoTrace::enviar(TFMXEcoTrace& cliente, EventoEcoTrace& evento) {
+bool TrabalhadorEcoTrace::preparar(std::unique_ptr<db::TDatabase>& DBEcotrace,
+                                   std::unique_ptr<TFMXEcoTrace>& cliente) {
     try {
-        cliente.Identificador = evento.identificador;
-        if (evento.tipo == TIntegracao::tiCancelaPeso)
-            cliente.CancelaPesoEcotraceMETODO(evento.dados);
-        else
-            cliente.AtualizaPesoEcotraceMETODO(evento.dados);
-    } catch (const std::exception& e) {
-        // The hook checked the resource and built the row before handing the event over; what
-        // still fails here (the registry changed meanwhile) can only be told, not raised.
-        std::fprintf(stderr, "Rastreabilidade: %s não enviado: %s\n",
-                     evento.identificador.toLocal8Bit().constData(), e.what());
-    }
-}
-
-void TrabalhadorEcoTrace::run() {
-    // The connection and the client belong to this thread: created, used and freed here.
-    auto DBEcotrace = std::make_unique<db::TDatabase>(kConexao);
-    std::unique_ptr<TFMXEcoTrace> cliente;
-    try {
+        DBEcotrace = std::make_unique<db::TDatabase>(kConexao);
         DBEcotrace->Params = parametros_.params;
         DBEcotrace->configuracao = parametros_.configuracao;
         const int empresa = parametros_.codigoEmpresa;
@@ -112,11 +94,13 @@ void TrabalhadorEcoTrace::run() {
         cliente = std::make_unique<TFMXEcoTrace>(credenciais->HOST, porta);
         cliente->setDataBaseNameLog(kConexao);
         cliente->CodigoEmpresaAutenticacao = empresa;
+        cliente->transporte().interromper = &interromper_;
         if (aoCriarCliente) aoCriarCliente(*cliente);
         QMutexLocker trava(&mutex_);
         credenciais_ = std::move(credenciais);
         preparado_ = true;
         mudou_.wakeAll();
+        return true;
     } catch (...) {
         cliente.reset();
         DBEcotrace.reset();
@@ -124,26 +108,94 @@ void TrabalhadorEcoTrace::run() {
         erroPreparacao_ = std::current_exception();
         preparado_ = true;
         mudou_.wakeAll();
-        return;
+        return false;
     }
+}
+
+void TrabalhadorEcoTrace::run() {
+    // The connection and the client belong to this thread: created, used and freed here.
+    std::unique_ptr<db::TDatabase> DBEcotrace;
+    std::unique_ptr<TFMXEcoTrace> cliente;
+    if (!preparar(DBEcotrace, cliente)) return;
     for (;;) {
-        EventoEcoTrace evento;
         {
             QMutexLocker trava(&mutex_);
-            while (fila_.empty() && !encerrar_) mudou_.wait(&mutex_);
-            if (fila_.empty()) break;  // asked to end and nothing is left
-            evento = std::move(fila_.front());
-            fila_.pop_front();
-            enviando_ = true;
+            if (encerrar_) break;
+            novos_ = false;
         }
-        repararConexao(*DBEcotrace);
-        enviar(*cliente, evento);
+        int espera = 0;
+        try {
+            repararConexao(*DBEcotrace);
+            espera = passo(*DBEcotrace, *cliente);
+        } catch (const std::exception& e) {
+            // The outbox cannot be read or marked (the server is away): the events wait there.
+            falhaBanco_ = mensagemDe(e);
+            if (aoMudar) aoMudar({-1, true, falhaBanco_});
+            espera = kEsperaBloqueadoMs;
+        }
         QMutexLocker trava(&mutex_);
-        enviando_ = false;
-        mudou_.wakeAll();
+        if (espera > 0 && !novos_ && !encerrar_) mudou_.wait(&mutex_, espera);
     }
     cliente.reset();
     DBEcotrace.reset();
+    QMutexLocker trava(&mutex_);
+    vazio_ = false;
+    mudou_.wakeAll();
+}
+
+int TrabalhadorEcoTrace::passo(db::TDatabase& conexao, TFMXEcoTrace& cliente) {
+    std::optional<EventoSaida> evento = saida::proximo(conexao, parametros_.estacao);
+    falhaBanco_.clear();
+    if (!evento) {
+        publicar(conexao);
+        QMutexLocker trava(&mutex_);
+        if (!novos_) {
+            vazio_ = true;
+            mudou_.wakeAll();
+        }
+        return kEsperaOciosoMs;
+    }
+    if (saida::aguardaPesoAnterior(conexao, *evento)) {
+        // Head of the line: the station's later events keep their order behind it.
+        publicar(conexao);
+        return kEsperaBloqueadoMs;
+    }
+    enviar(conexao, cliente, *evento);
+    return 0;
+}
+
+void TrabalhadorEcoTrace::enviar(db::TDatabase& conexao, TFMXEcoTrace& cliente,
+                                 EventoSaida& evento) {
+    saida::marcarEnviando(conexao, evento);
+    bool ok = false;
+    QString motivo;
+    try {
+        cliente.Identificador = evento.identificador();
+        TClientDataSet dados = evento.dados();
+        if (evento.tipo == EventoSaida::kCancelamento)
+            ok = cliente.CancelaPesoEcotraceMETODO(dados);
+        else if (evento.tipo == EventoSaida::kResgate)
+            ok = cliente.AtualizaPesoResgateEcotraceMETODO(dados);
+        else
+            ok = cliente.AtualizaPesoEcotraceMETODO(dados);
+        motivo = ok ? cliente.MSGRetorno() : cliente.UltimoErro();
+    } catch (const EnvioInterrompido&) {
+        return;  // stopping: the event stays as being sent, for the next start
+    } catch (const std::exception& e) {
+        // A resource missing from the registry: nothing was sent, the event fails with why.
+        motivo = mensagemDe(e);
+    }
+    saida::marcarResultado(conexao, evento, ok, motivo);
+    falhaEnvio_ = ok ? QString() : motivo.isEmpty() ? QStringLiteral("?") : motivo;
+    if (!ok && aoFalhar) aoFalhar(evento);
+    publicar(conexao);
+}
+
+// The last send decides whether the service is failing until the next send says otherwise.
+void TrabalhadorEcoTrace::publicar(db::TDatabase& conexao) {
+    if (!aoMudar) return;
+    const ContagemSaida c = saida::contar(conexao, parametros_.estacao, QDate());
+    aoMudar({c.pendentes, !falhaEnvio_.isEmpty(), falhaEnvio_});
 }
 
 }  // namespace pesagem

@@ -1,29 +1,28 @@
 #pragma once
 // The network side of the station's traceability: a thread that owns the database connection
-// "DBEcotrace" and the client, and sends the events it is handed strictly in the order they
-// came, each with the client's attempts and log. The screen never waits for the service.
+// "DBEcotrace" and the client, and drains the station's events from the outbox strictly in the
+// order they were queued, each with the client's attempts and log, marking each sent or failed.
+// The screen never waits for the service; what was not sent when the station stops stays in
+// the outbox for its next start.
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
-#include <deque>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
 
 #include "configuracao.h"
-#include "conjunto_dados.h"
 #include "ecotrace.h"
+#include "saida_rastreabilidade.h"
 
 namespace pesagem {
 
 class TFMXAutenticacao;
-
-struct EventoEcoTrace {
-    TIntegracao tipo = TIntegracao::tiAtualizaPeso;  // tiAtualizaPeso or tiCancelaPeso
-    TClientDataSet dados;                            // the row to report, a copy of the screen's
-    QString identificador;                           // the event's label in the log
-};
+namespace db {
+class TDatabase;
+}
 
 class TrabalhadorEcoTrace : public QThread {
 public:
@@ -31,9 +30,17 @@ public:
         QStringList params;  // the main connection's NAME=value list
         db::Configuracao configuracao;
         int codigoEmpresa = 0;
+        QString estacao;  // whose events it sends
+    };
+    // What the worker knows after each event or look at the outbox.
+    struct Situacao {
+        int pendentes = 0;      // -1 when the outbox cannot be read
+        bool falhando = false;  // the last send, or the outbox itself, failed
+        QString motivo;         // why, or the service's last reply
     };
     explicit TrabalhadorEcoTrace(Parametros parametros);
-    // Sends what is still pending, then ends the thread.
+    // Ends the thread at once: a request in progress is given up and its event, left as being
+    // sent, goes again at the next start (a report and a cancellation are safe to repeat).
     ~TrabalhadorEcoTrace() override;
 
     // Starts the thread and waits for its set-up: DBEcotrace connected with its session, the
@@ -41,30 +48,44 @@ public:
     // which the thread has ended. Returns the credentials read.
     std::unique_ptr<TFMXAutenticacao> iniciar();
 
-    void entregar(EventoEcoTrace evento);
-    // Events handed over and not yet completely sent.
-    int pendentes() const;
-    // Waits up to ms for every event to be sent; true when none is left.
+    // An event was committed to the outbox: look at it now rather than at the next poll.
+    void acordar();
+    // Waits up to ms until the outbox holds nothing this station can send now; true then.
     bool esperarEnvio(int ms);
 
-    // Runs in the thread once the client exists (tests shorten time-outs or fix the clock).
+    // Called in the worker's thread: once the client exists (tests shorten time-outs or fix the
+    // clock), after every change of situation, and for each event that failed all attempts.
     std::function<void(TFMXEcoTrace&)> aoCriarCliente;
+    std::function<void(const Situacao&)> aoMudar;
+    std::function<void(const EventoSaida&)> aoFalhar;
+
+    // How long the worker waits before looking at the outbox again with nothing to send.
+    static constexpr int kEsperaOciosoMs = 5000;
+    static constexpr int kEsperaBloqueadoMs = 1000;
 
 protected:
     void run() override;
 
 private:
-    void enviar(TFMXEcoTrace& cliente, EventoEcoTrace& evento);
+    bool preparar(std::unique_ptr<db::TDatabase>& conexao, std::unique_ptr<TFMXEcoTrace>& cliente);
+    // One look at the outbox; the milliseconds to wait before the next, 0 for none.
+    int passo(db::TDatabase& conexao, TFMXEcoTrace& cliente);
+    void enviar(db::TDatabase& conexao, TFMXEcoTrace& cliente, EventoSaida& evento);
+    void publicar(db::TDatabase& conexao);
 
     const Parametros parametros_;
     mutable QMutex mutex_;
     QWaitCondition mudou_;
-    std::deque<EventoEcoTrace> fila_;
-    bool enviando_ = false;
+    bool novos_ = false;  // woken since the last look
+    bool vazio_ = false;  // the last look found nothing to send
     bool encerrar_ = false;
+    std::atomic<bool> interromper_{false};  // read by the client's HTTP while a request runs
     bool preparado_ = false;
     std::exception_ptr erroPreparacao_;
     std::unique_ptr<TFMXAutenticacao> credenciais_;
+    // The worker's own thread only.
+    QString falhaEnvio_;  // why the last send failed, empty after a success
+    QString falhaBanco_;  // why the outbox could not be read
 };
 
 }  // namespace pesagem

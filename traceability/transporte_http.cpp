@@ -98,6 +98,13 @@ void TransporteHttp::configurarTls() {
     curl_easy_setopt(curl_, CURLOPT_CAINFO_BLOB, &b);
 }
 
+namespace {
+// libcurl asks this several times a second while a request runs: non-zero gives it up.
+int desistir(void* interromper, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(interromper)->load() ? 1 : 0;
+}
+}  // namespace
+
 QByteArray TransporteHttp::enviar(const QByteArray& metodo, const QString& endereco,
                                   const QByteArray& corpo) {
     const QString url = resolverEndereco(ultimaUrl_, endereco);
@@ -142,8 +149,15 @@ QByteArray TransporteHttp::enviar(const QByteArray& metodo, const QString& ender
     char erro[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, erro);
 
+    if (interromper) {
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, desistir);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, interromper);
+        if (interromper->load()) throw EnvioInterrompido();
+    }
     const CURLcode c = curl_easy_perform(curl_);
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, nullptr);
+    if (c == CURLE_ABORTED_BY_CALLBACK) throw EnvioInterrompido();
     if (c != CURLE_OK) {
         const QString texto = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(c));
         if (falhaDeSocket(c)) {

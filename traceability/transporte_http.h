@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <atomic>
 
 #include "erros.h"
 
@@ -33,6 +34,13 @@ public:
     using Erro::Erro;
 };
 
+// The request was given up because its owner is stopping (see interromper): not a failure of
+// the service, and no attempt to log.
+class EnvioInterrompido : public Erro {
+public:
+    EnvioInterrompido() : Erro(QStringLiteral("Envio interrompido")) {}
+};
+
 // An address against the URL of the request before it: a full URL stays as it is.
 QString resolverEndereco(const QString& base, const QString& endereco);
 
@@ -55,6 +63,8 @@ public:
 
     int ConnectTimeout;  // ms
     int ReadTimeout;     // ms
+    // Set from another thread to give up the request in progress at once (EnvioInterrompido).
+    const std::atomic<bool>* interromper = nullptr;
 
 private:
     void configurarTls();

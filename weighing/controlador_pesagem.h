@@ -49,7 +49,6 @@ public:
     double vTara = 0;
     double PesoMinimo = 0;
     double Peso_Gravar = 0;
-    bool postagemTentada = false;  // the recording reached the post: the weight report is due
     ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
     std::unique_ptr<EtiquetasEstacao> etiquetas;  // the label rules and vImpressaoEtq
     VigiaBanco vigiaBanco;  // the database link: its loss, its repair, its state

@@ -58,8 +58,6 @@ void ControladorPesagemAbate::btnEstornarClick() {
     const double id = Q_UltimoPeso.asFloat("ID_CARCACA_PESAGEM");
     const bool ladoA = Q_UltimoPeso.asString("BANDA") == "A";
     const double conta = buscarContaCorrente(id);
-    ecoTrace.cancelarPeso(Q_LoteAbate, vDataAbate, Q_UltimoPeso.asString("BANDA"),
-                          Q_UltimoPeso.asInteger("SEQUENCIA_ABATE"));
     const QString data = ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b";
     {
         db::Transacao t(db_);
@@ -99,8 +97,12 @@ void ControladorPesagemAbate::btnEstornarClick() {
             r.setParam("id", id);
             r.ExecSQL();
         }
+        // In the block: a reversal that is abandoned or fails tells the service nothing.
+        ecoTrace.cancelarPeso(Q_LoteAbate, vDataAbate, Q_UltimoPeso.asString("BANDA"),
+                              Q_UltimoPeso.asInteger("SEQUENCIA_ABATE"), id);
         t.commit();
     }
+    ecoTrace.acordar();
     if (conta > 0) excluirContaCorrente(conta);
 }
 

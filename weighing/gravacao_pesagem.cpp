@@ -30,7 +30,6 @@ void ControladorPesagemAbate::sairGravacao(bool congelou) {
 void ControladorPesagemAbate::gravarPesagem() {
     TimerProximaSequencia.stop();
     pausa_leitura = true;
-    postagemTentada = false;
     if (Q_ProxRegistroAbate.IsEmpty()) {
         exibirMensagem(true, tr("Classificação não encontrada!"));
         return sairGravacao(false);
@@ -46,8 +45,6 @@ void ControladorPesagemAbate::gravarPesagem() {
     bool gravou = false;  // committed: whatever fails afterwards, the side is stored
     try {
         const bool vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
-        ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda, sequencia,
-                                      Peso_Gravar);
         if (!vinculado) {
             ui_.mensagem(tr(kTitulo),
                          tr("Atenção! Problemas ao relacionar o peso com a sequencia do abate!"),
@@ -74,17 +71,9 @@ void ControladorPesagemAbate::gravarPesagem() {
         emit estadoMudou();
         emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
     } catch (const ConexaoPerdida&) {
-        executarGuardado([&] {
-            ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,
-                                          sequencia, Peso_Gravar);
-        });
         // Weighing goes on; once the connection is back the operator is told what was stored.
         gravacaoInterrompida(idCarcaca, gravou);
     } catch (const std::exception& e) {
-        executarGuardado([&] {
-            ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,
-                                          sequencia, Peso_Gravar);
-        });
         pausa_leitura = true;
         ui_.mensagem(
             tr(kTitulo),
@@ -99,19 +88,23 @@ void ControladorPesagemAbate::gravarPesagem() {
 }
 
 // Writes the side into the carcass weighing row, stamps the kill-sequence row, writes the scale
-// log and checks the link, all in one transaction: a recording is stored whole or not at all, and
-// a link that does not hold withdraws exactly what this recording wrote. Returns false then.
+// log, queues the weight report and checks the link, all in one transaction: a recording is
+// stored and reported whole or not at all, and a link that does not hold withdraws exactly what
+// this recording wrote. Returns false then.
 bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
     try {
         db::Transacao t(db_);
         prepararLinha(banda);
         idCarcaca = db::comoNumero(Upd_Principal.campo("ID_CARCACA_PESAGEM"));
-        postagemTentada = true;
         Upd_Principal.Post();
         carimbarRegistro(idCarcaca);
         gravarLogBalanca(stringbalancaLog, idCarcaca, 1);
         if (!registroVinculado(idCarcaca)) return false;
+        ecoTrace.atualizarPeso(Q_LoteAbate, vDataAbate, Q_ProxRegistroAbate.asString("BANDA"),
+                               Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), Peso_Gravar,
+                               idCarcaca);
         t.commit();
+        ecoTrace.acordar();
     } catch (const SemClassificacao&) {
         ui_.mensagem(tr(kTitulo),
                      tr("Classificação Pesagem não cadastrada para a empresa selecionada."),

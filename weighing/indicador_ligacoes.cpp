@@ -13,7 +13,7 @@ namespace pesagem {
 namespace {
 using Situacao = EstadoLigacao::Situacao;
 
-QLabel* rotulo(QWidget* pai, const char* nome, int pontos, bool negrito) {
+QLabel* rotulo(QWidget* pai, const QString& nome, int pontos, bool negrito) {
     auto* l = new QLabel(pai);
     l->setObjectName(nome);
     l->setTextFormat(Qt::PlainText);
@@ -41,25 +41,20 @@ QWidget* painel(QWidget* pai, QLabel* titulo, QLabel* motivo) {
 }
 }  // namespace
 
-IndicadorLigacoes::IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoLigacao& banco,
-                                     QWidget* pai)
-    : QFrame(pai), balanca_(balanca), banco_(banco) {
+IndicadorLigacoes::IndicadorLigacoes(const QList<Ligacao>& ligacoes, QWidget* pai) : QFrame(pai) {
     setObjectName("IndicadorLigacoes");
-    lblBalanca = rotulo(this, "lblLigacaoBalanca", 16, true);
-    lblBanco = rotulo(this, "lblLigacaoBanco", 16, true);
-    lblBalancaMotivo = rotulo(this, "lblLigacaoBalancaMotivo", 10, false);
-    lblBancoMotivo = rotulo(this, "lblLigacaoBancoMotivo", 10, false);
-    // A driver's long error wraps under the headline instead of widening the screen.
-    lblBalancaMotivo->setWordWrap(true);
-    lblBancoMotivo->setWordWrap(true);
-    painelBalanca_ = painel(this, lblBalanca, lblBalancaMotivo);
-    painelBanco_ = painel(this, lblBanco, lblBancoMotivo);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(painelBalanca_, 1);
-    h->addWidget(painelBanco_, 1);
-    connect(&balanca, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
-    connect(&banco, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
+    for (const Ligacao& l : ligacoes) {
+        Painel p{l, nullptr, rotulo(this, "lblLigacao" + l.nome, 16, true),
+                 rotulo(this, "lblLigacao" + l.nome + "Motivo", 10, false)};
+        // A driver's long error wraps under the headline instead of widening the screen.
+        p.motivo->setWordWrap(true);
+        p.painel = painel(this, p.titulo, p.motivo);
+        h->addWidget(p.painel, 1);
+        connect(l.estado, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
+        paineis_ << p;
+    }
     // The time since the last change goes on counting.
     connect(&relogio_, &QTimer::timeout, this, &IndicadorLigacoes::atualizar);
     relogio_.start(1000);
@@ -111,18 +106,12 @@ QColor IndicadorLigacoes::cor(const EstadoLigacao& e) {
 
 void IndicadorLigacoes::atualizar() {
     const QDateTime agora = QDateTime::currentDateTime();
-    const struct {
-        QWidget* painel;
-        QLabel *titulo, *motivo;
-        const EstadoLigacao& estado;
-        QString legenda;
-    } paineis[] = {{painelBalanca_, lblBalanca, lblBalancaMotivo, balanca_, tr("BALANÇA")},
-                   {painelBanco_, lblBanco, lblBancoMotivo, banco_, tr("BANCO DE DADOS")}};
-    for (const auto& p : paineis) {
-        p.titulo->setText(titulo(p.legenda, p.estado, agora));
-        p.motivo->setText(detalhe(p.estado));
+    for (const Painel& p : paineis_) {
+        const EstadoLigacao& estado = *p.ligacao.estado;
+        p.titulo->setText(titulo(tr(p.ligacao.legenda), estado, agora));
+        p.motivo->setText(detalhe(estado));
         QPalette cores = p.painel->palette();
-        cores.setColor(QPalette::Window, cor(p.estado));
+        cores.setColor(QPalette::Window, cor(estado));
         cores.setColor(QPalette::WindowText, Qt::white);
         p.painel->setPalette(cores);
     }

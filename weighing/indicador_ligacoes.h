@@ -1,8 +1,10 @@
 #pragma once
-// The permanent indicator of the screen's two links, the scale and the database: for each, in
-// large type on a colour that reads at a distance, whether it is connected, gets no data or is
-// down, for how long, and on a smaller line where (host:port or device) with the reason.
+// The permanent indicator of the screen's links (the scale, the database, the traceability
+// service): for each, in large type on a colour that reads at a distance, whether it is connected,
+// gets no data or is down, for how long, and on a smaller line where (host:port or device) with the
+// reason.
 #include <QFrame>
+#include <QList>
 #include <QTimer>
 
 class QLabel;
@@ -14,8 +16,14 @@ class EstadoLigacao;
 class IndicadorLigacoes : public QFrame {
     Q_OBJECT
 public:
-    IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoLigacao& banco,
-                      QWidget* pai = nullptr);
+    // One link's panel: its caption (a text of this class's translation context), the state it
+    // shows and the name its labels take ("Balanca": lblLigacaoBalanca, lblLigacaoBalancaMotivo).
+    struct Ligacao {
+        const char* legenda;
+        const EstadoLigacao* estado;
+        QString nome;
+    };
+    explicit IndicadorLigacoes(const QList<Ligacao>& ligacoes, QWidget* pai = nullptr);
 
     // What one link's panel says: the headline (the link's caption, its situation and, when in
     // trouble, the time since) and the line with where and why.
@@ -25,21 +33,18 @@ public:
     // "12 s", "3 min 05 s", "2 h 10 min"
     static QString duracao(qint64 segundos);
 
-    QLabel* lblBalanca;  // the headlines
-    QLabel* lblBanco;
-    QLabel* lblBalancaMotivo;  // where and why
-    QLabel* lblBancoMotivo;
-
 protected:
     void changeEvent(QEvent* e) override;  // a new language
 
 private:
+    struct Painel {
+        Ligacao ligacao;
+        QWidget* painel;
+        QLabel *titulo, *motivo;
+    };
     void atualizar();
 
-    const EstadoLigacao& balanca_;
-    const EstadoLigacao& banco_;
-    QWidget* painelBalanca_;
-    QWidget* painelBanco_;
+    QList<Painel> paineis_;
     QTimer relogio_;
 };
 

@@ -98,8 +98,14 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     leiaute->setContentsMargins(6, 4, 6, 6);
     leiaute->setSpacing(6);
     montarToolBar();
-    leiaute->addWidget(new IndicadorLigacoes(controlador_->balanca.estado,
-                                             controlador_->vigiaBanco.estado, Conteudo));
+    leiaute->addWidget(
+        new IndicadorLigacoes({{QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "BALANÇA"),
+                                &controlador_->balanca.estado, "Balanca"},
+                               {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "BANCO DE DADOS"),
+                                &controlador_->vigiaBanco.estado, "Banco"},
+                               {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "RASTREABILIDADE"),
+                                &controlador_->ecoTrace.estado, "Rastreabilidade"}},
+                              Conteudo));
     leiaute->addWidget(montarCabecalho());
     leiaute->addWidget(montarCentro(), 1);
     leiaute->addWidget(montarResumos());

@@ -70,6 +70,7 @@ private:
     void abrirNaTela();
     void prepararSemOperador();
     void escreverResumo();
+    void escreverSaidaRastreabilidade();
     void capturarTela();
 
     std::unique_ptr<InterfaceUsuario> uiPropria_;

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "erro.h"
 #include "indicador_ligacoes.h"
 #include "visao_pesagem_abate.h"
 
@@ -32,6 +33,23 @@ void TF_PesagemAbateNovo::escreverResumo() {
                    .arg(n(c.Q_TotalDia, "CABECAS"), n(c.Q_TotalDia, "PESADAS"),
                         n(c.Q_TotalDia, "GRAXARIA"), n(c.Q_TotalDia, "RESTANTES"))
             << Qt::endl;
+    escreverSaidaRastreabilidade();
+}
+
+// What this station left in the traceability outbox: sent at its next start, or re-sent by staff.
+void TF_PesagemAbateNovo::escreverSaidaRastreabilidade() {
+    auto& c = *controlador_;
+    if (!c.ecoTrace.possuiIntegracaoEcoTrace()) return;
+    try {
+        const ContagemSaida n = c.ecoTrace.contagem(c.vDataAbate);
+        QTextStream(stdout) << tr("rastreabilidade: %1 evento(s) pendente(s), %2 falharam")
+                                   .arg(n.pendentes)
+                                   .arg(n.falharam)
+                            << Qt::endl;
+    } catch (const std::exception& e) {
+        QTextStream(stdout) << tr("rastreabilidade: fila de saída ilegível: %1").arg(mensagemDe(e))
+                            << Qt::endl;
+    }
 }
 
 // Unattended: one line per status change and per recorded side, and close after the number of
@@ -39,6 +57,10 @@ void TF_PesagemAbateNovo::escreverResumo() {
 void TF_PesagemAbateNovo::prepararSemOperador() {
     auto& c = *controlador_;
     escreverMudancasLigacoes(this, c.balanca.estado, c.vigiaBanco.estado);
+    c.ecoTrace.aoFalharEvento = [this](const QString& linha) {
+        QTextStream(stdout) << tr("rastreabilidade: falhou em todas as tentativas: %1").arg(linha)
+                            << Qt::endl;
+    };
     const int pararApos = qEnvironmentVariableIntValue("PESAGEM_PARAR_APOS");
     auto ultimo = std::make_shared<QString>();
     connect(&c, &ControladorPesagemAbate::estadoMudou, this, [this, ultimo] {

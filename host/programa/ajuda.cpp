@@ -118,8 +118,11 @@ QString ajudaRastreabilidade() {
         "codigos-barras --date "
         "D [--lot NUMERO] (pede o código de barras de cada lado pesado e o grava); "
         "consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos "
-        "--date D [--dry-run] (manda de novo, como peso de resgate, cada lado do dia cujo último "
-        "relatório de peso falhou em todas as tentativas; uma linha por lado e um resumo).",
+        "--date D [--dry-run] (manda de novo, como peso de resgate e com o peso gravado agora, "
+        "cada lado ainda pesado do dia cujo último evento na fila de saída é um relatório de "
+        "peso que falhou em todas as tentativas; uma linha por lado e um resumo); pendentes "
+        "[--date D] (os eventos da fila de saída ainda por enviar ou que falharam, de todas as "
+        "estações, do dia ou de todos os dias; não envia nada).",
         opcoesRastreabilidade());
 }
 

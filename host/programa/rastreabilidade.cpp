@@ -16,6 +16,7 @@
 #include "erros.h"
 #include "estacao_ecotrace.h"
 #include "reenvio_pesos.h"
+#include "saida_rastreabilidade.h"
 #include "url.h"
 
 namespace pesagem::programa {
@@ -155,6 +156,28 @@ bool reenviarPesosDoDia(Contexto& c) {
     return r.falharam == 0;
 }
 
+// The outbox as plant staff read it: what is still to be sent or failed, oldest first.
+bool pendentes(Contexto& c) {
+    const QDate dia = c.p.isSet("date") ? dataDe(c.p) : QDate();
+    ContagemSaida n;
+    for (const EventoSaida& e : saida::listar(c.banco, dia)) {
+        if (e.situacao == EventoSaida::kEnviado) continue;
+        e.situacao == EventoSaida::kFalhou ? ++n.falharam : ++n.pendentes;
+        c.out << QString("%1 %2 %3 %4 %5 estação %6 tentativas %7")
+                     .arg(e.id)
+                     .arg(e.situacao, e.tipo, e.dataAbate.toString("yyyy-MM-dd"), e.identificador(),
+                          e.estacao)
+                     .arg(e.tentativas);
+        if (e.tipo != EventoSaida::kCancelamento)
+            c.out << " peso " << QString::number(e.peso, 'f', 2);
+        if (e.tentativa.isValid()) c.out << " última " << e.tentativa.toString("dd/MM HH:mm:ss");
+        if (!e.motivo.isEmpty()) c.out << ": " << e.motivo.simplified();
+        c.out << "\n";
+    }
+    c.out << QString("%1 evento(s) pendente(s), %2 falharam.\n").arg(n.pendentes).arg(n.falharam);
+    return true;
+}
+
 const std::map<QString, std::function<bool(Contexto&)>>& operacoes() {
     static const std::map<QString, std::function<bool(Contexto&)>> m = {
         {"escala-abate", escalaAbate},
@@ -164,6 +187,7 @@ const std::map<QString, std::function<bool(Contexto&)>>& operacoes() {
         {"consulta-sequencial", consultaSequencial},
         {"cancela-peso-morto", cancelaPesoMorto},
         {"reenviar-pesos", reenviarPesosDoDia},
+        {"pendentes", pendentes},
     };
     return m;
 }
@@ -209,18 +233,19 @@ int rastreabilidade(const QStringList& argumentos) {
         Contexto c{p, banco, cliente, out};
         const qint64 antes = ultimoLog(banco);
         bool ok = false;
+        // Those two speak for themselves, a line per side or event.
+        const bool mostraLog = operacao != "reenviar-pesos" && operacao != "pendentes";
         try {
             ok = operacoes().at(operacao)(c);
         } catch (...) {
-            if (operacao != "reenviar-pesos") mostrarLog(c, antes);
+            if (mostraLog) mostrarLog(c, antes);
             throw;
         }
-        if (operacao != "reenviar-pesos") mostrarLog(c, antes);
+        if (mostraLog) mostrarLog(c, antes);
         // An operation whose reply is not logged (the dead-animal cancellation) shows it here.
-        if (operacao != "reenviar-pesos" && ultimoLog(banco) == antes &&
-            !cliente.MSGRetorno().isEmpty())
+        if (mostraLog && ultimoLog(banco) == antes && !cliente.MSGRetorno().isEmpty())
             out << "resposta: " << cliente.MSGRetorno() << "\n";
-        out << (ok ? "ok\n" : "falhou\n");
+        if (operacao != "pendentes") out << (ok ? "ok\n" : "falhou\n");
         return ok ? 0 : 1;
     } catch (const Erro& e) {
         out.flush();

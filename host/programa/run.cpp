@@ -20,6 +20,7 @@
 #include "esquema.h"
 #include "idioma.h"
 #include "sem_operador.h"
+#include "sinais.h"
 #include "transacao.h"
 #include "url.h"
 
@@ -133,8 +134,9 @@ int run(int argc, char** argv) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
         return 1;
     }
-    // From here on, whatever happens, the time limit holds.
+    // From here on, whatever happens, the time limit holds, and a signal stops the station.
     TempoLimite limite(o.tempoLimite);
+    ParadaPorSinal parada;
     try {
         const TraducaoInstalada traducao(o.idioma);  // the host's own lines
         std::optional<PlantaCaptura> planta;
@@ -166,11 +168,13 @@ int run(int argc, char** argv) {
         if (!o.modal && haJanelaAberta()) codigo = app.exec();
         estacao.LibExit();
         const int resultado = o.semOperador ? vigia.resultado(limite.esgotado()) : codigo;
+        if (parada.sinal()) return parada.codigoSaida();
         // Without the picture the screen said why; the run did not do what was asked.
         if (!o.captura.isEmpty() && !QFileInfo(o.captura).isFile()) return 1;
         return resultado;
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
+        if (parada.sinal()) return parada.codigoSaida();
         return limite.esgotado() ? 4 : 1;
     }
 }

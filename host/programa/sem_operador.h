@@ -29,7 +29,8 @@ public:
     TempoLimite& operator=(const TempoLimite&) = delete;
     bool esgotado() const { return esgotado_; }
 
-    static constexpr int kCarenciaSegundos = 5;  // to stop after being asked
+    // To stop after being asked: the close waits up to 5 s for traceability events.
+    static constexpr int kCarenciaSegundos = 7;
 
 private:
     void vigiar(int segundos);

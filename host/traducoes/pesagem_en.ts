@@ -195,6 +195,14 @@
         <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
         <translation>Sending to traceability: %1 pending event(s)...</translation>
     </message>
+    <message>
+        <source>integração ECOTRACE não cadastrada</source>
+        <translation>ECOTRACE integration not registered</translation>
+    </message>
+    <message>
+        <source>%1 pendente(s)</source>
+        <translation>%1 pending</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
@@ -233,6 +241,10 @@
     <message>
         <source>BANCO DE DADOS</source>
         <translation>DATABASE</translation>
+    </message>
+    <message>
+        <source>RASTREABILIDADE</source>
+        <translation>TRACEABILITY</translation>
     </message>
 </context>
 <context>
@@ -460,6 +472,18 @@
     <message>
         <source>Não foi possível gravar a imagem da tela em %1</source>
         <translation>Could not write the picture of the screen to %1</translation>
+    </message>
+    <message>
+        <source>rastreabilidade: %1 evento(s) pendente(s), %2 falharam</source>
+        <translation>traceability: %1 event(s) pending, %2 failed</translation>
+    </message>
+    <message>
+        <source>rastreabilidade: fila de saída ilegível: %1</source>
+        <translation>traceability: outbox unreadable: %1</translation>
+    </message>
+    <message>
+        <source>rastreabilidade: falhou em todas as tentativas: %1</source>
+        <translation>traceability: failed all attempts: %1</translation>
     </message>
 </context>
 <context>

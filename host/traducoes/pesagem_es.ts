@@ -195,6 +195,14 @@
         <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
         <translation>Enviando a la trazabilidad: %1 evento(s) pendiente(s)...</translation>
     </message>
+    <message>
+        <source>integração ECOTRACE não cadastrada</source>
+        <translation>integración ECOTRACE no registrada</translation>
+    </message>
+    <message>
+        <source>%1 pendente(s)</source>
+        <translation>%1 pendiente(s)</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
@@ -233,6 +241,10 @@
     <message>
         <source>BANCO DE DADOS</source>
         <translation>BASE DE DATOS</translation>
+    </message>
+    <message>
+        <source>RASTREABILIDADE</source>
+        <translation>TRAZABILIDAD</translation>
     </message>
 </context>
 <context>
@@ -460,6 +472,18 @@
     <message>
         <source>Não foi possível gravar a imagem da tela em %1</source>
         <translation>No fue posible grabar la imagen de la pantalla en %1</translation>
+    </message>
+    <message>
+        <source>rastreabilidade: %1 evento(s) pendente(s), %2 falharam</source>
+        <translation>trazabilidad: %1 evento(s) pendiente(s), %2 fallaron</translation>
+    </message>
+    <message>
+        <source>rastreabilidade: fila de saída ilegível: %1</source>
+        <translation>trazabilidad: cola de salida ilegible: %1</translation>
+    </message>
+    <message>
+        <source>rastreabilidade: falhou em todas as tentativas: %1</source>
+        <translation>trazabilidad: falló en todos los intentos: %1</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,14 @@
         <source>Enviando à rastreabilidade: %1 evento(s) pendente(s)...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>integração ECOTRACE não cadastrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pendente(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
@@ -232,6 +240,10 @@
     </message>
     <message>
         <source>BANCO DE DADOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RASTREABILIDADE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -459,6 +471,18 @@
     </message>
     <message>
         <source>Não foi possível gravar a imagem da tela em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rastreabilidade: %1 evento(s) pendente(s), %2 falharam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rastreabilidade: fila de saída ilegível: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rastreabilidade: falhou em todas as tentativas: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

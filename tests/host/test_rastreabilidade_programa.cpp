@@ -8,6 +8,7 @@
 #include "consulta.h"
 #include "demo.h"
 #include "programa_teste.h"
+#include "saida_rastreabilidade.h"
 #include "servico.h"
 
 using namespace pesagem;
@@ -41,26 +42,47 @@ protected:
     }
     void TearDown() override { servico->parar(); }
 
-    // A weight report of the day in the log, as the station's client leaves it.
-    void registrarPeso(int sequencia, int banda, const QString& situacao) {
-        db::TDatabase d("log");
+    // A side of the day as the station stores it, and its weight report in the outbox.
+    void pesarLado(int sequencia, int banda, double kg) {
+        db::TDatabase d("pesagem");
         banco->apontar(d);
-        db::TQuery recurso(d, {},
-                           "SELECT id_integracao_recurso FROM integracao_recurso"
-                           " WHERE nome_recurso = 'AtualizaPeso'");
-        recurso.Open();
-        // Through the log's own routine, which numbers the rows from its sequence.
-        db::TQuery q(d, {},
-                     "SELECT inserir_log_ecotrace(CAST(:recurso AS NUMERIC), CAST('' AS TEXT),"
-                     " CAST('' AS TEXT), CAST(:recurso AS NUMERIC), CAST(:situacao AS TEXT),"
-                     " CAST(:envio AS TEXT), CAST('' AS TEXT), CAST('' AS TEXT))");
-        q.setParam("recurso", recurso.asInteger("id_integracao_recurso"));
-        q.setParam("situacao", situacao);
-        q.setParam("envio", QString(R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":%1,)"
-                                    R"("in_nr_banda":%2,"in_peso":"245.50"})")
-                                .arg(sequencia)
-                                .arg(banda));
-        q.Open();
+        const qint64 carcaca = 900 + sequencia;
+        db::TQuery existe(
+            d, {}, "SELECT COUNT(*) AS n FROM carcaca_pesagem WHERE id_carcaca_pesagem = :id");
+        existe.setParam("id", carcaca);
+        existe.Open();
+        if (existe.asInteger("n") == 0)
+            db::inserirLinha(d, "carcaca_pesagem", {{"id_carcaca_pesagem", carcaca}});
+        db::TQuery c(d, {},
+                     QString("UPDATE carcaca_pesagem SET %1 = :kg WHERE id_carcaca_pesagem = :id")
+                         .arg(banda == 1 ? "peso1" : "peso2"));
+        c.setParam("kg", kg);
+        c.setParam("id", carcaca);
+        c.ExecSQL();
+        db::TQuery r(d, {},
+                     QString("UPDATE registro_abate SET %1 = sysdate(), id_carcaca_pesagem = :id"
+                             " WHERE data_abate = :dia AND sequencia_abate = :seq")
+                         .arg(banda == 1 ? "data_pesagem_banda_a" : "data_pesagem_banda_b"));
+        r.setParam("id", carcaca);
+        r.setParam("dia", kDia);
+        r.setParam("seq", sequencia);
+        r.ExecSQL();
+    }
+    void registrarPeso(int sequencia, int banda, const QString& situacao, double kg = 240) {
+        db::TDatabase d("saida");
+        banco->apontar(d);
+        EventoSaida e;
+        e.tipo = EventoSaida::kPeso;
+        e.codigoEmpresa = 1;
+        e.estacao = "BALANCA1";
+        e.dataAbate = kDia;
+        e.sequencia = sequencia;
+        e.banda = banda;
+        e.peso = kg;
+        e.lote = "1-1";
+        e.situacao = situacao;
+        e.motivo = situacao == EventoSaida::kFalhou ? "Read timed out." : "";
+        saida::enfileirar(d, e);
     }
     Execucao rastrear(const QStringList& argumentos) {
         return executarPrograma(QStringList{"rastreabilidade"} + argumentos +
@@ -77,10 +99,14 @@ protected:
 PESAGEM_AMBOS_BANCOS(RastreabilidadeNaPlanta);
 
 TEST_P(RastreabilidadeNaPlanta, ReenviaUmaVezOsLadosQueFalharam) {
-    registrarPeso(3, 1, "Falha na Execução");
-    registrarPeso(3, 2, "Executada");
-    registrarPeso(4, 2, "Falha na Execução");
-    registrarPeso(4, 2, "Executada");
+    pesarLado(3, 1, 245.5);
+    pesarLado(3, 2, 244);
+    pesarLado(4, 2, 230);
+    registrarPeso(3, 1, EventoSaida::kFalhou);
+    registrarPeso(3, 2, EventoSaida::kEnviado);
+    registrarPeso(4, 2, EventoSaida::kFalhou);
+    registrarPeso(4, 2, EventoSaida::kEnviado);
+    registrarPeso(5, 1, EventoSaida::kFalhou);  // a side the plant does not have
 
     Execucao e = rastrear({"reenviar-pesos", "--date", "2024-05-10", "--dry-run"});
     EXPECT_EQ(e.codigo, 0) << relato(e);
@@ -105,6 +131,25 @@ TEST_P(RastreabilidadeNaPlanta, ReenviaUmaVezOsLadosQueFalharam) {
     EXPECT_EQ(e.codigo, 0) << relato(e);
     EXPECT_TRUE(e.saida.contains("0 lado(s)")) << relato(e);
     EXPECT_EQ(aoRecurso("/Ecotrace/AtualizaPesoResgate").size(), 1u);
+}
+
+TEST_P(RastreabilidadeNaPlanta, PendentesListaAFilaSemEnviar) {
+    registrarPeso(3, 1, EventoSaida::kFalhou);
+    registrarPeso(3, 2, EventoSaida::kEnviado);
+    registrarPeso(4, 2, EventoSaida::kPendente);
+    Execucao e = rastrear({"pendentes", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    const QStringList linhas = e.saida.trimmed().split('\n');
+    ASSERT_EQ(linhas.size(), 3) << relato(e);
+    EXPECT_TRUE(linhas[0].contains(
+        "falhou AtualizaPeso 2024-05-10 Lote 1-1 - Banda 1 - Sequência 3 estação BALANCA1"))
+        << relato(e);
+    EXPECT_TRUE(linhas[0].endsWith(": Read timed out.")) << relato(e);
+    EXPECT_TRUE(linhas[1].contains("pendente AtualizaPeso")) << relato(e);
+    EXPECT_EQ(linhas[2], "1 evento(s) pendente(s), 1 falharam.");
+    EXPECT_TRUE(servico->requisicoes().empty());
+    e = rastrear({"pendentes", "--date", "2024-05-11"});
+    EXPECT_EQ(e.saida.trimmed(), "0 evento(s) pendente(s), 0 falharam.") << relato(e);
 }
 
 TEST_P(RastreabilidadeNaPlanta, ConsultaMostraOEnviadoEOFalhoTerminaComUm) {

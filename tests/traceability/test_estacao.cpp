@@ -1,12 +1,15 @@
-// The station's hooks and their worker: set-up, the events handed over in order and sent on the
-// worker's own connection, and what still raises at the hook.
+// The station's hooks and their worker: set-up, the events queued in the outbox and sent in order
+// on the worker's own connection, what still raises at the hook, and what survives a stop.
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
 
 #include "apoio_rastreabilidade.h"
 #include "autenticacao.h"
 #include "erros.h"
 #include "estacao_ecotrace.h"
 #include "guarda.h"
+#include "saida_rastreabilidade.h"
 #include "trabalhador_ecotrace.h"
 
 namespace pesagem::teste {
@@ -39,6 +42,24 @@ protected:
         estacao = std::make_unique<EcoTraceEstacao>(conexao());
         estacao->criarClienteEcoTrace(1, modoClassificacaoFinal);
         return *estacao;
+    }
+    std::unique_ptr<EcoTraceEstacao> outra(const QString& nome) {
+        auto e = std::make_unique<EcoTraceEstacao>(conexao());
+        e->estacao = nome;
+        e->criarClienteEcoTrace(1, 0);
+        return e;
+    }
+    QStringList situacoes() {
+        QStringList l;
+        for (const EventoSaida& e : saida::listar(conexao(), QDate())) l << e.situacao;
+        return l;
+    }
+    // The events the service accepted, in order.
+    std::vector<std::string> caminhosEnviados() {
+        std::vector<std::string> l;
+        for (const auto& r : servico->requisicoes())
+            if (r.caminho != "/Ecotrace/Autenticacao" && r.status == 200) l.push_back(r.caminho);
+        return l;
     }
     void esperarEnvio() {
         if (estacao->oLEcoTrace) {
@@ -121,7 +142,9 @@ TEST_P(Estacao, FalhaNaPreparacaoApresentadaETelaSegueSemCliente) {
     EXPECT_TRUE(logs().isEmpty());
 }
 
-TEST_P(Estacao, RecursoNaoCadastradoLevantaNoGanchoENadaVaiAFila) {
+// A cancellation's missing resource stops the reversal at the hook; a weight's must not cost the
+// side being recorded: the report is queued and fails in the worker, saying why.
+TEST_P(Estacao, RecursoNaoCadastradoLevantaNoCancelamentoEFalhaOPesoNoTrabalhador) {
     executar("DELETE FROM integracao_recurso");
     EcoTraceEstacao& e = criar();
     try {
@@ -130,10 +153,14 @@ TEST_P(Estacao, RecursoNaoCadastradoLevantaNoGanchoENadaVaiAFila) {
     } catch (const Erro& erro) {
         EXPECT_EQ(erro.mensagem(), "CancelaPeso , Recurso não encontrado/não cadastrado");
     }
-    EXPECT_THROW(e.atualizarPeso(*lote, kDia, "A", 1, 250), Erro);
-    EXPECT_EQ(e.oLEcoTrace->pendentes(), 0);
+    EXPECT_EQ(e.pendentes(), 0);
+    e.atualizarPeso(*lote, kDia, "A", 1, 250);
     esperarEnvio();
     EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
+    const auto eventos = saida::listar(conexao(), kDia);
+    ASSERT_EQ(eventos.size(), 1);
+    EXPECT_EQ(eventos[0].situacao, EventoSaida::kFalhou);
+    EXPECT_EQ(eventos[0].motivo, "AtualizaPeso , Recurso não encontrado/não cadastrado");
 }
 
 TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
@@ -156,7 +183,7 @@ TEST_P(Estacao, GanchoNaoEsperaOServicoEEventosSaemNaOrdem) {
     e.atualizarPeso(*lote, kDia, "B", 1, 251);
     e.cancelarPeso(*lote, kDia, "B", 1);
     e.atualizarPeso(*lote, kDia, "B", 1, 252.5);
-    EXPECT_EQ(e.oLEcoTrace->pendentes(), 4);  // the first is still held by the silent service
+    EXPECT_EQ(e.pendentes(), 4);  // the first is still held by the silent service
     esperarEnvio();
     std::vector<std::string> enviados;
     for (const auto& r : servico->requisicoes())
@@ -188,18 +215,65 @@ TEST_P(Estacao, AoFecharEnviaOsPendentesDizendoQuantosFaltam) {
     EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 1 evento(s) pendente(s)..."))
         << status.join("|").toStdString();
     EXPECT_EQ(status.last(), "");
-    EXPECT_EQ(e.oLEcoTrace->pendentes(), 0);
+    EXPECT_EQ(e.pendentes(), 0);
     EXPECT_EQ(logs().size(), 2);
+    EXPECT_EQ(situacoes(), (QStringList{"enviado", "enviado"}));
 }
 
-TEST_P(Estacao, ClienteLiberadoSoDepoisDeEnviarOQueFalta) {
+// The wait on closing is bounded and the stop does not wait for the service: the request in
+// progress is given up, and the station's next start sends that event again and the rest after it.
+TEST_P(Estacao, OQueNaoFoiEnviadoAoFecharVaiNoProximoInicio) {
     EcoTraceEstacao& e = criar();
+    e.esperaFechamentoMs = 300;
+    falhar(Falha::Silencio, 0);
     e.atualizarPeso(*lote, kDia, "A", 7, 250);
     e.cancelarPeso(*lote, kDia, "A", 7);
+    QElapsedTimer relogio;
+    relogio.start();
+    e.enviarPendentes([](const QString&) {});
+    EXPECT_FALSE(e.oLEcoTrace);
+    EXPECT_LT(relogio.elapsed(), 1000 + 300);  // far less than one attempt's time-outs
+    EXPECT_EQ(e.pendentes(), 2);
+    EXPECT_EQ(situacoes(), (QStringList{"enviando", "pendente"}));
+    EXPECT_TRUE(logs().isEmpty());  // an attempt given up is no attempt
     estacao.reset();
-    const auto l = logs();
-    ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l[1].mensagem, "Peso cancelado com sucesso");
+
+    falhar(Falha::Nenhuma, 0);
+    criar();
+    esperarEnvio();
+    EXPECT_EQ(caminhosEnviados(),
+              (std::vector<std::string>{"/Ecotrace/AtualizaPeso", "/Ecotrace/CancelaPeso"}));
+    EXPECT_EQ(situacoes(), (QStringList{"enviado", "enviado"}));
+    EXPECT_EQ(logs().last().mensagem, "Peso cancelado com sucesso");
+}
+
+// Another station reverses a side whose report is still waiting at the station that weighed it:
+// the cancellation goes only after that report, whichever station sends what.
+TEST_P(Estacao, CancelamentoDeOutraEstacaoEsperaOPesoPendente) {
+    EventoSaida peso;
+    peso.tipo = EventoSaida::kPeso;
+    peso.codigoEmpresa = 1;
+    peso.estacao = "BALANCA1";
+    peso.dataAbate = kDia;
+    peso.sequencia = 9;
+    peso.banda = 2;
+    peso.peso = 244;
+    peso.lote = "812-3";
+    saida::enfileirar(conexao(), peso);  // queued by a station that is not running now
+
+    auto segunda = outra("BALANCA2");
+    segunda->cancelarPeso(*lote, kDia, "B", 9);
+    segunda->acordar();
+    EXPECT_FALSE(segunda->oLEcoTrace->esperarEnvio(2500));
+    EXPECT_TRUE(caminhosEnviados().empty());
+    EXPECT_EQ(segunda->pendentes(), 1);
+
+    auto primeira = outra("BALANCA1");
+    ASSERT_TRUE(primeira->oLEcoTrace->esperarEnvio(30000));
+    ASSERT_TRUE(segunda->oLEcoTrace->esperarEnvio(30000));
+    EXPECT_EQ(caminhosEnviados(),
+              (std::vector<std::string>{"/Ecotrace/AtualizaPeso", "/Ecotrace/CancelaPeso"}));
+    EXPECT_EQ(situacoes(), (QStringList{"enviado", "enviado"}));
 }
 
 PESAGEM_AMBOS_BANCOS(Estacao);

@@ -7,6 +7,7 @@
 #include "apoio_rastreabilidade.h"
 #include "erros.h"
 #include "reenvio_pesos.h"
+#include "saida_rastreabilidade.h"
 
 namespace pesagem::teste {
 namespace {
@@ -408,57 +409,90 @@ TEST_P(Operacoes, CancelaPesoMortoSemTokenRegistraCadaAutenticacao) {
     }
 }
 
-TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoCujoUltimoPesoFalhou) {
+// The side's last event in the outbox decides, and only a side still weighed goes, with the
+// weight stored now; each rescue becomes the side's newest event, so it goes once.
+TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoAindaPesadoCujoUltimoPesoFalhou) {
     inserir("lote_abate", {{"id_lote_abate", 5}, {"id_ordem_compra_gado", 812}, {"sequencia", 3}});
-    inserir("registro_abate", {{"id_registro_abate", 1},
-                               {"id_lote_abate", 5},
-                               {"data_abate", kDia},
-                               {"sequencia_abate", 57}});
-    // side, the attempts that fail, then whether the side is reversed afterwards
+    // kill number, carcass weighing, side A and side B weights (0: not weighed)
+    for (const auto& [sequencia, carcaca, pesoA, pesoB] :
+         std::vector<std::tuple<int, int, double, double>>{
+             {57, 70, 240, 245.5}, {58, 71, 230, 231}, {59, 72, 220, 0}, {61, 73, 0, 0}}) {
+        inserir("carcaca_pesagem", {{"id_carcaca_pesagem", carcaca},
+                                    {"id_lote_abate", 5},
+                                    {"peso1", pesoA},
+                                    {"peso2", pesoB}});
+        inserir("registro_abate",
+                {{"id_registro_abate", sequencia},
+                 {"id_lote_abate", 5},
+                 {"data_abate", kDia},
+                 {"sequencia_abate", sequencia},
+                 {"id_carcaca_pesagem", carcaca},
+                 {"data_pesagem_banda_a",
+                  pesoA > 0 ? QVariant(QDateTime(kDia, QTime(9, 0))) : QVariant()},
+                 {"data_pesagem_banda_b",
+                  pesoB > 0 ? QVariant(QDateTime(kDia, QTime(9, 1))) : QVariant()}});
+    }
+    // the side's events in order: type, outcome, weight the report carried
     struct Evento {
         QDate dia;
-        int sequencia, banda, falhas;
+        int sequencia, banda;
+        QString tipo, situacao;
         double kg;
-        bool cancelar;
     };
+    const QString P = EventoSaida::kPeso, C = EventoSaida::kCancelamento;
+    const QString ok = EventoSaida::kEnviado, falhou = EventoSaida::kFalhou;
     for (const Evento& e :
-         {Evento{kDia, 57, 1, 0, 240, false}, Evento{kDia, 57, 2, 3, 245.5, false},
-          Evento{kDia, 58, 1, 3, 230, false}, Evento{kDia, 58, 1, 2, 231, false},
-          Evento{kDia, 59, 2, 3, 220, true}, Evento{kDia.addDays(1), 60, 1, 3, 200, false},
-          Evento{kDia, 61, 1, 3, 250.25, false}}) {
-        falhar(e.falhas ? Falha::Status : Falha::Nenhuma, AlvoFalha::Recursos, e.falhas);
-        TClientDataSet ds = peso(e.dia, e.sequencia, e.banda, e.kg);
-        cliente().AtualizaPesoEcotraceMETODO(ds);
-        if (e.cancelar) cliente().CancelaPesoEcotraceMETODO(ds);
+         {Evento{kDia, 57, 1, P, ok, 240},                                        // received
+          Evento{kDia, 57, 2, P, falhou, 244},                                    // goes, as 245.5
+          Evento{kDia, 58, 1, P, falhou, 230},                                    // received later
+          Evento{kDia, 58, 1, P, ok, 230}, Evento{kDia, 58, 2, P, falhou, 231},   // goes
+          Evento{kDia, 59, 2, P, falhou, 219},                                    // reversed since
+          Evento{kDia, 59, 2, C, ok, 0}, Evento{kDia, 61, 1, P, falhou, 250.25},  // never stored
+          Evento{kDia.addDays(1), 57, 1, P, falhou, 200}}) {                      // another day
+        EventoSaida s;
+        s.tipo = e.tipo;
+        s.codigoEmpresa = 1;
+        s.estacao = "BALANCA1";
+        s.dataAbate = e.dia;
+        s.sequencia = e.sequencia;
+        s.banda = e.banda;
+        s.peso = e.kg;
+        s.lote = "812-3";
+        s.situacao = e.situacao;
+        saida::enfileirar(conexao(), s);
     }
-    falhar(Falha::Nenhuma, AlvoFalha::Recursos, 0);
 
     QStringList linhas;
     const auto saida = [&linhas](const QString& l) { linhas << l; };
     const ResultadoReenvio simulado = reenviarPesos(cliente(), conexao(), kDia, true, saida);
     EXPECT_EQ(simulado.lados, 2);
-    EXPECT_TRUE(aoRecurso("/Ecotrace/AtualizaPesoResgate").empty());
+    EXPECT_TRUE(servico->requisicoes().empty());
 
-    const ResultadoReenvio r = reenviarPesos(cliente(), conexao(), kDia, false, saida);
+    falhar(Falha::Status, AlvoFalha::Recursos, 3);  // the first side's rescue fails again
+    ResultadoReenvio r = reenviarPesos(cliente(), conexao(), kDia, false, saida);
     EXPECT_EQ(r.lados, 2);
-    EXPECT_EQ(r.reenviados, 2);
-    EXPECT_EQ(r.falharam, 0);
+    EXPECT_EQ(r.reenviados, 1);
+    EXPECT_EQ(r.falharam, 1);
+    r = reenviarPesos(cliente(), conexao(), kDia, false, saida);
+    EXPECT_EQ(r.lados, 1);
+    EXPECT_EQ(r.reenviados, 1);
+
     const auto enviados = aoRecurso("/Ecotrace/AtualizaPesoResgate");
-    ASSERT_EQ(enviados.size(), 2u);
-    EXPECT_EQ(enviados[0].corpo,
-              R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":57,"in_nr_banda":2,)"
-              R"("in_peso":"245.50","in_nr_lote_abate":"812-3"})");
-    EXPECT_EQ(enviados[1].corpo,
-              R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":61,"in_nr_banda":1,)"
-              R"("in_peso":"250.25","in_nr_lote_abate":"-"})");
-    ASSERT_EQ(linhas.size(), 4);
-    EXPECT_TRUE(linhas[0].startsWith("Lote 812-3 - Banda 2 - Sequência 57: enviaria {"));
-    EXPECT_TRUE(linhas[2].startsWith("Lote 812-3 - Banda 2 - Sequência 57: reenviado"));
-    EXPECT_EQ(logs().last().identificador, "Lote - - Banda 1 - Sequência 61");
+    std::vector<std::string> aceitos;
+    for (const auto& q : enviados)
+        if (q.status == 200) aceitos.push_back(q.corpo);
+    EXPECT_EQ(aceitos, (std::vector<std::string>{
+                           R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":58,"in_nr_banda":2,)"
+                           R"("in_peso":"231.00","in_nr_lote_abate":"812-3"})",
+                           R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":57,"in_nr_banda":2,)"
+                           R"("in_peso":"245.50","in_nr_lote_abate":"812-3"})"}));
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_TRUE(linhas[0].startsWith("Lote 812-3 - Banda 2 - Sequência 57: enviaria {"))
+        << linhas[0].toStdString();
+    EXPECT_EQ(logs().last().identificador, "Lote 812-3 - Banda 2 - Sequência 57");
 
     // Once received, a side is no longer pending.
     EXPECT_EQ(reenviarPesos(cliente(), conexao(), kDia, false, saida).lados, 0);
-    EXPECT_EQ(aoRecurso("/Ecotrace/AtualizaPesoResgate").size(), 2u);
 }
 
 PESAGEM_AMBOS_BANCOS(Operacoes);

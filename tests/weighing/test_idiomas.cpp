@@ -24,10 +24,16 @@ namespace {
 
 // Labels that show data (names, numbers, dates, a link's address and error), not texts of the
 // program.
-const QSet<QString> kRotulosDeDados = {
-    "PECUARISTA", "ID_ORDEM_COMPRA_GADO",    "DATA_ABATE",
-    "LOTE",       "ANDAMENTO_LOTE",          "lblPesoLiquido",
-    "lblTara",    "lblLigacaoBalancaMotivo", "lblLigacaoBancoMotivo"};
+const QSet<QString> kRotulosDeDados = {"PECUARISTA",
+                                       "ID_ORDEM_COMPRA_GADO",
+                                       "DATA_ABATE",
+                                       "LOTE",
+                                       "ANDAMENTO_LOTE",
+                                       "lblPesoLiquido",
+                                       "lblTara",
+                                       "lblLigacaoBalancaMotivo",
+                                       "lblLigacaoBancoMotivo",
+                                       "lblLigacaoRastreabilidadeMotivo"};
 
 struct TextoVisivel {
     QString onde, texto;

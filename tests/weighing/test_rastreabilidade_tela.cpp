@@ -155,14 +155,14 @@ TEST_P(TelaRastreabilidade, GravacaoNaoEsperaOServicoMudo) {
     ASSERT_EQ(gravados.size(), 2);
     EXPECT_EQ(ladosPesados(), 2);
     EXPECT_TRUE(ui.caixas.isEmpty());
-    EXPECT_EQ(tela->ecoTrace.oLEcoTrace->pendentes(), 2);
+    EXPECT_EQ(tela->ecoTrace.pendentes(), 2);
 
     QStringList status;
     QObject::connect(tela.get(), &ControladorPesagemAbate::estadoMudou, [&] {
         if (status.isEmpty() || status.last() != tela->mensagem) status << tela->mensagem;
     });
     tela->FormCloseQuery();
-    EXPECT_EQ(tela->ecoTrace.oLEcoTrace->pendentes(), 0);
+    EXPECT_EQ(tela->ecoTrace.pendentes(), 0);
     EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 2 evento(s) pendente(s)..."))
         << status.join("|").toStdString();
     EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 1 evento(s) pendente(s)..."))
@@ -172,25 +172,27 @@ TEST_P(TelaRastreabilidade, GravacaoNaoEsperaOServicoMudo) {
     EXPECT_EQ(logs("mensagem_retorno").value(0), "Read timed out.");
 }
 
-// A post that fails still sends the report, as the station always has; the failure is shown.
-TEST_P(TelaRastreabilidade, PostagemQueFalhaAindaEnviaOPeso) {
-    {
-        const QStringList sql =
-            GetParam() == TipoBanco::SQLite
-                ? QStringList{"CREATE TRIGGER falha_pesagem BEFORE INSERT ON carcaca_pesagem "
-                              "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END"}
-                : QStringList{"CREATE FUNCTION telum_pec.falha_pesagem() RETURNS trigger "
-                              "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha simulada'; "
-                              "END $$",
-                              "CREATE TRIGGER falha_pesagem BEFORE INSERT ON "
-                              "telum_pec.carcaca_pesagem FOR EACH ROW EXECUTE FUNCTION "
-                              "telum_pec.falha_pesagem()"};
-        for (const QString& s : sql) banco->executarComoDono(s);
-    }
+void falharInsercao(BancoTeste& banco, const char* tabela) {
+    const QString t = tabela;
+    const QStringList sql =
+        banco.tipo() == TipoBanco::SQLite
+            ? QStringList{"CREATE TRIGGER falha_pesagem BEFORE INSERT ON " + t +
+                          " BEGIN SELECT RAISE(ABORT, 'falha simulada'); END"}
+            : QStringList{
+                  "CREATE FUNCTION telum_pec.falha_pesagem() RETURNS trigger "
+                  "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha simulada'; "
+                  "END $$",
+                  "CREATE TRIGGER falha_pesagem BEFORE INSERT ON telum_pec." + t +
+                      " FOR EACH ROW EXECUTE FUNCTION telum_pec.falha_pesagem()"};
+    for (const QString& s : sql) banco.executarComoDono(s);
+}
+
+// A recording that does not commit reports nothing: the service never hears of a side the plant
+// does not have, and nothing is left for a later re-send.
+TEST_P(TelaRastreabilidade, PostagemQueFalhaNadaEnvia) {
+    falharInsercao(*banco, "carcaca_pesagem");
     abrir();
     iniciar();
-    const qint64 sequencia = tela->Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
-    const QString banda = tela->Q_ProxRegistroAbate.asString("BANDA");
     pesar(250);
     ASSERT_FALSE(ui.caixas.isEmpty());
     EXPECT_TRUE(
@@ -199,10 +201,37 @@ TEST_P(TelaRastreabilidade, PostagemQueFalhaAindaEnviaOPeso) {
     EXPECT_FALSE(tela->pesando());
     EXPECT_EQ(carcacas(), 0);
     esperarEnvio();
-    const auto e = eventos();
-    ASSERT_EQ(e.size(), 1u);
-    const std::string inicio = corpo("AtualizaPeso", sequencia, banda, "\"in_peso\":\"");
-    EXPECT_EQ(e[0].substr(0, inicio.size() - 1), inicio.substr(0, inicio.size() - 1)) << e[0];
+    EXPECT_TRUE(eventos().empty());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM rastreabilidade_evento").toInt(), 0);
+}
+
+// A reversal abandoned because no weight class fits what remains leaves the side weighed, so the
+// service keeps its weight: no cancellation goes.
+TEST_P(TelaRastreabilidade, EstornoAbandonadoNadaCancela) {
+    abrir();
+    iniciar();
+    QSignalSpy gravados(tela.get(), &ControladorPesagemAbate::ladoGravado);
+    // Until the newest side completes an animal: its reversal looks up a class for the other.
+    auto completou = [&gravados] {
+        for (int i = 0; i + 1 < gravados.size(); ++i)
+            if (gravados[i][1] == gravados.last()[1]) return true;
+        return false;
+    };
+    while (gravados.size() < 2 * animais && (gravados.isEmpty() || !completou()))
+        pesar(250 - gravados.size());
+    ASSERT_TRUE(completou());
+    esperarEnvio();
+    const int lados = ladosPesados();
+    executar("DELETE FROM classificacao_pesagem");
+    ui.respostaPerguntas = true;
+    tela->btnEstornarClick();
+    ASSERT_FALSE(ui.caixas.isEmpty());
+    EXPECT_EQ(ui.caixas.last().texto, "Atenção! Não foi Localizado a Classificação de Pesagem!");
+    esperarEnvio();
+    EXPECT_EQ(ladosPesados(), lados);
+    for (const auto& e : eventos()) EXPECT_EQ(e.find("CancelaPeso"), std::string::npos) << e;
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM rastreabilidade_evento WHERE tipo = 'CancelaPeso'").toInt(), 0);
 }
 
 // The server ends the worker's own session (as a restart does): the next report still reaches
