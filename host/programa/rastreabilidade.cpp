@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "ajuda.h"
 #include "banco_planta.h"
@@ -156,12 +157,19 @@ bool reenviarPesosDoDia(Contexto& c) {
     return r.falharam == 0;
 }
 
-// The outbox as plant staff read it: what is still to be sent or failed, oldest first.
+// The outbox as plant staff read it: what is still to be sent or failed, oldest first. A failure
+// that a later event of the same side settled (a rescue that went through) is not listed.
 bool pendentes(Contexto& c) {
     const QDate dia = c.p.isSet("date") ? dataDe(c.p) : QDate();
+    const QList<EventoSaida> eventos = saida::listar(c.banco, dia);
+    std::map<std::tuple<QDate, qint64, int>, qint64> ultimo;
+    for (const EventoSaida& e : eventos) ultimo[{e.dataAbate, e.sequencia, e.banda}] = e.id;
     ContagemSaida n;
-    for (const EventoSaida& e : saida::listar(c.banco, dia)) {
+    for (const EventoSaida& e : eventos) {
         if (e.situacao == EventoSaida::kEnviado) continue;
+        if (e.situacao == EventoSaida::kFalhou &&
+            ultimo[{e.dataAbate, e.sequencia, e.banda}] != e.id)
+            continue;
         e.situacao == EventoSaida::kFalhou ? ++n.falharam : ++n.pendentes;
         c.out << QString("%1 %2 %3 %4 %5 estação %6 tentativas %7")
                      .arg(e.id)

@@ -68,11 +68,12 @@ protected:
         r.setParam("seq", sequencia);
         r.ExecSQL();
     }
-    void registrarPeso(int sequencia, int banda, const QString& situacao, double kg = 240) {
+    void registrarPeso(int sequencia, int banda, const QString& situacao, double kg = 240,
+                       const QString& tipo = EventoSaida::kPeso) {
         db::TDatabase d("saida");
         banco->apontar(d);
         EventoSaida e;
-        e.tipo = EventoSaida::kPeso;
+        e.tipo = tipo;
         e.codigoEmpresa = 1;
         e.estacao = "BALANCA1";
         e.dataAbate = kDia;
@@ -137,6 +138,8 @@ TEST_P(RastreabilidadeNaPlanta, PendentesListaAFilaSemEnviar) {
     registrarPeso(3, 1, EventoSaida::kFalhou);
     registrarPeso(3, 2, EventoSaida::kEnviado);
     registrarPeso(4, 2, EventoSaida::kPendente);
+    registrarPeso(5, 1, EventoSaida::kFalhou);  // settled by the rescue after it
+    registrarPeso(5, 1, EventoSaida::kEnviado, 240, EventoSaida::kResgate);
     Execucao e = rastrear({"pendentes", "--date", "2024-05-10"});
     EXPECT_EQ(e.codigo, 0) << relato(e);
     const QStringList linhas = e.saida.trimmed().split('\n');
