@@ -48,6 +48,20 @@ QString nomeEstacao() {
     return maiusculasAscii(usarComputador ? nomeComputador() : v);
 }
 
+QString problemaNomeEstacao(const QString& nome) {
+    const QString n = maiusculasAscii(nome);
+    if (n == maiusculasAscii(nomeComputador())) return {};
+    if (n.trimmed().isEmpty()) return QStringLiteral("o nome da estação está vazio");
+    if (n.contains('?') || n.contains(QChar(0x00FF)))
+        return QStringLiteral("o nome da estação não pode ter \"?\" nem \"ÿ\"");
+    if (n.trimmed().size() < 4)
+        return QString(
+                   "\"%1\" tem menos de 4 caracteres: a estação se chama pela variável ClientName "
+                   "quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)")
+            .arg(n, maiusculasAscii(nomeComputador()));
+    return {};
+}
+
 int empresaSessao() {
     db::TQuery q(kAlias, {}, "SELECT get_empresa() AS EMPRESA");
     q.Open();
@@ -56,8 +70,7 @@ int empresaSessao() {
 
 QString nomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0) return "<Todas>";
-    db::TQuery q(kAlias, {},
-                 "select RAZAO_SOCIAL NOME from EMPRESA WHERE Codigo_Empresa=:empresa");
+    db::TQuery q(kAlias, {}, "select RAZAO_SOCIAL NOME from EMPRESA WHERE Codigo_Empresa=:empresa");
     q.setParam("empresa", codigoEmpresa);
     q.Open();
     return q.IsEmpty() ? QString() : maiusculasAscii(q.asString("NOME"));
@@ -68,7 +81,8 @@ QVariant buscarValor(const QString& tabela, const QString& coluna, const QString
     QString sql = "SELECT " + coluna + " FROM " + tabela + " WHERE " + expressaoChave + " = :chave";
     if (condicaoExtra) sql += "\nAND (" + *condicaoExtra + ")";
     db::TQuery q(kAlias, {}, sql);
-    q.setParam("chave", chave.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(chave.toString()));
+    q.setParam("chave", chave.isNull() ? QVariant(QMetaType::fromType<QString>())
+                                       : QVariant(chave.toString()));
     q.Open();
     if (q.IsEmpty()) return {};
     return q.valor(q.campos().first());
@@ -114,7 +128,8 @@ void organizarToolBar(QWidget* barra) {
     for (QObject* o : barra->children())
         if (auto* w = qobject_cast<QWidget*>(o)) {
             controles << w;
-            if (w->property("tag").isValid()) maiorTag = std::max(maiorTag, w->property("tag").toInt());
+            if (w->property("tag").isValid())
+                maiorTag = std::max(maiorTag, w->property("tag").toInt());
         }
     // Every tag up to the highest one takes its turn, so that a bar of four controls tagged
     // 0, 2, 3 and 4 still places the last one.

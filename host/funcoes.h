@@ -11,6 +11,10 @@ namespace pesagem {
 
 QDateTime dataHoraServidor();
 QString nomeEstacao();  // never fails
+// Why no workstation can ever be called nome (empty when one can): the name comes from the
+// variable ClientName when it has 4 characters or more and no "?" or "ÿ", else from the
+// computer's name.
+QString problemaNomeEstacao(const QString& nome);
 int empresaSessao();
 QString nomeEmpresa(double codigoEmpresa);
 // Table, column and key expression are fixed texts of the caller; only the key is bound.

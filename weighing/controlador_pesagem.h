@@ -83,6 +83,7 @@ public:
     void Q_ProxRegistroAbateAfterOpen();
     void TimerProximaSequenciaTimer();
     void abrirResumoLote(double idLote);
+    double idLoteResumo = 0;  // the lot the summaries follow
     void grdPrincipalCellClick(int linha);
     void abrirGridPrincipal();
     // The next page of one of the two day-wide lists (Q_ProxRegistroAbate, Q_GridPrincipal).
@@ -125,9 +126,12 @@ private:
     bool gravarLinha(int banda, double& idCarcaca);
     void prepararLinha(int banda);
     void carimbarRegistro(double idCarcaca);
+    double linhaProducaoDoLote(double idLote);
     bool registroVinculado(double idCarcaca);
     void mostrarPeso(double pesoLiquido);
     void sairGravacao(bool congelou);
+    void regravarNoProximoLado(const QString& recusa);
+    bool regravando_ = false;  // recording again after another station took the side
 
     db::TDatabase& db_;
     InterfaceUsuario& ui_;

@@ -19,6 +19,11 @@ const QString kSequenciaCarcaca = QStringLiteral("TELUM_PEC.SQ_CARCACA_PESAGEM")
 // No weight class for the total: the box is shown once the transaction is rolled back, so that
 // no other station waits on this one's locks while the operator reads it.
 class SemClassificacao : public Abortado {};
+// Another station recorded the side between the list's reading and this recording.
+class LadoJaPesado : public Erro {
+public:
+    using Erro::Erro;
+};
 }  // namespace
 
 void ControladorPesagemAbate::sairGravacao(bool congelou) {
@@ -44,7 +49,13 @@ void ControladorPesagemAbate::gravarPesagem() {
     double idCarcaca = 0;
     bool gravou = false;  // committed: whatever fails afterwards, the side is stored
     try {
-        const bool vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
+        bool vinculado = false;
+        try {
+            vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
+        } catch (const LadoJaPesado& e) {
+            if (regravando_) throw;  // refused twice: fails as any recording does
+            return regravarNoProximoLado(e.mensagem());
+        }
         if (!vinculado) {
             ui_.mensagem(tr(kTitulo),
                          tr("Atenção! Problemas ao relacionar o peso com a sequencia do abate!"),
@@ -85,6 +96,23 @@ void ControladorPesagemAbate::gravarPesagem() {
         TimerProximaSequencia.start();
         emit estadoMudou();
     }
+}
+
+// The carcass on the scale is the list's next side now: the list is read again and the weight
+// recorded on the side first in it, once.
+void ControladorPesagemAbate::regravarNoProximoLado(const QString& recusa) {
+    carregarProximaCarcaca();
+    if (!Q_ProxRegistroAbate.IsEmpty())
+        exibirMensagem(false, recusa + " " +
+                                  tr("O peso vai para o lado %1 da sequência %2.")
+                                      .arg(Q_ProxRegistroAbate.asString("BANDA"),
+                                           Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE")));
+    regravando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{regravando_};
+    gravarPesagem();
 }
 
 // Writes the side into the carcass weighing row, stamps the kill-sequence row, writes the scale
@@ -132,8 +160,9 @@ void ControladorPesagemAbate::prepararLinha(int banda) {
         throw Erro(tr("Registro de abate da sequência %1 não encontrado; nada foi gravado.")
                        .arg(lado.asString("SEQUENCIA_ABATE")));
     if (!registro.isNull(ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b"))
-        throw Erro(tr("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
-                       .arg(lado.asString("BANDA"), lado.asString("SEQUENCIA_ABATE")));
+        throw LadoJaPesado(
+            tr("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
+                .arg(lado.asString("BANDA"), lado.asString("SEQUENCIA_ABATE")));
 
     Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", registro.valor("id_carcaca_pesagem"));
     Q_GravaPesagem.Open();

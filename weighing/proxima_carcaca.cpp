@@ -64,15 +64,29 @@ void ControladorPesagemAbate::TimerProximaSequenciaTimer() {
     }
 }
 
+// The production line of a lot with no side weighed yet, which its summary cannot give.
+double ControladorPesagemAbate::linhaProducaoDoLote(double idLote) {
+    db::TQuery q(db_, "qryLinhaProducaoLote",
+                 "SELECT o.id_linha_producao FROM lote_abate l"
+                 " JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado"
+                 " WHERE l.id_lote_abate = :id");
+    q.setParam("id", idLote);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.asFloat("id_linha_producao");
+}
+
 void ControladorPesagemAbate::abrirResumoLote(double idLote) {
+    idLoteResumo = idLote;
     try {
         for (db::TQuery* q : {&Q_TotalLote, &Q_Tipificacao, &Q_Classificacao}) {
             q->setParam("ID_LOTE_ABATE", idLote);
             q->Open();
         }
+        // The day's totals are those of the followed lot's line, also before its first side.
         Q_TotalDia.setParam("DATA_ABATE", vDataAbate);
-        Q_TotalDia.setParam("ID_LINHA_PRODUCAO",
-                            Q_TotalLote.IsEmpty() ? 0.0 : Q_TotalLote.asFloat("ID_LINHA_PRODUCAO"));
+        Q_TotalDia.setParam("ID_LINHA_PRODUCAO", Q_TotalLote.IsEmpty()
+                                                     ? linhaProducaoDoLote(idLote)
+                                                     : Q_TotalLote.asFloat("ID_LINHA_PRODUCAO"));
         Q_TotalDia.Open();
         for (db::TQuery* q : {&Q_Media, &Q_MediaSexo, &Q_Nomenclatura}) {
             q->setParam("ID_LOTE_ABATE", idLote);

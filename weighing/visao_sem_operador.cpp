@@ -1,11 +1,12 @@
 // The weighing screen run without an operator: its lines on standard output, closing after the
 // sides asked for, and the picture of the screen the documentation shows.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPixmap>
 #include <QTextStream>
 #include <QTimer>
 
 #include "erro.h"
+#include "guarda.h"
 #include "indicador_ligacoes.h"
 #include "visao_pesagem_abate.h"
 
@@ -17,7 +18,9 @@ const QString kFmt = QStringLiteral("#######0.0");
 
 // The followed lot's and the day's totals, as the bottom of the screen shows them.
 void TF_PesagemAbateNovo::escreverResumo() {
-    const auto& c = *controlador_;
+    auto& c = *controlador_;
+    // As they stand in the database now, other stations' sides included.
+    if (c.idLoteResumo != 0) executarGuardado([&c] { c.abrirResumoLote(c.idLoteResumo); });
     QTextStream out(stdout);
     auto n = [](const db::TQuery& q, const char* campo) {
         return formatarNumero(q.asFloat(campo), kFmt);
@@ -79,7 +82,9 @@ void TF_PesagemAbateNovo::prepararSemOperador() {
                            .arg(lote, QString::number(seq), banda, QString::number(peso, 'f', 1),
                                 QString::number(id))
                     << Qt::endl;
-                if (pararApos > 0 && ++*gravados >= pararApos)
+                // The host reads this station's own count when the screen is gone.
+                qApp->setProperty("pesagemLadosGravados", ++*gravados);
+                if (pararApos > 0 && *gravados >= pararApos)
                     QTimer::singleShot(0, this, [this] {
                         capturarTela();
                         close();

@@ -67,6 +67,8 @@ int initDb(const QStringList& argumentos) {
             if (!demo.data.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD válida");
         }
         demo.estacao = p.isSet("station") ? maiusculasAscii(p.value("station")) : nomeEstacao();
+        if (const QString problema = problemaNomeEstacao(demo.estacao); !problema.isEmpty())
+            throw Erro("--station: " + problema);
         const int portaRastreabilidade = p.value("trace-port").toInt(&ok);
         if (!ok || portaRastreabilidade < 1 || portaRastreabilidade > 65535)
             throw Erro("--trace-port precisa de uma porta entre 1 e 65535");
@@ -99,8 +101,8 @@ int initDb(const QStringList& argumentos) {
             db::criarDemo(banco, demo);
             out << "Dia de abate de demonstração em " << demo.data.toString("dd/MM/yyyy") << ": "
                 << demo.animais << " animais, estação " << demo.estacao << ", balança TCP "
-                << demo.hostBalanca << ":" << demo.portaBalanca << ", etiquetas em " << demo.portaImpressora
-                << "\n";
+                << demo.hostBalanca << ":" << demo.portaBalanca << ", etiquetas em "
+                << demo.portaImpressora << "\n";
         }
         if (p.isSet("demo")) registrarRastreabilidade(banco, portaRastreabilidade, out);
         return 0;

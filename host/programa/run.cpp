@@ -160,7 +160,7 @@ int run(int argc, char** argv) {
             escreverParametros(banco, o);
             estacao.DBSync(0, &banco.conexao(), 0);
         }
-        Vigia vigia(banco, o.pararApos);
+        Vigia vigia(o.pararApos);
         estacao.Ex_F_PesagemAbateNovo(0, o.modal ? 1 : 0);
         int codigo = 0;
         // Until the screen is closed (the last window closing ends the loop); a screen that did

@@ -7,9 +7,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "conexao.h"
-#include "consulta.h"
-
 namespace pesagem::programa {
 
 namespace {
@@ -67,24 +64,13 @@ void TempoLimite::vigiar(int segundos) {
     _exit(4);
 }
 
-Vigia::Vigia(db::TDatabase& banco, int pararApos) : banco_(banco), pararApos_(pararApos) {
+Vigia::Vigia(int pararApos) : pararApos_(pararApos) {
     qputenv("PESAGEM_PARAR_APOS", QByteArray::number(pararApos));
-    antes_ = ladosPesadosHoje();
-}
-
-int Vigia::ladosPesadosHoje() {
-    db::TQuery agora(banco_, {}, "SELECT sysdate() AS agora");
-    agora.Open();
-    db::TQuery q(banco_, {},
-                 "SELECT COUNT(data_pesagem_banda_a) + COUNT(data_pesagem_banda_b) AS n"
-                 " FROM registro_abate WHERE data_abate = :d");
-    q.setParam("d", agora.asDate("agora"));
-    q.Open();
-    return int(q.asInteger("n"));
+    qApp->setProperty("pesagemLadosGravados", 0);
 }
 
 int Vigia::resultado(bool tempoEsgotado) {
-    const int gravados = ladosPesadosHoje() - antes_;
+    const int gravados = qApp->property("pesagemLadosGravados").toInt();
     QTextStream(stdout) << traduzir(kGravados).arg(gravados) << Qt::endl;
     return tempoEsgotado || (pararApos_ > 0 && gravados < pararApos_) ? 4 : 0;
 }

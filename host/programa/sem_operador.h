@@ -8,10 +8,6 @@
 #include <mutex>
 #include <thread>
 
-namespace pesagem::db {
-class TDatabase;
-}
-
 namespace pesagem::programa {
 
 // Offscreen platform and the settings the station's screen reads to run by itself; must run
@@ -42,19 +38,16 @@ private:
     std::thread thread_;
 };
 
-// Counts the sides recorded today while the screen runs.
+// The sides this station recorded while the screen ran (other stations weighing the same day
+// do not count), as the screen reports them to the application object.
 class Vigia {
 public:
-    Vigia(db::TDatabase& banco, int pararApos);
+    explicit Vigia(int pararApos);
     // 0 when the sides asked for were recorded in time, 4 otherwise.
     int resultado(bool tempoEsgotado);
 
 private:
-    int ladosPesadosHoje();
-
-    db::TDatabase& banco_;
     int pararApos_;
-    int antes_ = 0;
 };
 
 }  // namespace pesagem::programa

@@ -188,6 +188,10 @@
         <source>Resumo do Lote %1 - %2</source>
         <translation>Lot Summary %1 - %2</translation>
     </message>
+    <message>
+        <source>O peso vai para o lado %1 da sequência %2.</source>
+        <translation>The weight goes to side %1 of sequence %2.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::EcoTraceEstacao</name>

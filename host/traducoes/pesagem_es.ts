@@ -188,6 +188,10 @@
         <source>Resumo do Lote %1 - %2</source>
         <translation>Resumen del Lote %1 - %2</translation>
     </message>
+    <message>
+        <source>O peso vai para o lado %1 da sequência %2.</source>
+        <translation>El peso va al lado %1 de la secuencia %2.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::EcoTraceEstacao</name>

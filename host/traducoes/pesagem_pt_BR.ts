@@ -188,6 +188,10 @@
         <source>Resumo do Lote %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O peso vai para o lado %1 da sequência %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::EcoTraceEstacao</name>

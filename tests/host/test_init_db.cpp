@@ -1,6 +1,5 @@
 // The init-db command of the host program, run as a separate process.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <QFile>
@@ -19,20 +18,23 @@ struct Resultado {
     QString saida, erros;
 };
 
-Resultado initDb(const QStringList& args, const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+Resultado initDb(const QStringList& args,
+                 const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
     p.setProcessEnvironment(ambiente);
     p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", QStringList{"init-db"} + args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 }  // namespace
 
 TEST(InitDb, criaEDepoisNaoMudaNada) {
     QTemporaryDir pasta;
     const QString url = "sqlite:" + pasta.filePath("sub/planta.db");
-    const Resultado a = initDb({"--database", url, "--demo", "--animals", "30", "--date", "2026-01-05"});
+    const Resultado a =
+        initDb({"--database", url, "--demo", "--animals", "30", "--date", "2026-01-05"});
     ASSERT_EQ(a.codigo, 0) << a.erros.toStdString();
     EXPECT_TRUE(a.saida.contains("(criado)"));
     EXPECT_TRUE(a.saida.contains("30 animais"));
@@ -49,9 +51,9 @@ TEST(InitDb, demoRegistraARastreabilidade) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const QString senha : {"primeira", "segunda"}) {
         ambiente.insert("PESAGEM_DEMO_TRACE_PASSWORD", senha);
-        const Resultado r = initDb({"--database", "sqlite:" + arquivo, "--demo", "--animals", "5",
-                                    "--trace-port", "4567"},
-                                   ambiente);
+        const Resultado r = initDb(
+            {"--database", "sqlite:" + arquivo, "--demo", "--animals", "5", "--trace-port", "4567"},
+            ambiente);
         ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
         EXPECT_TRUE(r.saida.contains("Rastreabilidade (API ECOTRACE): http://127.0.0.1:4567"))
             << r.saida.toStdString();
@@ -63,17 +65,20 @@ TEST(InitDb, demoRegistraARastreabilidade) {
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec("SELECT COUNT(*), MAX(url), MAX(senha), MAX(usuario) FROM integracao_api"
-                           " WHERE nome = 'ECOTRACE'") && q.next());
+                           " WHERE nome = 'ECOTRACE'") &&
+                    q.next());
         EXPECT_EQ(q.value(0).toInt(), 1);
         EXPECT_EQ(q.value(1).toString(), "http://127.0.0.1:4567");
         EXPECT_EQ(q.value(2).toString(), "segunda");
         EXPECT_FALSE(q.value(3).toString().isEmpty());
-        ASSERT_TRUE(q.exec("SELECT COUNT(*), COUNT(DISTINCT nome_recurso) FROM integracao_recurso") &&
-                    q.next());
+        ASSERT_TRUE(
+            q.exec("SELECT COUNT(*), COUNT(DISTINCT nome_recurso) FROM integracao_recurso") &&
+            q.next());
         EXPECT_EQ(q.value(0).toInt(), 9);
         EXPECT_EQ(q.value(1).toInt(), 9);
         ASSERT_TRUE(q.exec("SELECT stored_procedure FROM integracao_recurso"
-                           " WHERE nome_recurso = 'AtualizaPeso'") && q.next());
+                           " WHERE nome_recurso = 'AtualizaPeso'") &&
+                    q.next());
         EXPECT_EQ(q.value(0).toString(), "/Ecotrace/AtualizaPeso");
     }
     QSqlDatabase::removeDatabase("rastreabilidade-demo");
@@ -89,9 +94,15 @@ TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
         {{"--database", "mysql://x"}, "Endereço do banco inválido"},
         {{"--database", "postgresql://u:segredo@127.0.0.1:5/db"}, "senha não pode vir no endereço"},
         {{"--database", "postgresql://postgres@127.0.0.1:1/planta"}, "Não foi possível conectar"},
-        {{"--database", "sqlite:" + pasta.filePath("a.db"), "--demo", "--animals", "0"}, "--animals"},
+        {{"--database", "sqlite:" + pasta.filePath("a.db"), "--demo", "--animals", "0"},
+         "--animals"},
         {{"--database", "sqlite:" + pasta.filePath("b.db"), "--date", "2026-02-30"}, "--date"},
-        {{"--database", "sqlite:" + pasta.filePath("b.db"), "--demo", "--trace-port", "http"}, "--trace-port"},
+        {{"--database", "sqlite:" + pasta.filePath("b.db"), "--demo", "--trace-port", "http"},
+         "--trace-port"},
+        {{"--database", "sqlite:" + pasta.filePath("b.db"), "--demo", "--station", "NU2"},
+         "--station: \"NU2\" tem menos de 4 caracteres"},
+        {{"--database", "sqlite:" + pasta.filePath("b.db"), "--demo", "--station", "BAL?1"},
+         "--station: o nome da estação não pode ter"},
     };
     for (const Caso& c : casos) {
         const Resultado r = initDb(c.args);
@@ -109,7 +120,8 @@ TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
                                                   QString("/semsenha_%1").arg(getpid())},
                                semSenha);
     EXPECT_NE(r.codigo, 0);
-    EXPECT_TRUE(r.erros.contains("Senha do papel TELUM_USER não configurada")) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("Senha do papel TELUM_USER não configurada"))
+        << r.erros.toStdString();
     // ...and says so before creating anything on the server.
     {
         QSqlDatabase adm = QSqlDatabase::addDatabase("QPSQL", "verificacao");
@@ -117,7 +129,8 @@ TEST(InitDb, entradaRuimDaUmaMensagemClaraESaiComErro) {
         pesagem::db::backendDe(u).configurar(adm, u, {});
         ASSERT_TRUE(adm.open());
         QSqlQuery q(adm);
-        q.exec(QString("SELECT COUNT(*) FROM pg_database WHERE datname = 'semsenha_%1'").arg(getpid()));
+        q.exec(QString("SELECT COUNT(*) FROM pg_database WHERE datname = 'semsenha_%1'")
+                   .arg(getpid()));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 0);
     }
@@ -128,7 +141,8 @@ TEST(InitDb, mesmoDiaNoSQLiteENoPostgreSQL) {
     QTemporaryDir pasta;
     const QString servidor = qEnvironmentVariable("PESAGEM_TEST_PG_URL");
     ASSERT_FALSE(servidor.isEmpty()) << "PESAGEM_TEST_PG_URL";
-    const QString pg = servidor.left(servidor.lastIndexOf('/')) + QString("/initdb_%1").arg(getpid());
+    const QString pg =
+        servidor.left(servidor.lastIndexOf('/')) + QString("/initdb_%1").arg(getpid());
     for (const QString& url : {"sqlite:" + pasta.filePath("p.db"), pg}) {
         const Resultado r = initDb({"--database", url, "--demo", "--animals", "50", "--seed", "9",
                                     "--date", "2026-03-02", "--station", "teste"});

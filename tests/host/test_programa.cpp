@@ -70,6 +70,53 @@ TEST_P(ProgramaNaPlanta, naoModalTerminaQuandoATelaFecha) {
     EXPECT_TRUE(e.saida.contains("lados gravados: 1")) << relato(e);
 }
 
+// Two stations weighing one day at once: each counts the sides it recorded itself, as its own
+// "gravado" lines show, not the day's.
+TEST_P(ProgramaNaPlanta, duasEstacoesContamCadaUmaOsSeusLados) {
+    criarDia();
+    QProcess simuladores[2];
+    QProcess estacoes[2];
+    for (int i = 0; i < 2; ++i) {
+        const int porta = iniciarSimulador(simuladores[i], "252.4,246.8,250.2,249.9");
+        ASSERT_NE(porta, 0);
+        const QString nome = QString("BALANCA%1").arg(i + 1);
+        db::TDatabase d("estacao");
+        banco->apontar(d);
+        db::OpcoesDemo o;
+        o.estacao = nome;
+        o.hostBalanca = "127.0.0.1";
+        o.portaBalanca = porta;
+        db::garantirEstacao(d, o);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("ClientName", nome);
+        estacoes[i].setProcessEnvironment(ambiente);
+        estacoes[i].start(caminhoPrograma(), {"run", "--database", banco->url(), "--unattended",
+                                              "--stop-after", "3", "--time-limit", "90"});
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(estacoes[i].waitForFinished(120000));
+        const QString saida = QString::fromUtf8(estacoes[i].readAllStandardOutput());
+        const QStringList gravados = saida.split('\n').filter(QRegularExpression("^gravado: "));
+        EXPECT_EQ(gravados.size(), 3) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("lados gravados: 3\n")) << saida.toStdString();
+        EXPECT_EQ(estacoes[i].exitCode(), 0) << saida.toStdString();
+        simuladores[i].kill();
+        simuladores[i].waitForFinished(3000);
+    }
+}
+
+// A run that weighed nothing still prints the day as the database has it.
+TEST_P(ProgramaNaPlanta, nadaPesadoMostraODiaComoEstaNoBanco) {
+    criarDia();
+    const Execucao e = rodar({"--time-limit", "2"});
+    EXPECT_EQ(e.codigo, 4) << relato(e);
+    EXPECT_TRUE(
+        e.saida.contains("Resumo do Dia: totais 10.0, pesadas 0.0, graxaria 0.0, "
+                         "restantes 10.0"))
+        << relato(e);
+    EXPECT_TRUE(e.saida.contains("lados gravados: 0")) << relato(e);
+}
+
 // Unattended, an error no code handles goes through the error form to standard error, translated
 // and raw, and the run goes on to its end instead of waiting on a window nobody sees.
 TEST_P(ProgramaNaPlanta, semOperadorOFormularioDeErroVaiParaASaidaDeErros) {
@@ -172,7 +219,8 @@ TEST_P(ProgramaNaPlanta, bancoQueNaoEDaPlantaComEsteEsquemaEhRecusado) {
     };
     QList<Caso> casos;
     if (sqlite) {
-        casos << Caso{"ausente", "sqlite:" + pasta.filePath("nenhum.db"), {"não existe", "init-db"}};
+        casos << Caso{
+            "ausente", "sqlite:" + pasta.filePath("nenhum.db"), {"não existe", "init-db"}};
         QFile texto(pasta.filePath("texto.db"));
         ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
         texto.write("não sou um banco de dados, sou um texto qualquer com várias linhas\n");

@@ -323,27 +323,50 @@ TEST_P(Tela, paineisDeResumo) {
     }
 }
 
-// A side taken by another station after this one read the list: nothing is written, the
-// operator is told, and the other station's recording stays whole.
-TEST_P(Tela, ladoGravadoPorOutraEstacaoNaoEGravadoDeNovo) {
+// A side taken by another station after this one read the list: nothing is written for it, the
+// carcass on this scale goes to the side the list has first now; a second refusal in a row fails
+// the recording and stops weighing, the other station's recordings staying whole.
+TEST_P(Tela, ladoGravadoPorOutraEstacaoVaiUmaVezParaOProximoLado) {
     auto& t = abrir();
     iniciar();
     t.carregarProximaCarcaca();
-    const QVariant registro = t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE");
-    executar(
-        "UPDATE registro_abate SET data_pesagem_banda_a = sysdate() WHERE id_registro_abate = :id",
-        {{"id", registro}});
+    // Another station records the side this one has first in its list.
+    auto tomarPrimeiro = [&] {
+        const QString coluna = t.Q_ProxRegistroAbate.asString("BANDA") == "A"
+                                   ? "data_pesagem_banda_a"
+                                   : "data_pesagem_banda_b";
+        executar(
+            "UPDATE registro_abate SET " + coluna + " = sysdate() WHERE id_registro_abate = :id",
+            {{"id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
+        return t.Q_ProxRegistroAbate.asString("BANDA") +
+               t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
+    };
+    const QString tomado = tomarPrimeiro();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     t.Peso_Gravar = 240;
+    t.gravarPesagem();
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
+    ASSERT_EQ(gravados.size(), 1);
+    EXPECT_NE(gravados[0][2].toString() + gravados[0][1].toString(), tomado);
+    EXPECT_TRUE(t.pesando());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1);
+
+    // Refused again after reading the list anew.
+    const auto lerLista = t.Q_ProxRegistroAbate.AfterOpen;
+    t.Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
+        lerLista(q);
+        if (!q.IsEmpty()) tomarPrimeiro();
+    };
+    tomarPrimeiro();
     t.gravarPesagem();
     ASSERT_FALSE(ui.caixas.isEmpty());
     EXPECT_TRUE(
         ui.caixas.last().texto.contains("já foi pesado em outra estação; nada foi gravado."))
         << ui.caixas.last().texto.toStdString();
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca").toInt(), 0);
-    EXPECT_EQ(
-        valor("SELECT COUNT(*) FROM registro_abate WHERE id_carcaca_pesagem IS NOT NULL").toInt(),
-        0);
+    EXPECT_FALSE(t.pesando());
+    EXPECT_EQ(gravados.size(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca").toInt(), 1);
 }
 
 // The weight, the stamp and the scale log are one: a scale log that cannot be written at all
