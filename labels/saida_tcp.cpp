@@ -5,6 +5,7 @@
 
 #include "db/erros.h"
 #include "saidas.h"
+#include "sem_sigpipe.h"
 
 namespace pesagem {
 
@@ -28,6 +29,7 @@ public:
     }
 
     void escrever(const QString& texto) override {
+        const SemSigpipe semSigpipe;
         socket_.write(codificarSaida(texto, codificacao_));
         QDeadlineTimer prazo(prazos_.escritaMs);
         while (socket_.bytesToWrite() > 0) {
