@@ -107,7 +107,11 @@ public:
     void ligarVigiaBanco();
     void bancoPerdido();
     void bancoRestabelecido();
-    void gravacaoInterrompida(double idCarcaca, bool gravou);
+    void gravacaoInterrompida(double idCarcaca, bool gravou, bool etiquetou = false);
+    // The label step of a stored side (etiquetas_pesagem.cpp): the failure's text, empty when
+    // none; a lost connection goes to the caller.
+    QString imprimirEtiquetasLado(double idCarcaca, const QString& banda, const QString& cracha);
+    void etiquetaFalhou(const QString& banda, qint64 sequencia, const QString& falha);
     std::optional<GravacaoInterrompida> gravacaoPendente;
 
 signals:

@@ -44,6 +44,7 @@ void ControladorPesagemAbate::gravarPesagem() {
     const QString banda = Q_ProxRegistroAbate.asString("BANDA");
     double idCarcaca = 0;
     bool gravou = false;  // committed: whatever fails afterwards, the side is stored
+    bool etiquetou = false;
     try {
         const bool vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
         ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda, sequencia,
@@ -55,9 +56,10 @@ void ControladorPesagemAbate::gravarPesagem() {
             return sairGravacao(true);
         }
         gravou = true;
-        // Stored and committed: a label that fails is reported below and loses nothing.
-        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda,
-                                            Q_ProxRegistroAbate.asString("CRACHA"));
+        // Stored and committed: a label that fails is reported once the screen moved on.
+        const QString falhaEtiqueta =
+            imprimirEtiquetasLado(idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"));
+        etiquetou = true;
         stringbalanca.clear();
         stringbalancaLog.clear();
         pausa_leitura = false;
@@ -73,13 +75,14 @@ void ControladorPesagemAbate::gravarPesagem() {
         if (balanca.parametroPeriferico.balancaComunicacao == "I") balanca.abrirConexaoBalanca();
         emit estadoMudou();
         emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
+        if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(banda, sequencia, falhaEtiqueta);
     } catch (const ConexaoPerdida&) {
         executarGuardado([&] {
             ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,
                                           sequencia, Peso_Gravar);
         });
         // Weighing goes on; once the connection is back the operator is told what was stored.
-        gravacaoInterrompida(idCarcaca, gravou);
+        gravacaoInterrompida(idCarcaca, gravou, etiquetou);
     } catch (const std::exception& e) {
         executarGuardado([&] {
             ecoTrace.atualizarPesoPostado(postagemTentada, Q_LoteAbate, vDataAbate, banda,

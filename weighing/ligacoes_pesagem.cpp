@@ -32,8 +32,11 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             gravou = !q.IsEmpty() &&
                      !q.isNull(g.banda == "A" ? "data_pesagem_banda_a" : "data_pesagem_banda_b") &&
                      q.asFloat("id_carcaca_pesagem") == g.idCarcaca;
-            if (gravou) etiquetas->imprimirEtiquetasPesagem(g.idCarcaca, g.banda, g.cracha);
         }
+        // A side stored whose label step the loss cut short gets its label now.
+        const QString falhaEtiqueta = gravou && !g.etiquetou
+                                          ? imprimirEtiquetasLado(g.idCarcaca, g.banda, g.cracha)
+                                          : QString();
         gravacaoPendente.reset();
         const QString lado = tr("lado %1 da sequência %2 (%3 kg)")
                                  .arg(g.banda)
@@ -48,6 +51,7 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             exibirMensagem(false,
                            tr("A pesagem do %1 foi gravada antes da queda da conexão.").arg(lado));
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
+            if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(g.banda, g.sequencia, falhaEtiqueta);
         } else {
             sinalizarErro();
             ui_.mensagem(QStringLiteral("Pesagem Abate"),
@@ -62,7 +66,7 @@ void ControladorPesagemAbate::bancoRestabelecido() {
     abrirGridPrincipal();
 }
 
-void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou) {
+void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou, bool etiquetou) {
     GravacaoInterrompida g;
     g.idRegistroAbate = Q_ProxRegistroAbate.asFloat("ID_REGISTRO_ABATE");
     g.banda = Q_ProxRegistroAbate.asString("BANDA");
@@ -72,6 +76,7 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
     g.idCarcaca = idCarcaca;
     g.peso = Peso_Gravar;
     g.gravou = gravou;
+    g.etiquetou = etiquetou;
     gravacaoPendente = g;
     exibirMensagem(true, tr("Conexão com o banco de dados perdida durante a gravação do lado "
                             "%1 da sequência %2; ao reconectar a estação diz se ela foi "

@@ -77,6 +77,10 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi impressa:</source>
+        <translation>Attention! Side %1 of sequence %2 was recorded, but its label was not printed:</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Connection to the database lost (%1); reconnecting. Weighing goes on once it is back.</translation>
     </message>

@@ -77,6 +77,10 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi impressa:</source>
+        <translation>¡Atención! El lado %1 de la secuencia %2 fue registrado, pero la etiqueta no se imprimió:</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Conexión con la base de datos perdida (%1); intentando reconectar. El pesaje continúa cuando vuelva.</translation>
     </message>

@@ -77,6 +77,10 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi impressa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -123,19 +123,56 @@ TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
               QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta " +
                           recusa + " da impressora !"});
     EXPECT_TRUE(t.pesando());
-    // A missing layout: its silent stop reaches the recording, which reports it and stops weighing;
-    // the side stays stored.
+    // A missing layout: its silent stop reaches the recording, which says that the side is stored
+    // and stops weighing; the screen has moved on to the next side.
     executar("DELETE FROM layout_exp WHERE id_layout_exp = 1");
     ui.caixas.clear();
     pesar(240.0);
-    EXPECT_EQ(
-        textos(),
-        (QStringList{"Verifique a existência do Layout Informado(1)!",
-                     "Atenção! Problemas ao registrar peso desta carcaça!\rOperation aborted"}));
+    ASSERT_EQ(gravados.size(), 2);
+    EXPECT_EQ(textos(),
+              (QStringList{"Verifique a existência do Layout Informado(1)!",
+                           "Atenção! O lado B da sequência 1 foi gravado, mas a etiqueta não foi "
+                           "impressa:\rOperation aborted"}));
     EXPECT_FALSE(t.pesando());
     EXPECT_GT(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), 200);
     EXPECT_FALSE(valor("SELECT data_pesagem_banda_b FROM registro_abate WHERE sequencia_abate = 1")
                      .isNull());
+    EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 2);
+    // A register layout whose file the printer refuses: the box says the side is stored, with the
+    // printer's reason.
+    QTcpServer outro;
+    outro.listen(QHostAddress::LocalHost, 0);
+    const QString recusa2 = "tcp://127.0.0.1:" + QString::number(outro.serverPort());
+    outro.close();
+    etiquetaDaCarcacaEm(recusa2);
+    inserir("layout_exp", {{"id_layout_exp", 9},
+                           {"descricao", "REGISTROS 9"},
+                           {"sql", "SELECT codigo_empresa AS N FROM empresa"},
+                           {"ativo", 1}});
+    inserir("layout_exp_registro",
+            {{"id_layout_exp_registro", 901}, {"id_layout_exp", 9}, {"ordem", 1}, {"fixo", 0}});
+    inserir("layout_exp_campo", {{"id_layout_exp_campo", 90101},
+                                 {"id_layout_exp_registro", 901},
+                                 {"ordem", 1},
+                                 {"tipo", "C"},
+                                 {"conteudo", "CARCACA"},
+                                 {"tamanho", 7},
+                                 {"elimina_espaco_vazio", 0}});
+    executar("UPDATE parametros SET id_layout_etq_abate = 9");
+    t.Q_Parametro.Open();  // the screen keeps its company parameters open
+    ui.caixas.clear();
+    iniciar();
+    pesar(238.0);
+    ASSERT_EQ(gravados.size(), 3);
+    ASSERT_EQ(textos().size(), 1) << textos().join("\n").toStdString();
+    EXPECT_TRUE(
+        textos()[0].startsWith("Atenção! O lado A da sequência 2 foi gravado, mas a "
+                               "etiqueta não foi impressa:\rProblemas ao abrir conexão "
+                               "com a porta " +
+                               recusa2 + " da impressora !\r"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].contains("refused")) << textos()[0].toStdString();
+    EXPECT_FALSE(t.pesando());
 }
 
 TEST_P(PesagemComEtiquetas, etiquetasDeClassificacaoNasDuasImpressoras) {

@@ -192,6 +192,36 @@ TEST_P(ConexaoPg, respostaDoCommitPerdidaFicaGravadaEOperadorSabe) {
     EXPECT_EQ(violacoesIntegridade(direta->db), QStringList());
 }
 
+// The server commits and the station hears it, but the connection dies before the label step:
+// once back, the side is reported stored and its label printed, once.
+TEST_P(ConexaoPg, quedaEntreOCommitEAEtiquetaImprimeAoVoltar) {
+    QTemporaryDir pasta;
+    const QString porta = pasta.filePath("etiquetas");
+    executar(
+        "UPDATE parametros SET etq_abate_sem_rastreabilidade = 1, porta_impressao_etq_abate = :p",
+        {{"p", porta}});
+    passarPeloProxy();
+    auto& t = abrirRapido();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    proxy->cortarNoProximoCommit(ProxyPg::Corte::DepoisDaResposta);
+    t.despacharStringBalanca(quadro(248.0, false));
+    t.despacharStringBalanca(quadro(248.0, true));
+    ASSERT_EQ(proxy->cortes(), 1);
+    EXPECT_EQ(ladosGravados(direta->db), 1);
+    EXPECT_FALSE(QFile::exists(porta));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_TRUE(t.mensagem.contains("foi gravada antes da queda")) << t.mensagem.toStdString();
+    ASSERT_EQ(gravados.size(), 1);
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    const QByteArray etiqueta = impresso.readAll();
+    EXPECT_EQ(etiqueta.count("^XA"), 1);
+    EXPECT_TRUE(etiqueta.contains(QString("Seq. %1").arg(gravados[0][1].toLongLong()).toUtf8()))
+        << etiqueta.toStdString();
+}
+
 // A database that comes back with another schema version is refused with the start-up message,
 // in one box however many attempts fail, and taken once it is right again.
 TEST_P(ConexaoPg, bancoQueVoltaComOutroEsquemaERecusado) {

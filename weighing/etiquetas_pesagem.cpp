@@ -1,0 +1,41 @@
+// The label step of a side already stored and committed: whatever fails there loses nothing, and
+// the operator is told that the side is stored and why its label is not.
+#include "controlador_pesagem.h"
+#include "erro.h"
+#include "erros.h"
+#include "etiquetas_estacao.h"
+#include "interface_usuario.h"
+#include "saida_impressora.h"
+
+namespace pesagem {
+
+QString ControladorPesagemAbate::imprimirEtiquetasLado(double idCarcaca, const QString& banda,
+                                                       const QString& cracha) {
+    try {
+        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda, cracha);
+    } catch (const ConexaoPerdida&) {
+        throw;  // the label is printed once the connection is back
+    } catch (const FalhaPorta& e) {
+        return e.mensagem() + "\r" + e.motivo();
+    } catch (const std::exception& e) {
+        return mensagemDe(e);
+    }
+    return {};
+}
+
+// Weighing stops, as after any failed recording, so that the operator sees the box.
+void ControladorPesagemAbate::etiquetaFalhou(const QString& banda, qint64 sequencia,
+                                             const QString& falha) {
+    ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                 tr("Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi "
+                    "impressa:")
+                         .arg(banda)
+                         .arg(sequencia) +
+                     "\r" + falha,
+                 TipoMensagem::Erro);
+    sinalizarErro();
+    if (pesando()) btnIniciarPesagemClick();
+    emit estadoMudou();
+}
+
+}  // namespace pesagem
