@@ -154,7 +154,7 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
         finalizado = true;
         if (Impressaodll) {
             try {
-                enviarImpressora(textoDireto, e.portaImpressora, configuracao(), prazos);
+                enviarTexto(textoDireto, e.portaImpressora);
             } catch (const std::exception&) {
                 resultado = false;
             }
@@ -237,7 +237,7 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
         registrarImpressao(e);
     if (!Impressaodll && !arquivo.isEmpty()) {
         try {
-            enviarArquivoImpressora(arquivo, e.portaImpressora, configuracao(), prazos);
+            enviarArquivo(arquivo, e.portaImpressora);
         } catch (const std::exception&) {
             QFile::remove(arquivo);
             throw;

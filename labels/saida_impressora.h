@@ -23,13 +23,19 @@ public:
 // ("Problemas ao abrir conexão com a porta ... da impressora !"); the reason says why.
 class FalhaPorta : public Erro {
 public:
-    FalhaPorta(const QString& mensagem, QString porta, QString motivo)
-        : Erro(mensagem), porta_(std::move(porta)), motivo_(std::move(motivo)) {}
+    FalhaPorta(const QString& mensagem, QString porta, QString motivo, bool foraDoAr = false)
+        : Erro(mensagem),
+          porta_(std::move(porta)),
+          motivo_(std::move(motivo)),
+          foraDoAr_(foraDoAr) {}
     const QString& porta() const { return porta_; }
     const QString& motivo() const { return motivo_; }
+    // Not tried: the port was already known down, and the operator already told.
+    bool foraDoAr() const { return foraDoAr_; }
 
 private:
     QString porta_, motivo_;
+    bool foraDoAr_;
 };
 
 // enviarImpressora (label text in UTF-8) or enviarArquivoImpressora (a register file, ANSI).

@@ -57,8 +57,8 @@ void ControladorPesagemAbate::gravarPesagem() {
         }
         gravou = true;
         // Stored and committed: a label that fails is reported once the screen moved on.
-        const QString falhaEtiqueta =
-            imprimirEtiquetasLado(idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"));
+        const QString falhaEtiqueta = imprimirEtiquetasLado(
+            idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"), sequencia);
         etiquetou = true;
         stringbalanca.clear();
         stringbalancaLog.clear();

@@ -28,7 +28,7 @@ QLabel* rotulo(QWidget* pai, const char* nome, int pontos, bool negrito) {
 QWidget* painel(QWidget* pai, QLabel* titulo, QLabel* motivo) {
     auto* p = new QWidget(pai);
     p->setAutoFillBackground(true);
-    p->setMinimumWidth(280);
+    p->setMinimumWidth(200);
     p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* v = new QVBoxLayout(p);
     v->setContentsMargins(6, 1, 6, 1);
@@ -42,24 +42,27 @@ QWidget* painel(QWidget* pai, QLabel* titulo, QLabel* motivo) {
 }  // namespace
 
 IndicadorLigacoes::IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoLigacao& banco,
-                                     QWidget* pai)
-    : QFrame(pai), balanca_(balanca), banco_(banco) {
+                                     const EstadoLigacao& impressora, QWidget* pai)
+    : QFrame(pai), balanca_(balanca), banco_(banco), impressora_(impressora) {
     setObjectName("IndicadorLigacoes");
     lblBalanca = rotulo(this, "lblLigacaoBalanca", 16, true);
     lblBanco = rotulo(this, "lblLigacaoBanco", 16, true);
     lblBalancaMotivo = rotulo(this, "lblLigacaoBalancaMotivo", 10, false);
     lblBancoMotivo = rotulo(this, "lblLigacaoBancoMotivo", 10, false);
+    lblImpressora = rotulo(this, "lblLigacaoImpressora", 16, true);
+    lblImpressoraMotivo = rotulo(this, "lblLigacaoImpressoraMotivo", 10, false);
     // A driver's long error wraps under the headline instead of widening the screen.
-    lblBalancaMotivo->setWordWrap(true);
-    lblBancoMotivo->setWordWrap(true);
+    for (QLabel* l : {lblBalancaMotivo, lblBancoMotivo, lblImpressoraMotivo}) l->setWordWrap(true);
     painelBalanca_ = painel(this, lblBalanca, lblBalancaMotivo);
     painelBanco_ = painel(this, lblBanco, lblBancoMotivo);
+    painelImpressora_ = painel(this, lblImpressora, lblImpressoraMotivo);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(painelBalanca_, 1);
     h->addWidget(painelBanco_, 1);
-    connect(&balanca, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
-    connect(&banco, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
+    h->addWidget(painelImpressora_, 1);
+    for (const EstadoLigacao* e : {&balanca, &banco, &impressora})
+        connect(e, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
     // The time since the last change goes on counting.
     connect(&relogio_, &QTimer::timeout, this, &IndicadorLigacoes::atualizar);
     relogio_.start(1000);
@@ -116,8 +119,10 @@ void IndicadorLigacoes::atualizar() {
         QLabel *titulo, *motivo;
         const EstadoLigacao& estado;
         QString legenda;
-    } paineis[] = {{painelBalanca_, lblBalanca, lblBalancaMotivo, balanca_, tr("BALANÇA")},
-                   {painelBanco_, lblBanco, lblBancoMotivo, banco_, tr("BANCO DE DADOS")}};
+    } paineis[] = {
+        {painelBalanca_, lblBalanca, lblBalancaMotivo, balanca_, tr("BALANÇA")},
+        {painelBanco_, lblBanco, lblBancoMotivo, banco_, tr("BANCO DE DADOS")},
+        {painelImpressora_, lblImpressora, lblImpressoraMotivo, impressora_, tr("IMPRESSORA")}};
     for (const auto& p : paineis) {
         p.titulo->setText(titulo(p.legenda, p.estado, agora));
         p.motivo->setText(detalhe(p.estado));
@@ -128,9 +133,8 @@ void IndicadorLigacoes::atualizar() {
     }
 }
 
-void escreverMudancasLigacoes(QObject* contexto, const EstadoLigacao& balanca,
-                              const EstadoLigacao& banco) {
-    for (const EstadoLigacao* e : {&balanca, &banco})
+void escreverMudancasLigacoes(QObject* contexto, const QList<const EstadoLigacao*>& ligacoes) {
+    for (const EstadoLigacao* e : ligacoes)
         QObject::connect(e, &EstadoLigacao::anunciar, contexto, [](const QString& linha) {
             QTextStream(stdout) << "ligação: " << linha << Qt::endl;
         });

@@ -1,5 +1,6 @@
 #pragma once
-// The permanent indicator of the screen's two links, the scale and the database: for each, in
+// The permanent indicator of the screen's links, the scale, the database and the label printer:
+// for each, in
 // large type on a colour that reads at a distance, whether it is connected, gets no data or is
 // down, for how long, and on a smaller line where (host:port or device) with the reason.
 #include <QFrame>
@@ -15,7 +16,7 @@ class IndicadorLigacoes : public QFrame {
     Q_OBJECT
 public:
     IndicadorLigacoes(const EstadoLigacao& balanca, const EstadoLigacao& banco,
-                      QWidget* pai = nullptr);
+                      const EstadoLigacao& impressora, QWidget* pai = nullptr);
 
     // What one link's panel says: the headline (the link's caption, its situation and, when in
     // trouble, the time since) and the line with where and why.
@@ -29,6 +30,8 @@ public:
     QLabel* lblBanco;
     QLabel* lblBalancaMotivo;  // where and why
     QLabel* lblBancoMotivo;
+    QLabel* lblImpressora;
+    QLabel* lblImpressoraMotivo;
 
 protected:
     void changeEvent(QEvent* e) override;  // a new language
@@ -38,13 +41,14 @@ private:
 
     const EstadoLigacao& balanca_;
     const EstadoLigacao& banco_;
+    const EstadoLigacao& impressora_;
     QWidget* painelBalanca_;
     QWidget* painelBanco_;
+    QWidget* painelImpressora_;
     QTimer relogio_;
 };
 
-// Unattended runs: one line on standard output per announced change of either link.
-void escreverMudancasLigacoes(QObject* contexto, const EstadoLigacao& balanca,
-                              const EstadoLigacao& banco);
+// Unattended runs: one line on standard output per announced change of a link.
+void escreverMudancasLigacoes(QObject* contexto, const QList<const EstadoLigacao*>& ligacoes);
 
 }  // namespace pesagem

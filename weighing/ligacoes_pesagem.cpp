@@ -34,9 +34,10 @@ void ControladorPesagemAbate::bancoRestabelecido() {
                      q.asFloat("id_carcaca_pesagem") == g.idCarcaca;
         }
         // A side stored whose label step the loss cut short gets its label now.
-        const QString falhaEtiqueta = gravou && !g.etiquetou
-                                          ? imprimirEtiquetasLado(g.idCarcaca, g.banda, g.cracha)
-                                          : QString();
+        const QString falhaEtiqueta =
+            gravou && !g.etiquetou
+                ? imprimirEtiquetasLado(g.idCarcaca, g.banda, g.cracha, g.sequencia)
+                : QString();
         gravacaoPendente.reset();
         const QString lado = tr("lado %1 da sequência %2 (%3 kg)")
                                  .arg(g.banda)

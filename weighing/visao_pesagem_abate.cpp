@@ -99,7 +99,8 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     leiaute->setSpacing(6);
     montarToolBar();
     leiaute->addWidget(new IndicadorLigacoes(controlador_->balanca.estado,
-                                             controlador_->vigiaBanco.estado, Conteudo));
+                                             controlador_->vigiaBanco.estado,
+                                             controlador_->impressoras.estado, Conteudo));
     leiaute->addWidget(montarCabecalho());
     leiaute->addWidget(montarCentro(), 1);
     leiaute->addWidget(montarResumos());

@@ -38,7 +38,8 @@ void TF_PesagemAbateNovo::escreverResumo() {
 // sides asked for (taking the picture of the screen first, when one was asked for).
 void TF_PesagemAbateNovo::prepararSemOperador() {
     auto& c = *controlador_;
-    escreverMudancasLigacoes(this, c.balanca.estado, c.vigiaBanco.estado);
+    escreverMudancasLigacoes(this,
+                             {&c.balanca.estado, &c.vigiaBanco.estado, &c.impressoras.estado});
     const int pararApos = qEnvironmentVariableIntValue("PESAGEM_PARAR_APOS");
     auto ultimo = std::make_shared<QString>();
     connect(&c, &ControladorPesagemAbate::estadoMudou, this, [this, ultimo] {

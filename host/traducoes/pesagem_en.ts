@@ -81,6 +81,18 @@
         <translation>Attention! Side %1 of sequence %2 was recorded, but its label was not printed:</translation>
     </message>
     <message>
+        <source>sequência %1 lado %2</source>
+        <translation>sequence %1 side %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
+        <translation>Printer %1 not answering; no label, to reprint: %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
+        <translation>Printer %1 answering again; reprint the labels of: %2</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Connection to the database lost (%1); reconnecting. Weighing goes on once it is back.</translation>
     </message>
@@ -202,6 +214,10 @@
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>IMPRESSORA</source>
+        <translation>PRINTER</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -546,6 +562,14 @@
 </context>
 <context>
     <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>impressora sem resposta desde %1: %2</source>
+        <translation>printer not answering since %1: %2</translation>
+    </message>
+    <message>
+        <source>sem etiqueta: %1</source>
+        <translation>no label: %1</translation>
+    </message>
     <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>

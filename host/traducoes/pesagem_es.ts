@@ -81,6 +81,18 @@
         <translation>¡Atención! El lado %1 de la secuencia %2 fue registrado, pero la etiqueta no se imprimió:</translation>
     </message>
     <message>
+        <source>sequência %1 lado %2</source>
+        <translation>secuencia %1 lado %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
+        <translation>Impresora %1 sin respuesta; sin etiqueta, para reimprimir: %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
+        <translation>Impresora %1 respondiendo de nuevo; reimprima las etiquetas de: %2</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Conexión con la base de datos perdida (%1); intentando reconectar. El pesaje continúa cuando vuelva.</translation>
     </message>
@@ -202,6 +214,10 @@
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>IMPRESSORA</source>
+        <translation>IMPRESORA</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -546,6 +562,14 @@
 </context>
 <context>
     <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>impressora sem resposta desde %1: %2</source>
+        <translation>impresora sin respuesta desde %1: %2</translation>
+    </message>
+    <message>
+        <source>sem etiqueta: %1</source>
+        <translation>sin etiqueta: %1</translation>
+    </message>
     <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>

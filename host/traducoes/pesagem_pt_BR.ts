@@ -81,6 +81,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>sequência %1 lado %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,6 +214,10 @@
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>IMPRESSORA</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
@@ -546,6 +562,14 @@
 </context>
 <context>
     <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>impressora sem resposta desde %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sem etiqueta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>.:: Advertência ::.</source>
         <translation type="unfinished"></translation>

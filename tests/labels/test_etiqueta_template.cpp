@@ -107,13 +107,20 @@ TEST_P(EtiquetaTemplate, falhasMostradasSemChegarAoChamador) {
             EXPECT_EQ(ui.caixas[0].texto, c.mensagem);
         EXPECT_FALSE(QFile::exists(porta("p")));
     }
-    // A printer that refuses the connection: the port message.
+    // A device that does not exist: the port message and why. The port is down from then on:
+    // the next label fails at once and without a second box.
     layoutTemplate(19, "SELECT razao_social AS \"R\" FROM empresa", "^XA<<R>>^XZ");
     ui.caixas.clear();
     EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(19, "/dev/nao-existe-lp0")));
-    EXPECT_EQ(textos(),
-              QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta "
-                          "/dev/nao-existe-lp0 da impressora !"});
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(
+        textos()[0].startsWith("Erro ao Imprimir Etiqueta Problemas ao abrir conexão com "
+                               "a porta /dev/nao-existe-lp0 da impressora !\r"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].contains("No such file")) << textos()[0].toStdString();
+    EXPECT_TRUE(impressora->impressoras->foraDoAr("/dev/nao-existe-lp0"));
+    EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(19, "/dev/nao-existe-lp0")));
+    EXPECT_EQ(textos().size(), 1);
 }
 
 TEST_P(EtiquetaTemplate, layoutInexistenteParaEmSilencioEInativoImprime) {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "apoio_impressora.h"
+#include "estado_ligacao.h"
+#include "etiquetas_estacao.h"
 #include "tela_teste.h"
 
 using namespace pesagem;
@@ -119,9 +121,11 @@ TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
     // A printer that refuses: the template path shows it, the side is recorded, weighing goes on.
     pesar(250.0);
     ASSERT_EQ(gravados.size(), 1);
-    EXPECT_EQ(textos(),
-              QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta " +
-                          recusa + " da impressora !"});
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(
+        textos()[0].startsWith("Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta " +
+                               recusa + " da impressora !\r"))
+        << textos()[0].toStdString();
     EXPECT_TRUE(t.pesando());
     // A missing layout: its silent stop reaches the recording, which says that the side is stored
     // and stops weighing; the screen has moved on to the next side.
@@ -173,6 +177,49 @@ TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
         << textos()[0].toStdString();
     EXPECT_TRUE(textos()[0].contains("refused")) << textos()[0].toStdString();
     EXPECT_FALSE(t.pesando());
+}
+
+// A label port on a FIFO that nobody reads: the first side waits out the time-out and tells the
+// operator once; later sides fail without a box and are listed for reprint while weighing goes
+// on; the printer's panel says it is down; once a reader is there, a probe brings it back.
+TEST_P(PesagemComEtiquetas, impressoraSemRespostaFicaForaDoArEVolta) {
+    const QString fifo = pasta.filePath("impressora");
+    teste::LeitorFifo leitor(fifo);
+    etiquetaDaCarcacaEm(fifo);
+    auto& t = abrir();
+    t.etiquetas->vImpressaoEtq.prazos = {300, 500};
+    t.impressoras.sondaMs = 50;
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    for (double kg : {250.0, 248.0, 246.0}) pesar(kg);
+    ASSERT_EQ(gravados.size(), 3);
+    ASSERT_EQ(textos().size(), 1) << textos().join("\n").toStdString();
+    EXPECT_TRUE(
+        textos()[0].startsWith("Erro ao Imprimir Etiqueta Problemas ao abrir conexão com "
+                               "a porta " +
+                               fifo + " da impressora !\r"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(t.pesando());
+    EXPECT_EQ(t.ladosSemEtiqueta.size(), 3);
+    EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    // The sides to reprint stay on the printer's panel; the status line moves on with the scale.
+    EXPECT_TRUE(t.impressoras.estado.motivo().contains(fifo));
+    EXPECT_TRUE(t.impressoras.estado.motivo().contains(t.ladosSemEtiqueta.join(", ")))
+        << t.impressoras.estado.motivo().toStdString();
+    // The printer back: the operator is told which labels to reprint, and the next side prints.
+    const QStringList reimprimir = t.ladosSemEtiqueta;
+    leitor.ler();
+    QDeadlineTimer prazo(10000);
+    while (t.impressoras.foraDoAr(fifo) && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(leitor.lido(), QByteArray());  // the probe writes nothing
+    EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_TRUE(t.mensagem.contains(reimprimir.join(", "))) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.ladosSemEtiqueta.isEmpty());
+    leitor.ler();
+    pesar(244.0);
+    EXPECT_TRUE(leitor.lido().startsWith("^XA"));
+    EXPECT_EQ(textos().size(), 1);
 }
 
 TEST_P(PesagemComEtiquetas, etiquetasDeClassificacaoNasDuasImpressoras) {

@@ -191,6 +191,23 @@ TEST_F(TesteSaida, leitorQueSomeNoMeioDaEtiquetaEhUmaFalhaDaPorta) {
     ::close(ouvinte);
 }
 
+// A network printer that never accepts: the kernel completes the connection and takes the label
+// into its buffers, but nobody reads it. That is a failure, not a label sent.
+TEST_F(TesteSaida, impressoraQueNuncaAceitaEhUmaFalha) {
+    const int ouvinte = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(::bind(ouvinte, reinterpret_cast<sockaddr*>(&endereco), tamanho), 0);
+    ASSERT_EQ(::listen(ouvinte, 4), 0);
+    ::getsockname(ouvinte, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+    const QString porta = "tcp://127.0.0.1:" + QString::number(ntohs(endereco.sin_port));
+    EXPECT_EQ(mensagemDe([&] { enviarImpressora("^XA^FD1^FS^XZ", porta, config, prazos); }),
+              "Problemas ao abrir conexão com a porta " + porta + " da impressora !");
+    ::close(ouvinte);
+}
+
 TEST_F(TesteSaida, arquivoDeRegistrosViraUmaLinhaNaPaginaDeCodigo) {
     struct Caso {
         QByteArray conteudo;  // in Windows-1252
