@@ -11,6 +11,10 @@
 namespace pesagem {
 
 void ControladorPesagemAbate::bancoPerdido() {
+    if (db_.ocupado())
+        return exibirMensagem(true, tr("Banco de dados ocupado por outro processo (%1); a pesagem "
+                                       "continua quando ele for liberado.")
+                                        .arg(db_.motivoPerda()));
     exibirMensagem(true, tr("Conexão com o banco de dados perdida (%1); tentando reconectar. A "
                             "pesagem continua quando ela voltar.")
                              .arg(db_.destino()));
@@ -53,6 +57,12 @@ void ControladorPesagemAbate::bancoRestabelecido() {
                            tr("A pesagem do %1 foi gravada antes da queda da conexão.").arg(lado));
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
             if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(g.banda, g.sequencia, falhaEtiqueta);
+        } else if (g.ocupado) {
+            // A passing lock: the carcass still on the scale is recorded with its next stable
+            // reading.
+            exibirMensagem(false, tr("Banco de dados liberado. A pesagem do %1 não foi gravada; a "
+                                     "carcaça é pesada novamente.")
+                                      .arg(lado));
         } else {
             sinalizarErro();
             ui_.mensagem(QStringLiteral("Pesagem Abate"),
@@ -78,12 +88,22 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
     g.peso = Peso_Gravar;
     g.gravou = gravou;
     g.etiquetou = etiquetou;
+    g.ocupado = db_.ocupado();
     gravacaoPendente = g;
-    exibirMensagem(true, tr("Conexão com o banco de dados perdida durante a gravação do lado "
-                            "%1 da sequência %2; ao reconectar a estação diz se ela foi "
-                            "gravada.")
-                             .arg(g.banda)
-                             .arg(g.sequencia));
+    if (g.ocupado) {
+        Nova_Pesagem = true;
+        exibirMensagem(true, tr("Banco de dados ocupado por outro processo durante a gravação do "
+                                "lado %1 da sequência %2; nada foi gravado. A pesagem continua "
+                                "quando ele for liberado.")
+                                 .arg(g.banda)
+                                 .arg(g.sequencia));
+    } else {
+        exibirMensagem(true, tr("Conexão com o banco de dados perdida durante a gravação do lado "
+                                "%1 da sequência %2; ao reconectar a estação diz se ela foi "
+                                "gravada.")
+                                 .arg(g.banda)
+                                 .arg(g.sequencia));
+    }
     gridPrincipalCongelado = false;
     pausa_leitura = false;
     TimerProximaSequencia.start();

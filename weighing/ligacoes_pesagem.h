@@ -14,6 +14,7 @@ struct GravacaoInterrompida {
     double peso = 0;
     bool gravou = false;     // the commit was confirmed before the loss
     bool etiquetou = false;  // its label step was over
+    bool ocupado = false;    // another process held the database locked: nothing was stored
 };
 
 }  // namespace pesagem

@@ -93,6 +93,18 @@
         <translation>Printer %1 answering again; reprint the labels of: %2</translation>
     </message>
     <message>
+        <source>Banco de dados ocupado por outro processo (%1); a pesagem continua quando ele for liberado.</source>
+        <translation>Database busy with another process (%1); weighing goes on once it is released.</translation>
+    </message>
+    <message>
+        <source>Banco de dados liberado. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>Database released. The weighing of %1 was not recorded; the carcass is weighed again.</translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo durante a gravação do lado %1 da sequência %2; nada foi gravado. A pesagem continua quando ele for liberado.</source>
+        <translation>Database busy with another process while recording side %1 of sequence %2; nothing was recorded. Weighing goes on once it is released.</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Connection to the database lost (%1); reconnecting. Weighing goes on once it is back.</translation>
     </message>

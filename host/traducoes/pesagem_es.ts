@@ -93,6 +93,18 @@
         <translation>Impresora %1 respondiendo de nuevo; reimprima las etiquetas de: %2</translation>
     </message>
     <message>
+        <source>Banco de dados ocupado por outro processo (%1); a pesagem continua quando ele for liberado.</source>
+        <translation>Base de datos ocupada por otro proceso (%1); el pesaje continúa cuando sea liberada.</translation>
+    </message>
+    <message>
+        <source>Banco de dados liberado. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>Base de datos liberada. El pesaje del %1 no fue registrado; la canal se pesa de nuevo.</translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo durante a gravação do lado %1 da sequência %2; nada foi gravado. A pesagem continua quando ele for liberado.</source>
+        <translation>Base de datos ocupada por otro proceso durante el registro del lado %1 de la secuencia %2; nada fue registrado. El pesaje continúa cuando sea liberada.</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Conexión con la base de datos perdida (%1); intentando reconectar. El pesaje continúa cuando vuelva.</translation>
     </message>

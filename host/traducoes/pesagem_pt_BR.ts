@@ -93,6 +93,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Banco de dados ocupado por outro processo (%1); a pesagem continua quando ele for liberado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco de dados liberado. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo durante a gravação do lado %1 da sequência %2; nada foi gravado. A pesagem continua quando ele for liberado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation type="unfinished"></translation>
     </message>

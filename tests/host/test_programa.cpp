@@ -120,7 +120,8 @@ private:
 }  // namespace
 
 // Stuck on a lock another session holds, the station cannot close when asked: the time limit
-// still ends the run, with code 4 and a message.
+// still ends the run, with code 4 and a message. A SQLite file's lock holds a statement for the
+// busy time-out only: then the station says that the database is locked.
 TEST_P(ProgramaNaPlanta, tempoLimiteValeComAEstacaoPresaNoBanco) {
     criarDia();
     Trava trava(*banco);
@@ -129,7 +130,10 @@ TEST_P(ProgramaNaPlanta, tempoLimiteValeComAEstacaoPresaNoBanco) {
     EXPECT_FALSE(e.quebrou) << relato(e);
     EXPECT_EQ(e.codigo, 4) << relato(e);
     EXPECT_TRUE(e.erros.contains("tempo limite de 2 s atingido")) << relato(e);
-    EXPECT_TRUE(e.erros.contains("não parou")) << relato(e);
+    if (GetParam() == TipoBanco::SQLite)
+        EXPECT_TRUE(e.erros.contains("database is locked")) << relato(e);
+    else
+        EXPECT_TRUE(e.erros.contains("não parou")) << relato(e);
 }
 
 // The server's clock three hours and more from the local one: the warning goes to standard error
@@ -172,7 +176,8 @@ TEST_P(ProgramaNaPlanta, bancoQueNaoEDaPlantaComEsteEsquemaEhRecusado) {
     };
     QList<Caso> casos;
     if (sqlite) {
-        casos << Caso{"ausente", "sqlite:" + pasta.filePath("nenhum.db"), {"não existe", "init-db"}};
+        casos << Caso{
+            "ausente", "sqlite:" + pasta.filePath("nenhum.db"), {"não existe", "init-db"}};
         QFile texto(pasta.filePath("texto.db"));
         ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
         texto.write("não sou um banco de dados, sou um texto qualquer com várias linhas\n");
