@@ -84,6 +84,11 @@ public:
     // (a database that keeps dates as text tells them by their value).
     virtual ClasseColuna classeColuna(QMetaType tipo, const QVariant& amostra) const = 0;
 
+    // A result column's name as the plant's layouts read it: the old database gave unquoted names
+    // in capitals, so a database that folds them to lower case presents them in capitals again;
+    // a name quoted in mixed case stays as written.
+    virtual QString nomeResultado(const QString& nome) const { return nome; }
+
     // Values bound to statements: dates and date-times travel as ISO-8601 text on both backends.
     static QVariant paraBanco(const QVariant& valor);
 };

@@ -87,8 +87,8 @@ QString TImprimeEtqClass::montarColunaCampo(const db::TQuery& campo,
     QVariant amostra;
     for (int l = 0; l < consultaLayout.RecordCount() && amostra.isNull(); ++l)
         amostra = consultaLayout.valorColuna(indice, l);
-    // The column as the result names it: PostgreSQL folds unquoted names to lower case.
-    const QString coluna = identificador(colunas[indice]);
+    // The column as the database named it: PostgreSQL folds unquoted names to lower case.
+    const QString coluna = identificador(consultaLayout.nomeNoBanco(indice));
     const QString formato = literal(campo.asString("FORMATO"));
     switch (banco().backend().classeColuna(consultaLayout.tipoColuna(indice), amostra)) {
         case db::ClasseColuna::Numero: {

@@ -272,6 +272,19 @@ TEST_F(TesteSaida, spoolerEImpressoraDePaginaNoCups) {
     EXPECT_EQ(saidaCups("zebra.out", zebra), QByteArray("^XA^XZ\r\n"));
 }
 
+// GENERIC when no queue's name holds the fragment: the raw job goes to the current queue.
+TEST_F(TesteSaida, spoolerSemFilaDoNomeUsaAFilaAtual) {
+    ASSERT_TRUE(qEnvironmentVariableIsSet("PESAGEM_TEST_CUPS_DIR"))
+        << "run through scripts/test.sh";
+    const QString atual = impressoraAtual();
+    ASSERT_TRUE(atual == "Zebra_Expedicao" || atual == "Generic_Raw") << atual.toStdString();
+    const QString saida = atual == "Generic_Raw" ? "generic.out" : "zebra.out";
+    const QByteArray antes = saidaCups(saida, {}, 0);
+    imprimirSpoolRaw("SemFilaComEsteNome", "^XA^FDSEM FILA^FS^XZ");
+    EXPECT_EQ(saidaCups(saida, antes), QByteArray("^XA^FDSEM FILA^FS^XZ"));
+    EXPECT_EQ(impressoraAtual(), atual);
+}
+
 TEST(PortaImpressora, tabelaDasConfiguracoesDaInstalacao) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("pesagem-abate.conf");
