@@ -5,6 +5,7 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "erros.h"
+#include "segredo.h"
 #include "transacao.h"
 
 namespace pesagem::db {
@@ -331,18 +332,17 @@ void registrarRastreabilidadeDemo(TDatabase& db, const RastreabilidadeDemo& r) {
                      {{"id_integracao_api", api},
                       {"nome", "ECOTRACE"},
                       {"usuario", r.usuario},
-                      {"senha", r.senha},
                       {"url", r.url}});
     } else {
         TQuery q(db, {},
-                 "UPDATE integracao_api SET usuario = :u, senha = :s, url = :url"
+                 "UPDATE integracao_api SET usuario = :u, url = :url"
                  " WHERE id_integracao_api = :id");
         q.setParam("u", r.usuario);
-        q.setParam("s", r.senha);
         q.setParam("url", r.url);
         q.setParam("id", api);
         q.ExecSQL();
     }
+    gravarSegredo(db, "integracao_api", "id_integracao_api", api, "senha", r.senha);
     const QStringList recursos = {"AtualizaPeso",
                                   "AtualizaPesoResgate",
                                   "CancelaPeso",
