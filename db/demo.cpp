@@ -282,7 +282,8 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
                  {"id_idade", 1 + int(rng.bounded(3))},
                  {"id_endereco_almoxarifado", 100 + int(rng.bounded(50))},
                  {"id_endereco_almoxarifado_b", 100 + int(rng.bounded(50))},
-                 {"cracha", QString("%1%2").arg(prefixo).arg(sequencia, 4, 10, QChar('0'))},
+                 // The printed mark takes the badge's first four characters for the animal.
+                 {"cracha", QString("%1%2").arg(sequencia, 4, 10, QChar('0')).arg(prefixo)},
                  {"id_nomenclatura_abate",
                   nomenclatura == 0 ? QVariant() : QVariant(nomenclatura % 2 + 1)}});
         }

@@ -112,7 +112,7 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
         postagemTentada = true;
         Upd_Principal.Post();
         carimbarRegistro(idCarcaca);
-        gravarLogBalanca(stringbalancaLog, idCarcaca, 1);
+        gravarLogBalanca(stringbalancaLog, idCarcaca, banda);  // 2 for side B, as the report
         if (!registroVinculado(idCarcaca)) return false;
         t.commit();
     } catch (const SemClassificacao&) {

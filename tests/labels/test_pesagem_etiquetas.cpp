@@ -102,7 +102,9 @@ TEST_P(PesagemComEtiquetas, cadaLadoPesadoSaiComSuaEtiqueta) {
              {QString("^FDFrigorífico Demonstração Ltda^FS"), esperadoLote,
               "^FD" + kg(pesos[i]) + " kg^FS",
               QString("^FDAbate %1^FS").arg(t.vDataAbate.toString("dd/MM/yyyy")),
-              QString("^BCN,140,Y,N,N^FD%1^FS").arg(lado[4].toLongLong(), 10, 10, QChar('0'))})
+              QString("^BCN,140,Y,N,N^FD%1%2^FS")
+                  .arg(lado[4].toLongLong(), 10, 10, QChar('0'))
+                  .arg(lado[2].toString() == "A" ? 1 : 2)})
             EXPECT_TRUE(zpl.contains(trecho)) << trecho.toStdString() << "\n" << zpl.toStdString();
         EXPECT_TRUE(zpl.endsWith("^XZ\r\n"));
     }

@@ -104,7 +104,10 @@ TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
                    "id_carcaca_pesagem_log_balanca");
     log.Open();
     ASSERT_EQ(log.RecordCount(), 2);
+    // Each row tells its side: 1 for side A, 2 for side B.
+    EXPECT_EQ(log.asInteger("banda"), 1);
     log.moverPara(1);
+    EXPECT_EQ(log.asInteger("banda"), 2);
     EXPECT_EQ(log.asString("string_balanca"), quadroParaLog(quadro(240, true)) + "\n" +
                                                   quadroParaLog(quadro(240, false)) + "\n" +
                                                   quadroParaLog(quadro(0, true)) + "\n");
