@@ -28,6 +28,17 @@ public:
     // After a statement failed with the given error code (empty when not known): false when the
     // connection itself is gone, not just the statement.
     virtual bool conexaoViva(QSqlDatabase& db, const QString& codigoErro) const = 0;
+    // After a statement failed: another process holds the database locked. A passing state, like a
+    // lost connection, that ends once livre() says so.
+    virtual bool ocupado(const QString& erro, const QString& codigoErro) const {
+        (void)erro, (void)codigoErro;
+        return false;
+    }
+    // Whether a writing transaction could start now, asked without waiting.
+    virtual bool livre(QSqlDatabase& db) const {
+        (void)db;
+        return true;
+    }
     // Runs on a connection adopted from a host: only what the station's SQL cannot run without.
     virtual void adotarConexao(QSqlDatabase& db) const = 0;
     // The log-in of a session the station opens: where the database has the session role, the
@@ -72,6 +83,11 @@ public:
     // The class of a result column from the type the driver reports and one non-null value of it
     // (a database that keeps dates as text tells them by their value).
     virtual ClasseColuna classeColuna(QMetaType tipo, const QVariant& amostra) const = 0;
+
+    // A result column's name as the plant's layouts read it: the old database gave unquoted names
+    // in capitals, so a database that folds them to lower case presents them in capitals again;
+    // a name quoted in mixed case stays as written.
+    virtual QString nomeResultado(const QString& nome) const { return nome; }
 
     // Values bound to statements: dates and date-times travel as ISO-8601 text on both backends.
     static QVariant paraBanco(const QVariant& valor);

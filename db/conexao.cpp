@@ -56,7 +56,8 @@ void TDatabase::Open() {
     if (senha.isEmpty()) senha = configuracao.senhaBanco;
 
     const Backend& b = backendDe(url);
-    if (entrarComoPapel) b.credenciaisDoPapel(url, senha, configuracao.papel, configuracao.senhaPapel);
+    if (entrarComoPapel)
+        b.credenciaisDoPapel(url, senha, configuracao.papel, configuracao.senhaPapel);
     nomeQt_ = DatabaseName + "#" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db_ = QSqlDatabase::addDatabase(b.driverQt(), nomeQt_);
     if (!db_.isValid()) throw Erro("Driver " + b.driverQt() + " do Qt não instalado");
@@ -89,6 +90,7 @@ void TDatabase::adotar(const QSqlDatabase& handle) {
     recusa_.clear();
     ultimaFalha_.clear();
     perdida_ = false;
+    ocupado_ = false;
     ++geracao_;
 }
 
@@ -104,6 +106,7 @@ void TDatabase::Close() {
     conectado_ = false;
     adotado_ = false;
     perdida_ = false;
+    ocupado_ = false;
     backend_ = nullptr;
 }
 
@@ -178,7 +181,13 @@ QPair<QString, int> TDatabase::servidorRede() const {
 
 void TDatabase::verificarFalha(const QString& erro, const QString& codigo) {
     if (perdida_) throw ConexaoPerdida(motivoPerda_);
-    if (!conectado_ || !backend_ || backend_->conexaoViva(db_, codigo)) return;
+    if (!conectado_ || !backend_) return;
+    if (backend_->ocupado(erro, codigo)) {
+        db_.rollback();  // what the caller began is given up: nothing of it is kept
+        ocupado_ = true;
+    } else if (backend_->conexaoViva(db_, codigo)) {
+        return;
+    }
     marcarPerdida(erro);
     throw ConexaoPerdida(motivoPerda_);
 }
@@ -233,6 +242,13 @@ void TDatabase::reabrir() {
 
 bool TDatabase::reconectar(QString* recusa) {
     if (!perdida_) return true;
+    if (ocupado_) {
+        // The same connection, once the other process has let go.
+        if (!backend_->livre(db_)) return false;
+        perdida_ = ocupado_ = false;
+        emit sinais_.restabelecida();
+        return true;
+    }
     perdida_ = false;  // the set-up runs its statements on the new connection
     bool aberta = false;
     try {

@@ -74,6 +74,9 @@ public:
     // A lost connection: noticed when a statement fails and the backend finds the connection
     // itself gone. From then on every use fails at once with ConexaoPerdida until reconectar().
     bool perdida() const { return perdida_; }
+    // The loss is another process holding the database locked: the connection itself is fine,
+    // and it is back once the lock is gone.
+    bool ocupado() const { return ocupado_; }
     const QString& motivoPerda() const { return motivoPerda_; }
     // After a failed statement (its error text and code): throws ConexaoPerdida when the
     // connection itself is gone.
@@ -105,6 +108,7 @@ private:
     QMutex mutexConsultas_;  // a worker's query may name the alias of another thread's connection
     QSet<TQuery*> consultas_;
     bool perdida_ = false;
+    bool ocupado_ = false;
     QString motivoPerda_;
     int geracao_ = 0;
     QSqlDatabase db_;

@@ -37,7 +37,8 @@ QStringList parametrosDe(const QString& sql) {
             while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_')) ++j;
             const QString nome = sql.mid(i + 1, j - i - 1);
             bool existe = false;
-            for (const QString& x : nomes) existe = existe || x.compare(nome, Qt::CaseInsensitive) == 0;
+            for (const QString& x : nomes)
+                existe = existe || x.compare(nome, Qt::CaseInsensitive) == 0;
             if (!existe) nomes << nome;
             i = j - 1;
         }
@@ -56,8 +57,9 @@ void inserirLinha(TDatabase& db, const QString& tabela,
         colunas << c;
         params << ':' + c;
     }
-    TQuery q(db, {}, "INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
-                         params.join(", ") + ")");
+    TQuery q(db, {},
+             "INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
+                 params.join(", ") + ")");
     for (const auto& [c, v] : valores) q.setParam(c, v);
     q.ExecSQL();
 }
@@ -145,15 +147,18 @@ void TQuery::executar(bool comResultado) {
         const QSqlError e = q_->lastError();
         const QString erro = db_->textoErro(e);
         q_->finish();
-        if (!conexao.isOpen() || erro.contains("connection", Qt::CaseInsensitive)) preparado_ = false;
+        if (!conexao.isOpen() || erro.contains("connection", Qt::CaseInsensitive))
+            preparado_ = false;
         db_->verificarFalha(erro, e.nativeErrorCode());
         throw ErroBancoDados(erro);
     }
     afetadas_ = q_->numRowsAffected();
     if (comResultado) {
         const QSqlRecord r = q_->record();
+        const Backend& backend = db_->backend();
         for (int i = 0; i < r.count(); ++i) {
-            colunas_ << r.fieldName(i);
+            nomesBanco_ << r.fieldName(i);
+            colunas_ << backend.nomeResultado(r.fieldName(i));
             tipos_ << r.field(i).metaType();
             indices_.insert(r.fieldName(i).toLower(), i);
         }
@@ -175,6 +180,7 @@ void TQuery::ExecSQL() { executar(false); }
 void TQuery::Close() {
     ativo_ = false;
     colunas_.clear();
+    nomesBanco_.clear();
     tipos_.clear();
     indices_.clear();
     linhas_.clear();

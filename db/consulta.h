@@ -42,7 +42,9 @@ public:
     bool Eof() const { return atual_ >= linhas_.size(); }
     int RecNo() const { return atual_ + 1; }
     void First() { atual_ = 0; }
-    void Next() { if (atual_ < linhas_.size()) ++atual_; }
+    void Next() {
+        if (atual_ < linhas_.size()) ++atual_;
+    }
     void moverPara(int indice) { atual_ = indice; }
     bool Locate(const QString& campo, const QVariant& valor);
 
@@ -55,7 +57,10 @@ public:
     qint64 asInteger(const QString& campo) const;
     QDate asDate(const QString& campo) const;
     QDateTime asDateTime(const QString& campo) const;
+    // The result's column names as the station reads them (Backend::nomeResultado).
     QStringList campos() const { return colunas_; }
+    // A column's name as the database gave it, for SQL that names the column.
+    QString nomeNoBanco(int coluna) const { return nomesBanco_.value(coluna); }
     QVariant valorEm(int linha, const QString& campo) const;
     // By position, for results whose column names repeat; linha -1 is the current row.
     QVariant valorColuna(int coluna, int linha = -1) const;
@@ -78,7 +83,7 @@ private:
     int geracao_ = 0;  // of the connection the statement was prepared on
     bool ativo_ = false;
     int afetadas_ = 0;
-    QStringList colunas_;
+    QStringList colunas_, nomesBanco_;
     QVector<QMetaType> tipos_;
     QHash<QString, int> indices_;
     QVector<QVector<QVariant>> linhas_;

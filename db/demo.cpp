@@ -5,6 +5,7 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "erros.h"
+#include "segredo.h"
 #include "transacao.h"
 
 namespace pesagem::db {
@@ -281,7 +282,8 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
                  {"id_idade", 1 + int(rng.bounded(3))},
                  {"id_endereco_almoxarifado", 100 + int(rng.bounded(50))},
                  {"id_endereco_almoxarifado_b", 100 + int(rng.bounded(50))},
-                 {"cracha", QString("%1%2").arg(prefixo).arg(sequencia, 4, 10, QChar('0'))},
+                 // The printed mark takes the badge's first four characters for the animal.
+                 {"cracha", QString("%1%2").arg(sequencia, 4, 10, QChar('0')).arg(prefixo)},
                  {"id_nomenclatura_abate",
                   nomenclatura == 0 ? QVariant() : QVariant(nomenclatura % 2 + 1)}});
         }
@@ -331,18 +333,17 @@ void registrarRastreabilidadeDemo(TDatabase& db, const RastreabilidadeDemo& r) {
                      {{"id_integracao_api", api},
                       {"nome", "ECOTRACE"},
                       {"usuario", r.usuario},
-                      {"senha", r.senha},
                       {"url", r.url}});
     } else {
         TQuery q(db, {},
-                 "UPDATE integracao_api SET usuario = :u, senha = :s, url = :url"
+                 "UPDATE integracao_api SET usuario = :u, url = :url"
                  " WHERE id_integracao_api = :id");
         q.setParam("u", r.usuario);
-        q.setParam("s", r.senha);
         q.setParam("url", r.url);
         q.setParam("id", api);
         q.ExecSQL();
     }
+    gravarSegredo(db, "integracao_api", "id_integracao_api", api, "senha", r.senha);
     const QStringList recursos = {"AtualizaPeso",
                                   "AtualizaPesoResgate",
                                   "CancelaPeso",

@@ -1,5 +1,7 @@
 // The demo plant's label layouts: the carcass label as a template layout (ZPL for 203, 300 and
-// 600 dpi) and the classification labels as a register layout whose fields build ZPL too.
+// 600 dpi; its bar code is the carcass weighing key and the side, 1 or 2, so that the two sides
+// of a carcass never share one) and the classification labels as a register layout whose fields
+// build ZPL too.
 #include "conexao.h"
 #include "consulta.h"
 #include "demo.h"
@@ -15,7 +17,8 @@ const char* const kSqlCarcaca =
     "       TO_CHAR(CASE WHEN :BANDA = 1 THEN c.peso1 ELSE c.peso2 END, 'FM99990D0',\n"
     "               'NLS_NUMERIC_CHARACTERS='',.''') AS \"PESO\",\n"
     "       TO_CHAR(r.data_abate, 'DD/MM/YYYY') AS \"DATA_ABATE\",\n"
-    "       TO_CHAR(c.id_carcaca_pesagem, 'FM0000000000') AS \"CHAVE\"\n"
+    "       TO_CHAR(c.id_carcaca_pesagem, 'FM0000000000') ||\n"
+    "           CASE WHEN :BANDA = 1 THEN '1' ELSE '2' END AS \"CHAVE\"\n"
     "  FROM carcaca_pesagem c\n"
     "  JOIN registro_abate r ON r.id_carcaca_pesagem = c.id_carcaca_pesagem\n"
     "  JOIN lote_abate l ON l.id_lote_abate = c.id_lote_abate\n"

@@ -98,18 +98,26 @@ public:
 
     QString tipo(TipoColuna t, int tamanho) const override {
         switch (t) {
-            case TipoColuna::Id: return "bigint";
-            case TipoColuna::Int: return "integer";
-            case TipoColuna::Num: return "numeric";
-            case TipoColuna::Peso: return "numeric(12,3)";
-            case TipoColuna::Flag: return "smallint";
+            case TipoColuna::Id:
+                return "bigint";
+            case TipoColuna::Int:
+                return "integer";
+            case TipoColuna::Num:
+                return "numeric";
+            case TipoColuna::Peso:
+                return "numeric(12,3)";
+            case TipoColuna::Flag:
+                return "smallint";
             // Text compares, sorts and changes case byte by byte, as on SQLite, whatever the
             // database's own collation: the station's SQL means the same on both.
             case TipoColuna::Texto:
                 return QString("varchar(%1) COLLATE \"C\"").arg(tamanho > 0 ? tamanho : 4000);
-            case TipoColuna::Clob: return "text COLLATE \"C\"";
-            case TipoColuna::Data: return "date";
-            case TipoColuna::DataHora: return "timestamp(0)";
+            case TipoColuna::Clob:
+                return "text COLLATE \"C\"";
+            case TipoColuna::Data:
+                return "date";
+            case TipoColuna::DataHora:
+                return "timestamp(0)";
         }
         return "text";
     }
@@ -140,6 +148,11 @@ public:
         return l;
     }
 
+    // Unquoted names come back folded to lower case.
+    QString nomeResultado(const QString& nome) const override {
+        return nome == nome.toLower() ? nome.toUpper() : nome;
+    }
+
     ClasseColuna classeColuna(QMetaType tipo, const QVariant&) const override {
         switch (tipo.id()) {
             case QMetaType::Int:
@@ -162,20 +175,25 @@ public:
                        const QString& senha) const override {
         const QString r = identificadorPostgres(papel), nome = literal(papel.toLower());
         executar(db, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + nome +
-                         ") THEN CREATE ROLE " + r + " LOGIN; ELSIF NOT (SELECT rolcanlogin FROM "
-                         "pg_roles WHERE rolname = " + nome + ") THEN ALTER ROLE " + r +
-                         " LOGIN; END IF; END $$");
+                         ") THEN CREATE ROLE " + r +
+                         " LOGIN; ELSIF NOT (SELECT rolcanlogin FROM "
+                         "pg_roles WHERE rolname = " +
+                         nome + ") THEN ALTER ROLE " + r + " LOGIN; END IF; END $$");
         // No other login holds the role's rights: they would need no password.
-        executar(db, "DO $$ DECLARE m name; BEGIN FOR m IN SELECT u.rolname FROM pg_auth_members a "
-                     "JOIN pg_roles u ON u.oid = a.member JOIN pg_roles p ON p.oid = a.roleid "
-                     "WHERE p.rolname = " + nome + " LOOP EXECUTE format('REVOKE %I FROM %I', " +
-                         nome + ", m); END LOOP; END $$");
+        executar(db,
+                 "DO $$ DECLARE m name; BEGIN FOR m IN SELECT u.rolname FROM pg_auth_members a "
+                 "JOIN pg_roles u ON u.oid = a.member JOIN pg_roles p ON p.oid = a.roleid "
+                 "WHERE p.rolname = " +
+                     nome + " LOOP EXECUTE format('REVOKE %I FROM %I', " + nome +
+                     ", m); END LOOP; END $$");
         // A role that already logs in with the secret keeps its verifier: the role is shared by
         // every database of the server, and its row is not rewritten for nothing.
         if (entrarComoPapel(db, papel, senha) != EntradaPapel::ComSenha)
             definirSenhaPapel(db, papel, senha);
-        executar(db, "DO $$ BEGIN EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', "
-                     "current_database(), " + nome + "); END $$");
+        executar(db,
+                 "DO $$ BEGIN EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', "
+                 "current_database(), " +
+                     nome + "); END $$");
         for (const char* e : kEsquemas) {
             const QString s(e);
             executar(db, "REVOKE ALL ON SCHEMA " + s + " FROM PUBLIC");
@@ -183,7 +201,8 @@ public:
             executar(db, "GRANT USAGE ON SCHEMA " + s + " TO " + r);
             executar(db, "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + s +
                              " TO " + r);
-            executar(db, "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " + r);
+            executar(db,
+                     "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " + r);
             executar(db, "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + s + " TO " + r);
         }
     }

@@ -249,6 +249,10 @@ void executar(QSqlDatabase& db, const QString& sql) {
 }
 
 class SQLiteBackend final : public Backend {
+    // Two stations on one file queue for a few milliseconds; a lock held longer is another
+    // process's, and the screen does not wait it out.
+    static constexpr int kEsperaOcupadoMs = 2000;
+
 public:
     QString nome() const override { return "SQLite"; }
     QString driverQt() const override { return "QSQLITE"; }
@@ -259,7 +263,7 @@ public:
         const QFileInfo arquivo(url.caminho);
         if (!arquivo.exists() && arquivo.dir().exists()) criarArquivoPlanta(url.caminho);
         db.setDatabaseName(url.caminho);
-        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+        db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaOcupadoMs));
     }
 
     void prepararConexao(QSqlDatabase& db) const override {
@@ -270,6 +274,24 @@ public:
 
     // A file has no connection to lose.
     bool conexaoViva(QSqlDatabase&, const QString&) const override { return true; }
+
+    // SQLITE_BUSY and SQLITE_LOCKED: another process writes, or holds the file locked.
+    bool ocupado(const QString& erro, const QString& codigo) const override {
+        return codigo == "5" || codigo == "6" ||
+               erro.contains("database is locked", Qt::CaseInsensitive) ||
+               erro.contains("database table is locked", Qt::CaseInsensitive);
+    }
+
+    bool livre(QSqlDatabase& db) const override {
+        sqlite3* h = handleDe(db);
+        if (!h) return false;
+        sqlite3_busy_timeout(h, 0);
+        QSqlQuery q(db);
+        const bool livre = q.exec("BEGIN IMMEDIATE");
+        if (livre) q.exec("ROLLBACK");
+        sqlite3_busy_timeout(h, kEsperaOcupadoMs);
+        return livre;
+    }
 
     void adotarConexao(QSqlDatabase& db) const override {
         sqlite3* h = handleDe(db);

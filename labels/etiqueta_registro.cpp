@@ -87,8 +87,8 @@ QString TImprimeEtqClass::montarColunaCampo(const db::TQuery& campo,
     QVariant amostra;
     for (int l = 0; l < consultaLayout.RecordCount() && amostra.isNull(); ++l)
         amostra = consultaLayout.valorColuna(indice, l);
-    // The column as the result names it: PostgreSQL folds unquoted names to lower case.
-    const QString coluna = identificador(colunas[indice]);
+    // The column as the database named it: PostgreSQL folds unquoted names to lower case.
+    const QString coluna = identificador(consultaLayout.nomeNoBanco(indice));
     const QString formato = literal(campo.asString("FORMATO"));
     switch (banco().backend().classeColuna(consultaLayout.tipoColuna(indice), amostra)) {
         case db::ClasseColuna::Numero: {
@@ -154,7 +154,7 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
         finalizado = true;
         if (Impressaodll) {
             try {
-                enviarImpressora(textoDireto, e.portaImpressora, configuracao(), prazos);
+                enviarTexto(textoDireto, e.portaImpressora);
             } catch (const std::exception&) {
                 resultado = false;
             }
@@ -237,7 +237,7 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
         registrarImpressao(e);
     if (!Impressaodll && !arquivo.isEmpty()) {
         try {
-            enviarArquivoImpressora(arquivo, e.portaImpressora, configuracao(), prazos);
+            enviarArquivo(arquivo, e.portaImpressora);
         } catch (const std::exception&) {
             QFile::remove(arquivo);
             throw;

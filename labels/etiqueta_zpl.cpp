@@ -65,7 +65,7 @@ bool TImprimeEtqClass::imprimirEtiquetaZPL(const TParametrosEtiquetaList& lista,
                 texto.replace(unicode, hexParaTexto(reduzirPaginaCodigo(textoColuna(q, c), pagina)),
                               Qt::CaseInsensitive);
         }
-        enviarImpressora(texto, porta, configuracao(), prazos);
+        enviarTexto(texto, porta);
         registrarUsoLayout(FDataBaseImpressaoEtiqueta, idLayout);
     }
     return true;

@@ -78,6 +78,16 @@ bool TImprimeEtqClass::imprimirTemplate(const TEtiqueta& etiqueta, const LinhaLa
     try {
         return imprimirEtiquetaZPL(lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao,
                                    etiqueta.idLayoutImpressao);
+    } catch (const FalhaPorta& e) {
+        // Once per printer that stops answering, with its reason; later labels only fail.
+        if (!e.foraDoAr())
+            ui_.mensagem(traduzir(kErro),
+                         QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                                     "Erro ao Imprimir Etiqueta %1")
+                                 .arg(e.mensagem()) +
+                             "\r" + e.motivo(),
+                         TipoMensagem::Erro);
+        return false;
     } catch (const std::exception& e) {
         ui_.mensagem(
             traduzir(kErro),
@@ -86,6 +96,41 @@ bool TImprimeEtqClass::imprimirTemplate(const TEtiqueta& etiqueta, const LinhaLa
             TipoMensagem::Erro);
         return false;
     }
+}
+
+void TImprimeEtqClass::enviarTexto(const QString& texto, const QString& porta) {
+    impressoras->exigirNoAr(porta);
+    try {
+        enviarImpressora(texto, porta, configuracao(), prazos);
+    } catch (const FalhaPorta& f) {
+        DestinoImpressora destino{DestinoImpressora::Tipo::Pagina, {}};
+        try {
+            destino =
+                resolverPorta(porta, OperacaoImpressao::Texto, configuracao().portasImpressora);
+        } catch (const Erro&) {
+            // a name the settings do not map: nothing to probe
+        }
+        impressoras->falhou(f, destino);
+        throw;
+    }
+    impressoras->funcionou(porta);
+}
+
+void TImprimeEtqClass::enviarArquivo(const QString& arquivo, const QString& porta) {
+    impressoras->exigirNoAr(porta);
+    try {
+        enviarArquivoImpressora(arquivo, porta, configuracao(), prazos);
+    } catch (const FalhaPorta& f) {
+        DestinoImpressora destino{DestinoImpressora::Tipo::Pagina, {}};
+        try {
+            destino =
+                resolverPorta(porta, OperacaoImpressao::Arquivo, configuracao().portasImpressora);
+        } catch (const Erro&) {
+        }
+        impressoras->falhou(f, destino);
+        throw;
+    }
+    impressoras->funcionou(porta);
 }
 
 void TImprimeEtqClass::registrarImpressao(const TEtiqueta& etiqueta) {

@@ -8,6 +8,7 @@
 
 #include "etiqueta.h"
 #include "saida_impressora.h"
+#include "situacao_impressoras.h"
 
 namespace pesagem {
 
@@ -52,6 +53,9 @@ public:
     // Where register layouts write their temporary files (the system's temporary folder + TELUM).
     QString PastaTemporaria;
     PrazosImpressora prazos;
+    // Ports that stopped answering: labels for them fail at once until a probe finds them back.
+    // Its own, unless the screen shares the one its link indicator shows.
+    SituacaoImpressoras* impressoras = &impressorasProprias_;
 
     // True when the job's text was handed to the printer. Shows its failures; lets through the
     // silent stop of a missing layout and the failures of sending a register file.
@@ -69,6 +73,10 @@ private:
     bool imprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta,
                              const QString& sqlFixa, double idLayout);
     QString nomeArquivoTemporario(const QString& numeroCaixa);
+    // Printer output through the state of the printers: a port known down fails at once, a failure
+    // marks it down, a success up.
+    void enviarTexto(const QString& texto, const QString& porta);
+    void enviarArquivo(const QString& arquivo, const QString& porta);
     void gerarLinhas(db::TQuery& geracao, QIODevice& arquivo, QString& textoDireto);
     QString textoColuna(const db::TQuery& consulta, int coluna) const;
     void registrarImpressao(const TEtiqueta& etiqueta);
@@ -77,6 +85,7 @@ private:
     const db::Configuracao& configuracao() const;
 
     InterfaceUsuario& ui_;
+    SituacaoImpressoras impressorasProprias_;
 };
 
 }  // namespace pesagem

@@ -3,19 +3,41 @@
 // screen no longer than the time-outs.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "db/erros.h"
 #include "saidas.h"
+#include "sem_sigpipe.h"
 
 namespace pesagem {
 
 namespace {
+
+// A FIFO's reader tells one job from the next only by seeing, between them, a moment without
+// writers. The next job to a FIFO therefore waits a little after the previous one closed.
+constexpr int kIntervaloFifoMs = 100;
+std::mutex mutexFifos;
+std::map<QByteArray, QElapsedTimer> fifosFechadas;
+
+void esperarIntervaloFifo(const QByteArray& nome) {
+    qint64 falta = 0;
+    {
+        std::lock_guard<std::mutex> l(mutexFifos);
+        const auto it = fifosFechadas.find(nome);
+        if (it != fifosFechadas.end()) falta = kIntervaloFifoMs - it->second.elapsed();
+    }
+    if (falta > 0) QThread::msleep(ulong(falta));
+}
 
 class SaidaArquivo final : public SaidaImpressora {
 public:
@@ -30,6 +52,7 @@ public:
         const bool dispositivo = caminho_.startsWith("/dev/");
         const int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (dispositivo ? 0 : O_CREAT | O_TRUNC);
         const QByteArray nome = caminho_.toLocal8Bit();
+        esperarIntervaloFifo(nome);
         // A FIFO whose reader is between two jobs is waited for, up to the connect time-out.
         QDeadlineTimer prazo(prazos_.conexaoMs);
         while ((fd_ = ::open(nome.constData(), flags, 0644)) < 0 && errno == ENXIO &&
@@ -40,6 +63,7 @@ public:
 
     void escrever(const QString& texto) override {
         const QByteArray dados = codificarSaida(texto, codificacao_);
+        const SemSigpipe semSigpipe;
         QDeadlineTimer prazo(prazos_.escritaMs);
         qsizetype escritos = 0;
         while (escritos < dados.size()) {
@@ -56,10 +80,30 @@ public:
         }
     }
 
+    // A FIFO's reader that goes away before taking the whole label would lose it with the pipe:
+    // the label counts as printed once the reader has read all of it.
     void fechar() override {
+        struct stat st {};
+        const bool fifo = ::fstat(fd_, &st) == 0 && S_ISFIFO(st.st_mode);
+        if (fifo) {
+            QDeadlineTimer prazo(prazos_.escritaMs);
+            int pendentes = 0;
+            while (::ioctl(fd_, FIONREAD, &pendentes) == 0 && pendentes > 0) {
+                if (prazo.hasExpired())
+                    throw Erro(QString("Tempo esgotado esperando que o leitor de %1 leia a "
+                                       "etiqueta (%2 bytes não lidos)")
+                                   .arg(caminho_)
+                                   .arg(pendentes));
+                QThread::msleep(2);
+            }
+        }
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) falhar("fechar");
+        if (fifo) {
+            std::lock_guard<std::mutex> l(mutexFifos);
+            fifosFechadas[caminho_.toLocal8Bit()].start();
+        }
     }
 
 private:

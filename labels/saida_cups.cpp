@@ -5,6 +5,7 @@
 
 #include "db/erros.h"
 #include "saidas.h"
+#include "sem_sigpipe.h"
 
 namespace pesagem {
 
@@ -45,6 +46,7 @@ QString impressoraAtual() {
 }
 
 void enviarRawCups(const QString& fila, const QByteArray& dados) {
+    const SemSigpipe semSigpipe;
     const QByteArray nome = fila.toUtf8();
     const char* documento = "Spooler Document Name";
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, nome.constData(), documento, 0, nullptr);

@@ -30,12 +30,6 @@ DestinoImpressora resolverSemTabela(const QString& porta, OperacaoImpressao oper
     return {T::Arquivo, porta};
 }
 
-QString mensagemPorta(const QString& porta) {
-    return QCoreApplication::translate("pesagem::TImprimeEtqClass",
-                                       "Problemas ao abrir conexão com a porta %1 da impressora !")
-        .arg(porta);
-}
-
 void escreverNaPorta(const QString& texto, const QString& porta, OperacaoImpressao operacao,
                      const db::Configuracao& config, const PrazosImpressora& prazos,
                      const QString& codificacao) {
@@ -45,12 +39,20 @@ void escreverNaPorta(const QString& texto, const QString& porta, OperacaoImpress
         saida->abrir();
         saida->escrever(texto + "\r\n");
         saida->fechar();
-    } catch (const std::exception&) {
-        throw Erro(mensagemPorta(porta));
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        throw FalhaPorta(mensagemPorta(porta), porta,
+                         erro ? erro->mensagem() : QString::fromUtf8(e.what()));
     }
 }
 
 }  // namespace
+
+QString mensagemPorta(const QString& porta) {
+    return QCoreApplication::translate("pesagem::TImprimeEtqClass",
+                                       "Problemas ao abrir conexão com a porta %1 da impressora !")
+        .arg(porta);
+}
 
 DestinoImpressora resolverPorta(const QString& porta, OperacaoImpressao operacao,
                                 const QList<QPair<QString, QString>>& portasWindows) {
@@ -98,8 +100,8 @@ void enviarImpressora(const QString& texto, const QString& porta, const db::Conf
     DestinoImpressora destino{DestinoImpressora::Tipo::Arquivo, {}};
     try {
         destino = resolverPorta(porta, OperacaoImpressao::Texto, config.portasImpressora);
-    } catch (const std::exception&) {
-        throw Erro(mensagemPorta(porta));
+    } catch (const Erro& e) {
+        throw FalhaPorta(mensagemPorta(porta), porta, e.mensagem());
     }
     if (destino.tipo == DestinoImpressora::Tipo::Spool)
         return imprimirSpoolRaw(destino.alvo, texto);

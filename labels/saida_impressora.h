@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "db/configuracao.h"
+#include "db/erros.h"
 
 namespace pesagem {
 
@@ -16,6 +17,25 @@ public:
     virtual void abrir() = 0;
     virtual void escrever(const QString& texto) = 0;
     virtual void fechar() = 0;
+};
+
+// A port that could not be opened, written or closed. Its message is the one the operator knows
+// ("Problemas ao abrir conexão com a porta ... da impressora !"); the reason says why.
+class FalhaPorta : public Erro {
+public:
+    FalhaPorta(const QString& mensagem, QString porta, QString motivo, bool foraDoAr = false)
+        : Erro(mensagem),
+          porta_(std::move(porta)),
+          motivo_(std::move(motivo)),
+          foraDoAr_(foraDoAr) {}
+    const QString& porta() const { return porta_; }
+    const QString& motivo() const { return motivo_; }
+    // Not tried: the port was already known down, and the operator already told.
+    bool foraDoAr() const { return foraDoAr_; }
+
+private:
+    QString porta_, motivo_;
+    bool foraDoAr_;
 };
 
 // enviarImpressora (label text in UTF-8) or enviarArquivoImpressora (a register file, ANSI).
@@ -49,16 +69,17 @@ std::unique_ptr<SaidaImpressora> criarSaida(const DestinoImpressora& destino,
                                             const QString& codificacao,
                                             const PrazosImpressora& prazos);
 
-// Writes the text and CR LF to the port in UTF-8; blank text is not sent. Throws pesagem::Erro
-// "Problemas ao abrir conexão com a porta ... da impressora !".
+// Writes the text and CR LF to the port in UTF-8; blank text is not sent. Throws FalhaPorta.
 void enviarImpressora(const QString& texto, const QString& porta, const db::Configuracao& config,
                       const PrazosImpressora& prazos = {});
 // A raw job through CUPS, no line end added; selects the printer for the process. Never fails.
 void imprimirSpoolRaw(const QString& fragmento, const QString& texto);
 // Sends the lines of a register file, joined, and CR LF in the ANSI code page. A missing or empty
-// file sends nothing. Throws pesagem::Erro with the file or the port message.
+// file sends nothing. Throws pesagem::Erro with the file message, FalhaPorta for the port.
 bool enviarArquivoImpressora(const QString& arquivo, const QString& porta,
                              const db::Configuracao& config, const PrazosImpressora& prazos = {});
+
+QString mensagemPorta(const QString& porta);
 
 // The CUPS queue the process prints to: the one imprimirSpoolRaw selected, else CUPS's default.
 QString impressoraAtual();

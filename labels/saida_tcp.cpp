@@ -1,10 +1,13 @@
 // A network label printer reached as tcp://HOST:PORT (raw, like port 9100), with connect and
 // write time-outs.
+#include <sys/socket.h>
+
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 
 #include "db/erros.h"
 #include "saidas.h"
+#include "sem_sigpipe.h"
 
 namespace pesagem {
 
@@ -28,6 +31,7 @@ public:
     }
 
     void escrever(const QString& texto) override {
+        const SemSigpipe semSigpipe;
         socket_.write(codificarSaida(texto, codificacao_));
         QDeadlineTimer prazo(prazos_.escritaMs);
         while (socket_.bytesToWrite() > 0) {
@@ -37,10 +41,19 @@ public:
         }
     }
 
+    // The printer closes its end once it has the whole job. Until it does, the label may still
+    // sit unread in a connection that it never accepted, so the job is done only then.
     void fechar() override {
-        socket_.disconnectFromHost();
-        if (socket_.state() != QAbstractSocket::UnconnectedState)
-            socket_.waitForDisconnected(prazos_.escritaMs);
+        ::shutdown(int(socket_.socketDescriptor()), SHUT_WR);
+        QDeadlineTimer prazo(prazos_.escritaMs);
+        while (socket_.state() == QAbstractSocket::ConnectedState) {
+            if (prazo.hasExpired())
+                throw Erro("A impressora tcp://" + hostPorta_ +
+                           " não recebeu a etiqueta: tempo esgotado esperando que ela a aceite");
+            socket_.waitForReadyRead(int(prazo.remainingTime()));
+            socket_.readAll();
+        }
+        socket_.abort();
     }
 
 private:

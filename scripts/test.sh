@@ -24,6 +24,9 @@ export PESAGEM_TEST_PG_DIR=$pgdir
 # A role password of this run only, so that finding it anywhere is a leak.
 PESAGEM_ROLE_PASSWORD=$(tr -dc 'A-Z0-9' </dev/urandom | head -c 29) || true
 export PESAGEM_ROLE_PASSWORD
+# The same for the demo's traceability API password, which init-db writes into the plant.
+PESAGEM_DEMO_TRACE_PASSWORD=$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 24) || true
+export PESAGEM_DEMO_TRACE_PASSWORD
 echo "PostgreSQL for the tests: $PESAGEM_TEST_PG_URL"
 cups=
 for attempt in 1 2 3 4 5; do
@@ -39,8 +42,10 @@ echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
 status=0
 if ! ctest --output-on-failure -j"$(nproc)" "$@" 2>&1 | tee "$pgdir/ctest.log"; then status=1; fi
-if grep -qF "$PESAGEM_ROLE_PASSWORD" "$PESAGEM_TEST_PG_LOG" "$pgdir/ctest.log"; then
-  echo "The role password of the tests appears in the PostgreSQL server log or the test output" >&2
-  status=1
-fi
+for secret in PESAGEM_ROLE_PASSWORD PESAGEM_DEMO_TRACE_PASSWORD; do
+  if grep -qF "${!secret}" "$PESAGEM_TEST_PG_LOG" "$pgdir/ctest.log"; then
+    echo "The $secret of the tests appears in the PostgreSQL server log or the test output" >&2
+    status=1
+  fi
+done
 exit "$status"

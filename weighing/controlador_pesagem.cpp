@@ -22,6 +22,7 @@ ControladorPesagemAbate::ControladorPesagemAbate(db::TDatabase& db, InterfaceUsu
       db_(db),
       ui_(ui) {
     ligarVigiaBanco();
+    ligarImpressoras();
     TimerProximaSequencia.setInterval(20000);
     connect(&TimerProximaSequencia, &QTimer::timeout, this,
             [this] { executarGuardado([this] { TimerProximaSequenciaTimer(); }); });
@@ -59,6 +60,7 @@ void ControladorPesagemAbate::FormCreate() {
     etiquetas = std::make_unique<EtiquetasEstacao>(
         EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico},
         ui_);
+    etiquetas->vImpressaoEtq.impressoras = &impressoras;
 }
 
 void ControladorPesagemAbate::FormShow() {

@@ -14,6 +14,7 @@
 #include "consultas_pesagem.h"
 #include "estacao_ecotrace.h"
 #include "ligacoes_pesagem.h"
+#include "situacao_impressoras.h"
 #include "vigia_banco.h"
 
 namespace pesagem {
@@ -50,6 +51,8 @@ public:
     double PesoMinimo = 0;
     double Peso_Gravar = 0;
     ConexaoBalanca balanca;  // ComPort, ssClientBalanca, objBalanca, parametroPeriferico, oTruTest
+    SituacaoImpressoras impressoras;  // the label printers that stopped answering
+    QStringList ladosSemEtiqueta;     // sides whose label failed, for the operator to reprint
     std::unique_ptr<EtiquetasEstacao> etiquetas;  // the label rules and vImpressaoEtq
     VigiaBanco vigiaBanco;  // the database link: its loss, its repair, its state
     QTimer TimerProximaSequencia;
@@ -107,7 +110,13 @@ public:
     void ligarVigiaBanco();
     void bancoPerdido();
     void bancoRestabelecido();
-    void gravacaoInterrompida(double idCarcaca, bool gravou);
+    void gravacaoInterrompida(double idCarcaca, bool gravou, bool etiquetou = false);
+    // The label step of a stored side (etiquetas_pesagem.cpp): the failure's text, empty when
+    // none; a lost connection goes to the caller.
+    QString imprimirEtiquetasLado(double idCarcaca, const QString& banda, const QString& cracha,
+                                  qint64 sequencia);
+    void ligarImpressoras();
+    void etiquetaFalhou(const QString& banda, qint64 sequencia, const QString& falha);
     std::optional<GravacaoInterrompida> gravacaoPendente;
 
 signals:

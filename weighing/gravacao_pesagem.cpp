@@ -48,6 +48,7 @@ void ControladorPesagemAbate::gravarPesagem() {
     const QString banda = Q_ProxRegistroAbate.asString("BANDA");
     double idCarcaca = 0;
     bool gravou = false;  // committed: whatever fails afterwards, the side is stored
+    bool etiquetou = false;
     try {
         bool vinculado = false;
         try {
@@ -63,9 +64,10 @@ void ControladorPesagemAbate::gravarPesagem() {
             return sairGravacao(true);
         }
         gravou = true;
-        // Stored and committed: a label that fails is reported below and loses nothing.
-        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda,
-                                            Q_ProxRegistroAbate.asString("CRACHA"));
+        // Stored and committed: a label that fails is reported once the screen moved on.
+        const QString falhaEtiqueta = imprimirEtiquetasLado(
+            idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"), sequencia);
+        etiquetou = true;
         stringbalanca.clear();
         stringbalancaLog.clear();
         pausa_leitura = false;
@@ -81,9 +83,10 @@ void ControladorPesagemAbate::gravarPesagem() {
         if (balanca.parametroPeriferico.balancaComunicacao == "I") balanca.abrirConexaoBalanca();
         emit estadoMudou();
         emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
+        if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(banda, sequencia, falhaEtiqueta);
     } catch (const ConexaoPerdida&) {
         // Weighing goes on; once the connection is back the operator is told what was stored.
-        gravacaoInterrompida(idCarcaca, gravou);
+        gravacaoInterrompida(idCarcaca, gravou, etiquetou);
     } catch (const std::exception& e) {
         pausa_leitura = true;
         ui_.mensagem(
@@ -126,7 +129,7 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
         idCarcaca = db::comoNumero(Upd_Principal.campo("ID_CARCACA_PESAGEM"));
         Upd_Principal.Post();
         carimbarRegistro(idCarcaca);
-        gravarLogBalanca(stringbalancaLog, idCarcaca, 1);
+        gravarLogBalanca(stringbalancaLog, idCarcaca, banda);  // 2 for side B, as the report
         if (!registroVinculado(idCarcaca)) return false;
         ecoTrace.atualizarPeso(Q_LoteAbate, vDataAbate, Q_ProxRegistroAbate.asString("BANDA"),
                                Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), Peso_Gravar,

@@ -43,15 +43,25 @@ QWidget* painel(QWidget* pai, QLabel* titulo, QLabel* motivo) {
 
 IndicadorLigacoes::IndicadorLigacoes(const QList<Ligacao>& ligacoes, QWidget* pai) : QFrame(pai) {
     setObjectName("IndicadorLigacoes");
-    auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(0, 0, 0, 0);
+    // The links the line cannot weigh without in large type on the first row; the printer and
+    // the traceability service, which never stop the weighing, smaller on a row below.
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(3);
+    QHBoxLayout* linhas[2] = {new QHBoxLayout, new QHBoxLayout};
+    for (QHBoxLayout* h : linhas) {
+        h->setContentsMargins(0, 0, 0, 0);
+        v->addLayout(h);
+    }
     for (const Ligacao& l : ligacoes) {
-        Painel p{l, nullptr, rotulo(this, "lblLigacao" + l.nome, 16, true),
-                 rotulo(this, "lblLigacao" + l.nome + "Motivo", 10, false)};
+        Painel p{l, nullptr, rotulo(this, "lblLigacao" + l.nome, l.secundaria ? 11 : 16, true),
+                 rotulo(this, "lblLigacao" + l.nome + "Motivo", l.secundaria ? 9 : 10, false)};
         // A driver's long error wraps under the headline instead of widening the screen.
         p.motivo->setWordWrap(true);
+        // The wrapped reason may take more lines; the headline keeps its height whatever.
+        p.titulo->setMinimumHeight(QFontMetrics(p.titulo->font()).height());
         p.painel = painel(this, p.titulo, p.motivo);
-        h->addWidget(p.painel, 1);
+        linhas[l.secundaria ? 1 : 0]->addWidget(p.painel, 1);
         connect(l.estado, &EstadoLigacao::mudou, this, &IndicadorLigacoes::atualizar);
         paineis_ << p;
     }
@@ -117,9 +127,8 @@ void IndicadorLigacoes::atualizar() {
     }
 }
 
-void escreverMudancasLigacoes(QObject* contexto, const EstadoLigacao& balanca,
-                              const EstadoLigacao& banco) {
-    for (const EstadoLigacao* e : {&balanca, &banco})
+void escreverMudancasLigacoes(QObject* contexto, const QList<const EstadoLigacao*>& ligacoes) {
+    for (const EstadoLigacao* e : ligacoes)
         QObject::connect(e, &EstadoLigacao::anunciar, contexto, [](const QString& linha) {
             QTextStream(stdout) << "ligação: " << linha << Qt::endl;
         });

@@ -1,8 +1,8 @@
 #pragma once
-// The permanent indicator of the screen's links (the scale, the database, the traceability
-// service): for each, in large type on a colour that reads at a distance, whether it is connected,
-// gets no data or is down, for how long, and on a smaller line where (host:port or device) with the
-// reason.
+// The permanent indicator of the screen's links (the scale, the database, the label printer, the
+// traceability service): for each, in large type on a colour that reads at a distance, whether it
+// is connected, gets no data or is down, for how long, and on a smaller line where (host:port or
+// device) with the reason.
 #include <QFrame>
 #include <QList>
 #include <QTimer>
@@ -22,6 +22,7 @@ public:
         const char* legenda;
         const EstadoLigacao* estado;
         QString nome;
+        bool secundaria = false;  // smaller, on the second row
     };
     explicit IndicadorLigacoes(const QList<Ligacao>& ligacoes, QWidget* pai = nullptr);
 
@@ -48,8 +49,7 @@ private:
     QTimer relogio_;
 };
 
-// Unattended runs: one line on standard output per announced change of either link.
-void escreverMudancasLigacoes(QObject* contexto, const EstadoLigacao& balanca,
-                              const EstadoLigacao& banco);
+// Unattended runs: one line on standard output per announced change of a link.
+void escreverMudancasLigacoes(QObject* contexto, const QList<const EstadoLigacao*>& ligacoes);
 
 }  // namespace pesagem

@@ -11,6 +11,10 @@
 namespace pesagem {
 
 void ControladorPesagemAbate::bancoPerdido() {
+    if (db_.ocupado())
+        return exibirMensagem(true, tr("Banco de dados ocupado por outro processo (%1); a pesagem "
+                                       "continua quando ele for liberado.")
+                                        .arg(db_.motivoPerda()));
     exibirMensagem(true, tr("Conexão com o banco de dados perdida (%1); tentando reconectar. A "
                             "pesagem continua quando ela voltar.")
                              .arg(db_.destino()));
@@ -32,8 +36,12 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             gravou = !q.IsEmpty() &&
                      !q.isNull(g.banda == "A" ? "data_pesagem_banda_a" : "data_pesagem_banda_b") &&
                      q.asFloat("id_carcaca_pesagem") == g.idCarcaca;
-            if (gravou) etiquetas->imprimirEtiquetasPesagem(g.idCarcaca, g.banda, g.cracha);
         }
+        // A side stored whose label step the loss cut short gets its label now.
+        const QString falhaEtiqueta =
+            gravou && !g.etiquetou
+                ? imprimirEtiquetasLado(g.idCarcaca, g.banda, g.cracha, g.sequencia)
+                : QString();
         gravacaoPendente.reset();
         const QString lado = tr("lado %1 da sequência %2 (%3 kg)")
                                  .arg(g.banda)
@@ -48,6 +56,13 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             exibirMensagem(false,
                            tr("A pesagem do %1 foi gravada antes da queda da conexão.").arg(lado));
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
+            if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(g.banda, g.sequencia, falhaEtiqueta);
+        } else if (g.ocupado) {
+            // A passing lock: the carcass still on the scale is recorded with its next stable
+            // reading.
+            exibirMensagem(false, tr("Banco de dados liberado. A pesagem do %1 não foi gravada; a "
+                                     "carcaça é pesada novamente.")
+                                      .arg(lado));
         } else {
             sinalizarErro();
             ui_.mensagem(QStringLiteral("Pesagem Abate"),
@@ -62,7 +77,7 @@ void ControladorPesagemAbate::bancoRestabelecido() {
     abrirGridPrincipal();
 }
 
-void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou) {
+void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou, bool etiquetou) {
     GravacaoInterrompida g;
     g.idRegistroAbate = Q_ProxRegistroAbate.asFloat("ID_REGISTRO_ABATE");
     g.banda = Q_ProxRegistroAbate.asString("BANDA");
@@ -72,12 +87,23 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
     g.idCarcaca = idCarcaca;
     g.peso = Peso_Gravar;
     g.gravou = gravou;
+    g.etiquetou = etiquetou;
+    g.ocupado = db_.ocupado();
     gravacaoPendente = g;
-    exibirMensagem(true, tr("Conexão com o banco de dados perdida durante a gravação do lado "
-                            "%1 da sequência %2; ao reconectar a estação diz se ela foi "
-                            "gravada.")
-                             .arg(g.banda)
-                             .arg(g.sequencia));
+    if (g.ocupado) {
+        Nova_Pesagem = true;
+        exibirMensagem(true, tr("Banco de dados ocupado por outro processo durante a gravação do "
+                                "lado %1 da sequência %2; nada foi gravado. A pesagem continua "
+                                "quando ele for liberado.")
+                                 .arg(g.banda)
+                                 .arg(g.sequencia));
+    } else {
+        exibirMensagem(true, tr("Conexão com o banco de dados perdida durante a gravação do lado "
+                                "%1 da sequência %2; ao reconectar a estação diz se ela foi "
+                                "gravada.")
+                                 .arg(g.banda)
+                                 .arg(g.sequencia));
+    }
     gridPrincipalCongelado = false;
     pausa_leitura = false;
     TimerProximaSequencia.start();

@@ -12,7 +12,9 @@ struct GravacaoInterrompida {
     qint64 sequencia = 0;
     double idCarcaca = 0;  // 0 when the loss came before the row had its key
     double peso = 0;
-    bool gravou = false;  // the commit was confirmed before the loss
+    bool gravou = false;     // the commit was confirmed before the loss
+    bool etiquetou = false;  // its label step was over
+    bool ocupado = false;    // another process held the database locked: nothing was stored
 };
 
 }  // namespace pesagem

@@ -55,7 +55,9 @@ void VigiaBanco::agendar() {
     if (!db_.perdida()) return;
     estado.definir(EstadoLigacao::Situacao::Desconectada, db_.motivoPerda());
     tentativa_.start(atrasoMs_);
-    atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
+    // A lock is asked about without waiting, and every carcass that passes meanwhile goes
+    // unweighed: it is asked about again at the first delay, not a growing one.
+    if (!db_.ocupado()) atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
 }
 
 // A server that cannot be reached is found out by a connect the event loop completes, so that a

@@ -103,8 +103,10 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
                                 &controlador_->balanca.estado, "Balanca"},
                                {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "BANCO DE DADOS"),
                                 &controlador_->vigiaBanco.estado, "Banco"},
+                               {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "IMPRESSORA"),
+                                &controlador_->impressoras.estado, "Impressora", true},
                                {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "RASTREABILIDADE"),
-                                &controlador_->ecoTrace.estado, "Rastreabilidade"}},
+                                &controlador_->ecoTrace.estado, "Rastreabilidade", true}},
                               Conteudo));
     leiaute->addWidget(montarCabecalho());
     leiaute->addWidget(montarCentro(), 1);

@@ -59,7 +59,8 @@ void TF_PesagemAbateNovo::escreverSaidaRastreabilidade() {
 // sides asked for (taking the picture of the screen first, when one was asked for).
 void TF_PesagemAbateNovo::prepararSemOperador() {
     auto& c = *controlador_;
-    escreverMudancasLigacoes(this, c.balanca.estado, c.vigiaBanco.estado);
+    escreverMudancasLigacoes(this,
+                             {&c.balanca.estado, &c.vigiaBanco.estado, &c.impressoras.estado});
     c.ecoTrace.aoFalharEvento = [this](const QString& linha) {
         QTextStream(stdout) << tr("rastreabilidade: falhou em todas as tentativas: %1").arg(linha)
                             << Qt::endl;

@@ -99,10 +99,14 @@ QList<QCommandLineOption> opcoesRastreabilidade() {
         {"database", "Endereço do banco da planta (padrão: o configurado).", "URL"},
         {"company", "Empresa cujas credenciais da API são usadas (padrão 1).", "N", "1"},
         {"date", "Data do abate.", "AAAA-MM-DD"},
-        {"lot", "classificacao, correlacao, codigos-barras: só o lote com este número.", "NUMERO"},
+        {"lot",
+         "classificacao, correlacao, codigos-barras: só este lote, pelo número ou como o serviço "
+         "o conhece (ordem de compra-sequência, como 812-3).",
+         "LOTE"},
         {"sequence", "consulta-sequencial: número da sequência de abate.", "N"},
-        {"side", "consulta-sequencial: banda, 1 (A) ou 2 (B).", "N"},
-        {"dry-run", "reenviar-pesos: só mostra o que seria enviado."},
+        {"side", "consulta-sequencial: banda, 1 (A) ou 2 (B); outro valor é recusado.", "N"},
+        {"dry-run",
+         "reenviar-pesos: só mostra o que seria enviado. Nas outras operações é recusada."},
         kAjuda,
     };
 }
@@ -122,7 +126,8 @@ QString ajudaRastreabilidade() {
         "cada lado ainda pesado do dia cujo último evento na fila de saída é um relatório de "
         "peso que falhou em todas as tentativas; uma linha por lado e um resumo); pendentes "
         "[--date D] (os eventos da fila de saída ainda por enviar ou que falharam, de todas as "
-        "estações, do dia ou de todos os dias; não envia nada).",
+        "estações, do dia ou de todos os dias; não envia nada). Uma opção que a operação não usa, "
+        "ou um valor inválido, é recusada com a saída 2, antes de qualquer envio.",
         opcoesRastreabilidade());
 }
 

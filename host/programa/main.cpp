@@ -2,6 +2,7 @@
 // runs the weighing station from the library.
 #include <QCoreApplication>
 #include <QTextStream>
+#include <csignal>
 
 #include "ajuda.h"
 #include "init_db.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char** argv) {
     using namespace pesagem::programa;
+    // A printer, the database or the traceability service that closes its end mid-write is an
+    // error of that write, shown for what it is; never a signal that ends the station.
+    std::signal(SIGPIPE, SIG_IGN);
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (comando == "init-db") {
         QCoreApplication app(argc, argv);

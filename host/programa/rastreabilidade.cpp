@@ -3,6 +3,7 @@
 #include "rastreabilidade.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <functional>
 #include <map>
@@ -33,16 +34,60 @@ struct Contexto {
     QTextStream& out;
 };
 
+// A value the command line got wrong: exit 2 with the usage, as for any mistyped command line.
+class ErroOpcao : public Erro {
+public:
+    using Erro::Erro;
+};
+
 QDate dataDe(const QCommandLineParser& p) {
     const QDate d = QDate::fromString(p.value("date"), "yyyy-MM-dd");
-    if (!d.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD");
+    if (!d.isValid()) throw ErroOpcao("--date precisa de uma data AAAA-MM-DD");
     return d;
+}
+
+// The options each operation takes besides --database and --company; the required ones first
+// as "name!". Anything else given is refused before the database is opened.
+const std::map<QString, QStringList>& opcoesDasOperacoes() {
+    static const std::map<QString, QStringList> m = {
+        {"escala-abate", {"date!"}},
+        {"classificacao", {"date!", "lot"}},
+        {"correlacao", {"date!", "lot"}},
+        {"codigos-barras", {"date!", "lot"}},
+        {"consulta-sequencial", {"date!", "sequence!", "side!"}},
+        {"cancela-peso-morto", {}},
+        {"reenviar-pesos", {"date!", "dry-run"}},
+        {"pendentes", {"date"}},
+    };
+    return m;
+}
+
+int inteiroDe(const QCommandLineParser& p, const QString& opcao);
+
+void validarOpcoes(const QString& operacao, const QCommandLineParser& p) {
+    const QStringList aceitas = opcoesDasOperacoes().at(operacao);
+    for (const QString& nome : p.optionNames()) {
+        if (nome == "database" || nome == "company") continue;
+        if (!aceitas.contains(nome) && !aceitas.contains(nome + "!"))
+            throw ErroOpcao("--" + nome + " não vale para " + operacao +
+                            (nome == "dry-run" ? " (só reenviar-pesos tem --dry-run; nada foi "
+                                                 "enviado)"
+                                               : ""));
+    }
+    for (const QString& a : aceitas)
+        if (a.endsWith('!') && !p.isSet(a.chopped(1)))
+            throw ErroOpcao(operacao + " precisa de --" + a.chopped(1));
+    inteiroDe(p, "company");
+    if (p.isSet("date")) dataDe(p);
+    if (p.isSet("sequence")) inteiroDe(p, "sequence");
+    if (p.isSet("side") && p.value("side") != "1" && p.value("side") != "2")
+        throw ErroOpcao("--side precisa de 1 (banda A) ou 2 (banda B)");
 }
 
 int inteiroDe(const QCommandLineParser& p, const QString& opcao) {
     bool ok = false;
     const int n = p.value(opcao).toInt(&ok);
-    if (!ok || n < 1) throw Erro("--" + opcao + " precisa de um número inteiro positivo");
+    if (!ok || n < 1) throw ErroOpcao("--" + opcao + " precisa de um número inteiro positivo");
     return n;
 }
 
@@ -67,6 +112,24 @@ void mostrarLog(Contexto& c, qint64 depoisDe) {
     }
 }
 
+// The lot of --lot, given by its number or as the service and the log show it (purchase order,
+// "-", the lot's sequence); empty for every lot of the day.
+QString numeroLote(Contexto& c) {
+    const QString lote = c.p.value("lot").trimmed();
+    static const QRegularExpression servico("^(\\d+)-(\\d+)$");
+    const auto m = servico.match(lote);
+    if (!m.hasMatch()) return lote;
+    db::TQuery q(c.banco, {},
+                 "SELECT NUMERO_LOTE FROM LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"
+                 " AND SEQUENCIA = :SEQUENCIA AND DATA = :DATA");
+    q.setParam("ORDEM", m.captured(1).toLongLong());
+    q.setParam("SEQUENCIA", m.captured(2).toLongLong());
+    q.setParam("DATA", dataDe(c.p));
+    q.Open();
+    if (q.IsEmpty()) throw Erro("O lote " + lote + " não existe em " + c.p.value("date") + ".");
+    return q.asString("NUMERO_LOTE");
+}
+
 // The sides weighed on the day (of one lot when asked), one row per side.
 TClientDataSet ladosPesados(Contexto& c) {
     const QDate dia = dataDe(c.p);
@@ -80,7 +143,7 @@ TClientDataSet ladosPesados(Contexto& c) {
                  " ORDER BY R.SEQUENCIA_ABATE");
     q.setParam("DATA", dia);
     q.setParam("TODOS", c.p.isSet("lot") ? 0 : 1);
-    q.setParam("LOTE", c.p.value("lot"));
+    q.setParam("LOTE", numeroLote(c));
     q.Open();
     TClientDataSet ds;
     ds.adicionarCampo("ID_CARCACA_PESAGEM", TipoCampoDados::Inteiro);
@@ -119,14 +182,14 @@ bool escalaAbate(Contexto& c) {
 }
 
 bool classificacao(Contexto& c) {
-    TClientDataSet ds = classificacaoDoDia(c.banco, dataDe(c.p), c.p.value("lot"));
+    TClientDataSet ds = classificacaoDoDia(c.banco, dataDe(c.p), numeroLote(c));
     if (ds.IsEmpty()) throw Erro("Nenhum lado pesado nessa data.");
     return c.cliente.EnviaClassificaoAbateEcotraceMETODO(&ds);
 }
 
 // One request per lot; a lot that fails all its attempts ends the command.
 bool correlacao(Contexto& c) {
-    TClientDataSet ds = correlacaoDoDia(c.banco, dataDe(c.p), c.p.value("lot"));
+    TClientDataSet ds = correlacaoDoDia(c.banco, dataDe(c.p), numeroLote(c));
     if (ds.IsEmpty()) throw Erro("Nenhum lote abatido nessa data.");
     bool ok = true;
     for (ds.First(); !ds.Eof(); ds.Next())
@@ -225,6 +288,12 @@ int rastreabilidade(const QStringList& argumentos) {
         return 2;
     }
     const QString operacao = p.positionalArguments()[0];
+    try {
+        validarOpcoes(operacao, p);
+    } catch (const ErroOpcao& e) {
+        err << "pesagem-abate rastreabilidade: " << e.mensagem() << "\n" << ajudaRastreabilidade();
+        return 2;
+    }
     try {
         const db::Configuracao cfg = db::Configuracao::carregar();
         const QString url = p.isSet("database") ? p.value("database") : cfg.urlBanco;

@@ -117,23 +117,30 @@ int run(int argc, char** argv) {
         err << "pesagem-abate run: " << p.errorText() << "\n" << usoCurto();
         return 2;
     }
+    // Settings and the options' values before anything else: a wrong value is a wrong command
+    // line (2), whatever the display.
+    db::Configuracao cfg;
+    Opcoes o;
+    try {
+        cfg = db::Configuracao::carregar();
+    } catch (const Erro& e) {
+        err << "pesagem-abate run: " << e.mensagem() << "\n";
+        return 1;
+    }
+    try {
+        o = lerOpcoes(p, cfg);
+    } catch (const Erro& e) {
+        err << "pesagem-abate run: " << e.mensagem() << "\n" << usoCurto();
+        return 2;
+    }
     // A picture of the screen is taken unattended too.
-    if (p.isSet("unattended") || p.isSet("screenshot")) prepararSemOperador();
+    if (o.semOperador) prepararSemOperador();
     if (!haTela()) {
         err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
                "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
         return 3;
     }
     QApplication app(argc, argv);
-    db::Configuracao cfg;
-    Opcoes o;
-    try {
-        cfg = db::Configuracao::carregar();
-        o = lerOpcoes(p, cfg);
-    } catch (const Erro& e) {
-        err << "pesagem-abate run: " << e.mensagem() << "\n";
-        return 1;
-    }
     // From here on, whatever happens, the time limit holds, and a signal stops the station.
     TempoLimite limite(o.tempoLimite);
     ParadaPorSinal parada;

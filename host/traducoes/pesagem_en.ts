@@ -77,6 +77,34 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi impressa:</source>
+        <translation>Attention! Side %1 of sequence %2 was recorded, but its label was not printed:</translation>
+    </message>
+    <message>
+        <source>sequência %1 lado %2</source>
+        <translation>sequence %1 side %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
+        <translation>Printer %1 not answering; no label, to reprint: %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
+        <translation>Printer %1 answering again; reprint the labels of: %2</translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo (%1); a pesagem continua quando ele for liberado.</source>
+        <translation>Database busy with another process (%1); weighing goes on once it is released.</translation>
+    </message>
+    <message>
+        <source>Banco de dados liberado. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>Database released. The weighing of %1 was not recorded; the carcass is weighed again.</translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo durante a gravação do lado %1 da sequência %2; nada foi gravado. A pesagem continua quando ele for liberado.</source>
+        <translation>Database busy with another process while recording side %1 of sequence %2; nothing was recorded. Weighing goes on once it is released.</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Connection to the database lost (%1); reconnecting. Weighing goes on once it is back.</translation>
     </message>
@@ -210,6 +238,10 @@
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>IMPRESSORA</source>
+        <translation>PRINTER</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -570,6 +602,14 @@
 </context>
 <context>
     <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>impressora sem resposta desde %1: %2</source>
+        <translation>printer not answering since %1: %2</translation>
+    </message>
+    <message>
+        <source>sem etiqueta: %1</source>
+        <translation>no label: %1</translation>
+    </message>
     <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>

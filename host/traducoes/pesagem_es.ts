@@ -77,6 +77,34 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi impressa:</source>
+        <translation>¡Atención! El lado %1 de la secuencia %2 fue registrado, pero la etiqueta no se imprimió:</translation>
+    </message>
+    <message>
+        <source>sequência %1 lado %2</source>
+        <translation>secuencia %1 lado %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
+        <translation>Impresora %1 sin respuesta; sin etiqueta, para reimprimir: %2</translation>
+    </message>
+    <message>
+        <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
+        <translation>Impresora %1 respondiendo de nuevo; reimprima las etiquetas de: %2</translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo (%1); a pesagem continua quando ele for liberado.</source>
+        <translation>Base de datos ocupada por otro proceso (%1); el pesaje continúa cuando sea liberada.</translation>
+    </message>
+    <message>
+        <source>Banco de dados liberado. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>Base de datos liberada. El pesaje del %1 no fue registrado; el canal se pesa de nuevo.</translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo durante a gravação do lado %1 da sequência %2; nada foi gravado. A pesagem continua quando ele for liberado.</source>
+        <translation>Base de datos ocupada por otro proceso durante el registro del lado %1 de la secuencia %2; nada fue registrado. El pesaje continúa cuando sea liberada.</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation>Conexión con la base de datos perdida (%1); intentando reconectar. El pesaje continúa cuando vuelva.</translation>
     </message>
@@ -94,7 +122,7 @@
     </message>
     <message>
         <source>A pesagem do %1 não foi gravada: a conexão com o banco de dados caiu antes de concluí-la. Pese esta carcaça novamente.</source>
-        <translation>El pesaje del %1 no fue grabado: la conexión con la base de datos cayó antes de concluirlo. Pese esta canal nuevamente.</translation>
+        <translation>El pesaje del %1 no fue grabado: la conexión con la base de datos cayó antes de concluirlo. Pese este canal nuevamente.</translation>
     </message>
     <message>
         <source>Conexão com o banco de dados perdida durante a gravação do lado %1 da sequência %2; ao reconectar a estação diz se ela foi gravada.</source>
@@ -158,7 +186,7 @@
     </message>
     <message>
         <source>Atenção! Problemas ao registrar peso desta carcaça!</source>
-        <translation>¡Atención! ¡Problemas al registrar el peso de esta canal!</translation>
+        <translation>¡Atención! ¡Problemas al registrar el peso de este canal!</translation>
     </message>
     <message>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
@@ -210,6 +238,10 @@
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>IMPRESSORA</source>
+        <translation>IMPRESORA</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -327,7 +359,7 @@
     </message>
     <message>
         <source>Carcaças Classificadas e não Pesadas</source>
-        <translation>Canales Clasificadas y no Pesadas</translation>
+        <translation>Canales Clasificados y no Pesados</translation>
     </message>
     <message>
         <source>Sequência</source>
@@ -347,7 +379,7 @@
     </message>
     <message>
         <source>Carcaças Classificadas e Pesadas</source>
-        <translation>Canales Clasificadas y Pesadas</translation>
+        <translation>Canales Clasificados y Pesados</translation>
     </message>
     <message>
         <source>Peso</source>
@@ -443,7 +475,7 @@
     </message>
     <message>
         <source>Nenhuma carcaça aguardando pesagem</source>
-        <translation>Ninguna canal esperando pesaje</translation>
+        <translation>Ningún canal esperando pesaje</translation>
     </message>
     <message>
         <source>Próxima: Lote %1 · Sequência %2 · Banda %3 · %4</source>
@@ -570,6 +602,14 @@
 </context>
 <context>
     <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>impressora sem resposta desde %1: %2</source>
+        <translation>impresora sin respuesta desde %1: %2</translation>
+    </message>
+    <message>
+        <source>sem etiqueta: %1</source>
+        <translation>sin etiqueta: %1</translation>
+    </message>
     <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>

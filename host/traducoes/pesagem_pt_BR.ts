@@ -77,6 +77,34 @@
 <context>
     <name>pesagem::ControladorPesagemAbate</name>
     <message>
+        <source>Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi impressa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sequência %1 lado %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo (%1); a pesagem continua quando ele for liberado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco de dados liberado. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco de dados ocupado por outro processo durante a gravação do lado %1 da sequência %2; nada foi gravado. A pesagem continua quando ele for liberado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida (%1); tentando reconectar. A pesagem continua quando ela voltar.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,6 +238,10 @@
 </context>
 <context>
     <name>pesagem::IndicadorLigacoes</name>
+    <message>
+        <source>IMPRESSORA</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
@@ -570,6 +602,14 @@
 </context>
 <context>
     <name>pesagem::TImprimeEtqClass</name>
+    <message>
+        <source>impressora sem resposta desde %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sem etiqueta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>.:: Advertência ::.</source>
         <translation type="unfinished"></translation>

@@ -1,6 +1,9 @@
 // The demo plant day: what the station needs is there, and a seed gives the same day everywhere.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QUuid>
+
 #include "demo.h"
 #include "erros.h"
 #include "fixture.h"
@@ -78,6 +81,27 @@ TEST_P(Demo, diaComLadosClassificadosLotesAbertosEEstacao) {
     // A second day for the same date is refused, and leaves nothing behind.
     EXPECT_THROW(db::criarDemo(conexao(), opcoes(10)), Erro);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate").toInt(), 50);
+}
+
+// The API password of the registry, written when the API is registered and again when it is
+// updated, reaches its row but never a statement's text: the test server logs every statement.
+TEST_P(Demo, senhaDaApiNaoViajaNoTextoDosComandos) {
+    const QString senha = "API-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "\\'\t";
+    db::RastreabilidadeDemo r;
+    r.senha = senha + "primeira";
+    db::registrarRastreabilidadeDemo(conexao(), r);
+    EXPECT_EQ(valor("SELECT senha FROM integracao_api WHERE nome = 'ECOTRACE'").toString(),
+              r.senha);
+    r.senha = senha + "segunda";
+    db::registrarRastreabilidadeDemo(conexao(), r);
+    EXPECT_EQ(valor("SELECT senha FROM integracao_api WHERE nome = 'ECOTRACE'").toString(),
+              r.senha);
+    if (GetParam() != teste::TipoBanco::PostgreSQL) return;
+    QFile log(qEnvironmentVariable("PESAGEM_TEST_PG_LOG"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "run through scripts/test.sh";
+    const QByteArray texto = log.readAll();
+    EXPECT_TRUE(texto.contains("integracao_api"));  // the log does hold this test's statements
+    EXPECT_FALSE(texto.contains(senha.left(40).toUtf8()));
 }
 
 TEST(DemoEntreBancos, mesmaSementeMesmoDiaNosDoisBancos) {

@@ -59,7 +59,7 @@ TEST(Captura, opcoesQueNaoServemDizemPorQue) {
     };
     for (const auto& c : casos) {
         const Execucao e = executar(c.argumentos);
-        EXPECT_EQ(e.codigo, 1) << c.argumentos.join(' ').toStdString();
+        EXPECT_EQ(e.codigo, 2) << c.argumentos.join(' ').toStdString();  // a wrong command line
         EXPECT_TRUE(e.erros.contains(c.motivo)) << e.erros.toStdString();
         EXPECT_FALSE(QFile::exists(arquivo));
     }

@@ -167,7 +167,8 @@ private:
 }  // namespace
 
 // Stuck on a lock another session holds, the station cannot close when asked: the time limit
-// still ends the run, with code 4 and a message.
+// still ends the run, with code 4 and a message. A SQLite file's lock holds a statement for the
+// busy time-out only: then the station says that the database is locked.
 TEST_P(ProgramaNaPlanta, tempoLimiteValeComAEstacaoPresaNoBanco) {
     criarDia();
     Trava trava(*banco);
@@ -176,7 +177,10 @@ TEST_P(ProgramaNaPlanta, tempoLimiteValeComAEstacaoPresaNoBanco) {
     EXPECT_FALSE(e.quebrou) << relato(e);
     EXPECT_EQ(e.codigo, 4) << relato(e);
     EXPECT_TRUE(e.erros.contains("tempo limite de 2 s atingido")) << relato(e);
-    EXPECT_TRUE(e.erros.contains("não parou")) << relato(e);
+    if (GetParam() == TipoBanco::SQLite)
+        EXPECT_TRUE(e.erros.contains("database is locked")) << relato(e);
+    else
+        EXPECT_TRUE(e.erros.contains("não parou")) << relato(e);
 }
 
 // The server's clock three hours and more from the local one: the warning goes to standard error

@@ -155,6 +155,26 @@ TEST_P(RastreabilidadeNaPlanta, PendentesListaAFilaSemEnviar) {
     EXPECT_EQ(e.saida.trimmed(), "0 evento(s) pendente(s), 0 falharam.") << relato(e);
 }
 
+// A lot as the service and the log name it (purchase order and lot sequence) is the same lot.
+TEST_P(RastreabilidadeNaPlanta, LoteNaFormaDoServico) {
+    pesarLado(3, 1, 250.4);
+    db::TDatabase d("lote");
+    banco->apontar(d);
+    db::TQuery q(d, {},
+                 "SELECT l.id_ordem_compra_gado, l.sequencia FROM registro_abate r"
+                 " JOIN lote_abate l ON l.id_lote_abate = r.id_lote_abate"
+                 " WHERE r.data_abate = :dia AND r.sequencia_abate = 3");
+    q.setParam("dia", kDia);
+    q.Open();
+    const QString lote = q.asString("id_ordem_compra_gado") + "-" + q.asString("sequencia");
+    Execucao e = rastrear({"codigos-barras", "--date", "2024-05-10", "--lot", lote});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_EQ(aoRecurso("/Ecotrace/SolicitaCodigoBarras").size(), 1u) << relato(e);
+    e = rastrear({"codigos-barras", "--date", "2024-05-10", "--lot", "999-9"});
+    EXPECT_EQ(e.codigo, 1) << relato(e);
+    EXPECT_TRUE(e.erros.contains("O lote 999-9 não existe em 2024-05-10.")) << relato(e);
+}
+
 TEST_P(RastreabilidadeNaPlanta, ConsultaMostraOEnviadoEOFalhoTerminaComUm) {
     Execucao e =
         rastrear({"consulta-sequencial", "--date", "2024-05-10", "--sequence", "3", "--side", "2"});
@@ -274,6 +294,16 @@ TEST(RastreabilidadeLinhaDeComando, erroDizOQueEstaErradoETerminaComDois) {
         {{"voar"}, "operação desconhecida: voar"},
         {{"escala-abate", "classificacao"}, "uma operação só, não escala-abate classificacao"},
         {{"escala-abate", "--bogus"}, "Unknown option 'bogus'."},
+        {{"escala-abate", "--date", "2024-05-10", "--dry-run"},
+         "--dry-run não vale para escala-abate"},
+        {{"cancela-peso-morto", "--dry-run"}, "--dry-run não vale para cancela-peso-morto"},
+        {{"escala-abate"}, "escala-abate precisa de --date"},
+        {{"classificacao", "--date", "10/05/2024"}, "--date precisa de uma data AAAA-MM-DD"},
+        {{"consulta-sequencial", "--date", "2024-05-10", "--sequence", "3", "--side", "7"},
+         "--side precisa de 1 (banda A) ou 2 (banda B)"},
+        {{"consulta-sequencial", "--date", "2024-05-10", "--sequence", "3", "--side", "A"},
+         "--side precisa de 1 (banda A) ou 2 (banda B)"},
+        {{"correlacao", "--date", "2024-05-10", "--side", "1"}, "--side não vale para correlacao"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.argumentos.join(' ').toStdString());

@@ -86,6 +86,8 @@ TEST(Ajuda, listaTodasAsOpcoesSemTelaNemBanco) {
         {{"run", "--unattended", "-h"}, 0, run},
         {{"init-db", "--help"}, 0, initDb},
         {{"run", "--bogus"}, 2, {"bogus"}},
+        {{"run", "--language", "7"}, 2, {"--language precisa de 1, 2 ou 3"}},
+        {{"run", "--unattended", "--stop-after", "x"}, 2, {"--stop-after"}},
         {{"init-db", "--demo", "--animals"}, 2, {"animals"}},
         {{}, 2, {"init-db", "run", "--help"}},
     };

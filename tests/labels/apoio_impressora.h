@@ -1,55 +1,78 @@
 #pragma once
 // Printers for the label tests: a loopback raw listener, a FIFO reader, and the throwaway CUPS
 // server of the test command (PESAGEM_TEST_CUPS_DIR holds what its queues printed).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QList>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
+#include <atomic>
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace pesagem::teste {
 
-// Accepts connections and keeps each job (the bytes of one connection), in connection order.
+// Accepts connections on a thread of its own, as a printer does while the station waits for it,
+// and keeps each job (the bytes of one connection, read until the station closes its end; then
+// the printer closes its own), in connection order.
 class ImpressoraTcp {
 public:
-    ImpressoraTcp() { servidor.listen(QHostAddress::LocalHost, 0); }
-    QString porta() const { return "tcp://127.0.0.1:" + QString::number(servidor.serverPort()); }
+    ImpressoraTcp() {
+        escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        ::bind(escuta_, reinterpret_cast<sockaddr*>(&a), n);
+        ::listen(escuta_, 16);
+        ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &n);
+        porta_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { servir(); });
+    }
+    ~ImpressoraTcp() {
+        fim_ = true;
+        thread_.join();
+        ::close(escuta_);
+    }
+    QString porta() const { return "tcp://127.0.0.1:" + QString::number(porta_); }
     // The jobs finished once n of them are, or when the time is up.
     QList<QByteArray> trabalhos(int n, int ms = 10000) {
-        for (QDeadlineTimer prazo(ms); !prazo.hasExpired() && prontos() < n;) {
-            servidor.waitForNewConnection(10);
-            while (QTcpSocket* s = servidor.nextPendingConnection())
-                conexoes.push_back({s, {}, false});
-            for (Conexao& c : conexoes) {
-                if (c.fim) continue;
-                c.socket->waitForReadyRead(10);
-                c.dados += c.socket->readAll();
-                c.fim = c.socket->state() == QAbstractSocket::UnconnectedState;
-            }
+        for (QDeadlineTimer prazo(ms); !prazo.hasExpired(); QThread::msleep(10)) {
+            std::lock_guard<std::mutex> l(mutex_);
+            if (trabalhos_.size() >= n) break;
         }
-        QList<QByteArray> r;
-        for (const Conexao& c : conexoes)
-            if (c.fim) r << c.dados;
-        return r;
+        std::lock_guard<std::mutex> l(mutex_);
+        return trabalhos_;
     }
-    QTcpServer servidor;
 
 private:
-    struct Conexao {
-        QTcpSocket* socket;
-        QByteArray dados;
-        bool fim;
-    };
-    int prontos() const {
-        int n = 0;
-        for (const Conexao& c : conexoes) n += c.fim;
-        return n;
+    void servir() {
+        while (!fim_) {
+            pollfd p{escuta_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const int c = ::accept(escuta_, nullptr, nullptr);
+            if (c < 0) continue;
+            QByteArray dados;
+            char b[65536];
+            for (ssize_t k; (k = ::read(c, b, sizeof b)) > 0;) dados.append(b, k);
+            ::close(c);
+            std::lock_guard<std::mutex> l(mutex_);
+            trabalhos_ << dados;
+        }
     }
-    std::vector<Conexao> conexoes;
+    int escuta_ = -1, porta_ = 0;
+    std::atomic<bool> fim_{false};
+    std::mutex mutex_;
+    QList<QByteArray> trabalhos_;
+    std::thread thread_;
 };
 
 // A FIFO read by a thread until the first writer closes it.

@@ -126,6 +126,31 @@ TEST_P(EtiquetaRegistro, falhasPassamPelaGuardaEOCarimboSegue) {
     }
 }
 
+// A port that does not open: in file mode the port's message leaves imprimirEtiqueta once the
+// layout is stamped and the temporary file deleted; in direct mode it is not shown and the
+// result is false.
+TEST_P(EtiquetaRegistro, portaQueFalhaNoModoArquivoENoModoDireto) {
+    layoutRegistro(36, kFonte, {{1, 0, {{"V", "LOTE"}}}});
+    const QString ausente = "/dev/nao-existe-lp7";
+    QString mensagem;
+    try {
+        impressora->imprimirEtiqueta(pedidoDia(36, ausente));
+    } catch (const Erro& e) {
+        mensagem = e.mensagem();
+    }
+    EXPECT_EQ(mensagem, "Problemas ao abrir conexão com a porta " + ausente + " da impressora !");
+    EXPECT_TRUE(carimbado(36));
+    EXPECT_TRUE(pastaVazia());
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    executar("UPDATE lote_abate SET numero_lote = '4100E700'");
+    layoutRegistro(37, kFonte, {{1, 0, {{"C", "^XA^FD"}, {"U", "LOTE"}, {"C", "^FS^XZ"}}}});
+    EXPECT_FALSE(impressora->imprimirEtiqueta(pedidoDia(37, "/dev/nao-existe-lp8")));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_FALSE(impressora->Impressaodll);
+    EXPECT_TRUE(carimbado(37));
+    EXPECT_TRUE(pastaVazia());
+}
+
 TEST_P(EtiquetaRegistro, consultaVaziaAvisaComOsParametros) {
     layoutRegistro(37, kFonte, {{1, 0, {{"V", "LOTE"}}}});
     TEtiqueta e = pedidoDia(37, porta("p"));

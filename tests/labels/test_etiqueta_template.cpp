@@ -2,6 +2,8 @@
 // one label, on both databases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "db/erros.h"
 #include "fixture_etiquetas.h"
 
@@ -33,6 +35,53 @@ TEST_P(EtiquetaTemplate, preencheOModeloComOsValoresDaConsulta) {
     EXPECT_TRUE(impressora->imprimirEtiqueta(e));
     EXPECT_EQ(QString::fromUtf8(impresso("zebra")),
               "^XAFrigorífico Teste|2|55|Aç|252.4/252.4|nula|<<NADA>>^XZ\r\n");
+}
+
+// Layouts written for a database that names unquoted aliases in capitals print the same on both:
+// placeholders and <<UNICODE ...>> of unquoted aliases are filled, a quoted mixed-case alias is
+// read as written, and a template holding only the mixed-case form of a column's placeholder
+// keeps it (the search for a placeholder is exact; only the replacement ignores case).
+TEST_P(EtiquetaTemplate, aliasesSemAspasComoOBancoAntigoOsNomeava) {
+    struct Caso {
+        const char* sql;
+        const char* modelo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"SELECT e.razao_social AS EMPRESA, 7 AS SEQ, '4100E700' AS NOME_HEX FROM empresa e",
+         "^XA<<EMPRESA>>|<<SEQ>>|<<UNICODE NOME_HEX>>^XZ", "^XAFrigorífico Teste|7|Aç^XZ\r\n"},
+        {"SELECT E.RAZAO_SOCIAL PECUARISTA FROM EMPRESA E", "^XA<<PECUARISTA>>^XZ",
+         "^XAFrigorífico Teste^XZ\r\n"},
+        {"SELECT 252.4 AS \"Peso\" FROM empresa", "^XA<<Peso>>^XZ", "^XA252.4^XZ\r\n"},
+        {"SELECT 252.4 AS PESO FROM empresa", "^XA<<Peso>>^XZ", "^XA<<Peso>>^XZ\r\n"},
+    };
+    int id = 40;
+    for (const Caso& c : casos) {
+        layoutTemplate(id, c.sql, c.modelo);
+        EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(id++, porta("p"))));
+        EXPECT_EQ(QString::fromUtf8(impresso("p")), QString::fromUtf8(c.esperado)) << c.sql;
+    }
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+}
+
+// Classification labels from a template layout whose query names ORIGEM and PECA without quotes:
+// the origin filter finds its column and each printer gets the pieces it is set for.
+TEST_P(EtiquetaTemplate, classificacaoEmModeloFiltraAsPecasPelaOrigem) {
+    layoutTemplate(45,
+                   "SELECT p.origem AS ORIGEM, p.peca AS PECA FROM (SELECT 1 AS origem, "
+                   "'TRASEIRO' AS peca UNION ALL SELECT 2, 'PONTA' UNION ALL SELECT 3, "
+                   "'DIANTEIRO') p",
+                   "^XA<<PECA>>^XZ");
+    teste::ImpressoraTcp rede;
+    impressora->IDLayout = 45;
+    impressora->Config[0] = {0, rede.porta(), "1,3"};
+    impressora->Config[1] = {0, porta("p2"), "2"};
+    impressora->imprimirEtiquetas("ABCD1", false, 0, {}, 1);
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    QList<QByteArray> p1 = rede.trabalhos(2);
+    std::sort(p1.begin(), p1.end());
+    EXPECT_EQ(p1, (QList<QByteArray>{"^XADIANTEIRO^XZ\r\n", "^XATRASEIRO^XZ\r\n"}));
+    EXPECT_EQ(impresso("p2"), QByteArray("^XAPONTA^XZ\r\n"));
 }
 
 TEST_P(EtiquetaTemplate, umRotuloPorLinha) {
@@ -107,13 +156,20 @@ TEST_P(EtiquetaTemplate, falhasMostradasSemChegarAoChamador) {
             EXPECT_EQ(ui.caixas[0].texto, c.mensagem);
         EXPECT_FALSE(QFile::exists(porta("p")));
     }
-    // A printer that refuses the connection: the port message.
+    // A device that does not exist: the port message and why. The port is down from then on:
+    // the next label fails at once and without a second box.
     layoutTemplate(19, "SELECT razao_social AS \"R\" FROM empresa", "^XA<<R>>^XZ");
     ui.caixas.clear();
     EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(19, "/dev/nao-existe-lp0")));
-    EXPECT_EQ(textos(),
-              QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta "
-                          "/dev/nao-existe-lp0 da impressora !"});
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(
+        textos()[0].startsWith("Erro ao Imprimir Etiqueta Problemas ao abrir conexão com "
+                               "a porta /dev/nao-existe-lp0 da impressora !\r"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].contains("No such file")) << textos()[0].toStdString();
+    EXPECT_TRUE(impressora->impressoras->foraDoAr("/dev/nao-existe-lp0"));
+    EXPECT_FALSE(impressora->imprimirEtiqueta(pedido(19, "/dev/nao-existe-lp0")));
+    EXPECT_EQ(textos().size(), 1);
 }
 
 TEST_P(EtiquetaTemplate, layoutInexistenteParaEmSilencioEInativoImprime) {

@@ -36,10 +36,18 @@ TEST_P(EtiquetasDemo, etiquetaDaCarcacaEmZpl) {
     EXPECT_TRUE(zpl.startsWith("^XA^CI28^PW800^LL480\n")) << zpl.toStdString();
     for (const char* trecho :
          {"^FDFrigorífico Demonstração Ltda^FS", "^FDLote 24030501   Seq. 1   Banda A^FS",
-          "^FDAbate 05/03/2024^FS", "^FD252,4 kg^FS", "^BY3^BCN,140,Y,N,N^FD0000000017^FS"})
+          "^FDAbate 05/03/2024^FS", "^FD252,4 kg^FS", "^BY3^BCN,140,Y,N,N^FD00000000171^FS"})
         EXPECT_TRUE(zpl.contains(trecho)) << trecho << "\n" << zpl.toStdString();
-    EXPECT_TRUE(zpl.endsWith("^XZ\r\n"));
+    // The lines as the layout holds them, the job ended by CR LF.
+    EXPECT_TRUE(zpl.endsWith("^FS\n^XZ\r\n"));
+    EXPECT_EQ(zpl.count("\r"), 1);
     EXPECT_TRUE(ui.caixas.isEmpty());
+    // Side B of the same carcass: another bar code.
+    e.banda = 2;
+    EXPECT_TRUE(impressora->imprimirEtiqueta(e));
+    const QString b = QString::fromUtf8(impresso("zebra"));
+    EXPECT_TRUE(b.contains("^FDLote 24030501   Seq. 1   Banda B^FS")) << b.toStdString();
+    EXPECT_TRUE(b.contains("^BY3^BCN,140,Y,N,N^FD00000000172^FS")) << b.toStdString();
 }
 
 TEST_P(EtiquetasDemo, etiquetasDeClassificacaoNasDuasImpressoras) {
@@ -48,7 +56,9 @@ TEST_P(EtiquetasDemo, etiquetasDeClassificacaoNasDuasImpressoras) {
     impressora->idCarcacaPesagem = 17;
     impressora->Config[0] = {0, porta("p1"), "1,2"};
     impressora->Config[1] = {0, porta("p2"), "3"};
-    impressora->imprimirEtiquetas("240305", false, 0, {}, 1);
+    const QString cracha =
+        valor("SELECT cracha FROM registro_abate WHERE sequencia_abate = 1").toString();
+    impressora->imprimirEtiquetas(cracha, false, 0, {}, 1);
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
     const QString p1 = QString::fromUtf8(impresso("p1")), p2 = QString::fromUtf8(impresso("p2"));
     const QString comum =
@@ -58,6 +68,8 @@ TEST_P(EtiquetasDemo, etiquetasDeClassificacaoNasDuasImpressoras) {
         "^FO20,215^A0N,28,28^FDAbate 05/03/2024^FS^XZ";
     EXPECT_EQ(p1, comum.arg("TRASEIRO        ") + comum.arg("PONTA DE AGULHA ") + "\r\n");
     EXPECT_EQ(p2, comum.arg("DIANTEIRO       ") + "\r\n");
-    // The printed mark: both kill-sequence rows of the day whose badge begins with "2403".
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE imprimiu = 1").toInt(), 2);
+    // The printed mark: the animal's kill-sequence row, not its neighbour's; the demo's badges
+    // differ in their first four characters.
+    EXPECT_EQ(valor("SELECT sequencia_abate FROM registro_abate WHERE imprimiu = 1").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE imprimiu = 1").toInt(), 1);
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "apoio_impressora.h"
+#include "estado_ligacao.h"
+#include "etiquetas_estacao.h"
 #include "tela_teste.h"
 
 using namespace pesagem;
@@ -100,7 +102,9 @@ TEST_P(PesagemComEtiquetas, cadaLadoPesadoSaiComSuaEtiqueta) {
              {QString("^FDFrigorífico Demonstração Ltda^FS"), esperadoLote,
               "^FD" + kg(pesos[i]) + " kg^FS",
               QString("^FDAbate %1^FS").arg(t.vDataAbate.toString("dd/MM/yyyy")),
-              QString("^BCN,140,Y,N,N^FD%1^FS").arg(lado[4].toLongLong(), 10, 10, QChar('0'))})
+              QString("^BCN,140,Y,N,N^FD%1%2^FS")
+                  .arg(lado[4].toLongLong(), 10, 10, QChar('0'))
+                  .arg(lado[2].toString() == "A" ? 1 : 2)})
             EXPECT_TRUE(zpl.contains(trecho)) << trecho.toStdString() << "\n" << zpl.toStdString();
         EXPECT_TRUE(zpl.endsWith("^XZ\r\n"));
     }
@@ -119,23 +123,105 @@ TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
     // A printer that refuses: the template path shows it, the side is recorded, weighing goes on.
     pesar(250.0);
     ASSERT_EQ(gravados.size(), 1);
-    EXPECT_EQ(textos(),
-              QStringList{"Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta " +
-                          recusa + " da impressora !"});
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(
+        textos()[0].startsWith("Erro ao Imprimir Etiqueta Problemas ao abrir conexão com a porta " +
+                               recusa + " da impressora !\r"))
+        << textos()[0].toStdString();
     EXPECT_TRUE(t.pesando());
-    // A missing layout: its silent stop reaches the recording, which reports it and stops weighing;
-    // the side stays stored.
+    // A missing layout: its silent stop reaches the recording, which says that the side is stored
+    // and stops weighing; the screen has moved on to the next side.
     executar("DELETE FROM layout_exp WHERE id_layout_exp = 1");
     ui.caixas.clear();
     pesar(240.0);
-    EXPECT_EQ(
-        textos(),
-        (QStringList{"Verifique a existência do Layout Informado(1)!",
-                     "Atenção! Problemas ao registrar peso desta carcaça!\rOperation aborted"}));
+    ASSERT_EQ(gravados.size(), 2);
+    EXPECT_EQ(textos(),
+              (QStringList{"Verifique a existência do Layout Informado(1)!",
+                           "Atenção! O lado B da sequência 1 foi gravado, mas a etiqueta não foi "
+                           "impressa:\rOperation aborted"}));
     EXPECT_FALSE(t.pesando());
     EXPECT_GT(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), 200);
     EXPECT_FALSE(valor("SELECT data_pesagem_banda_b FROM registro_abate WHERE sequencia_abate = 1")
                      .isNull());
+    EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 2);
+    // A register layout whose file the printer refuses: the box says the side is stored, with the
+    // printer's reason.
+    QTcpServer outro;
+    outro.listen(QHostAddress::LocalHost, 0);
+    const QString recusa2 = "tcp://127.0.0.1:" + QString::number(outro.serverPort());
+    outro.close();
+    etiquetaDaCarcacaEm(recusa2);
+    inserir("layout_exp", {{"id_layout_exp", 9},
+                           {"descricao", "REGISTROS 9"},
+                           {"sql", "SELECT codigo_empresa AS N FROM empresa"},
+                           {"ativo", 1}});
+    inserir("layout_exp_registro",
+            {{"id_layout_exp_registro", 901}, {"id_layout_exp", 9}, {"ordem", 1}, {"fixo", 0}});
+    inserir("layout_exp_campo", {{"id_layout_exp_campo", 90101},
+                                 {"id_layout_exp_registro", 901},
+                                 {"ordem", 1},
+                                 {"tipo", "C"},
+                                 {"conteudo", "CARCACA"},
+                                 {"tamanho", 7},
+                                 {"elimina_espaco_vazio", 0}});
+    executar("UPDATE parametros SET id_layout_etq_abate = 9");
+    t.Q_Parametro.Open();  // the screen keeps its company parameters open
+    ui.caixas.clear();
+    iniciar();
+    pesar(238.0);
+    ASSERT_EQ(gravados.size(), 3);
+    ASSERT_EQ(textos().size(), 1) << textos().join("\n").toStdString();
+    EXPECT_TRUE(
+        textos()[0].startsWith("Atenção! O lado A da sequência 2 foi gravado, mas a "
+                               "etiqueta não foi impressa:\rProblemas ao abrir conexão "
+                               "com a porta " +
+                               recusa2 + " da impressora !\r"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].contains("refused")) << textos()[0].toStdString();
+    EXPECT_FALSE(t.pesando());
+}
+
+// A label port on a FIFO that nobody reads: the first side waits out the time-out and tells the
+// operator once; later sides fail without a box and are listed for reprint while weighing goes
+// on; the printer's panel says it is down; once a reader is there, a probe brings it back.
+TEST_P(PesagemComEtiquetas, impressoraSemRespostaFicaForaDoArEVolta) {
+    const QString fifo = pasta.filePath("impressora");
+    teste::LeitorFifo leitor(fifo);
+    etiquetaDaCarcacaEm(fifo);
+    auto& t = abrir();
+    t.etiquetas->vImpressaoEtq.prazos = {300, 500};
+    t.impressoras.sondaMs = 50;
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    for (double kg : {250.0, 248.0, 246.0}) pesar(kg);
+    ASSERT_EQ(gravados.size(), 3);
+    ASSERT_EQ(textos().size(), 1) << textos().join("\n").toStdString();
+    EXPECT_TRUE(
+        textos()[0].startsWith("Erro ao Imprimir Etiqueta Problemas ao abrir conexão com "
+                               "a porta " +
+                               fifo + " da impressora !\r"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(t.pesando());
+    EXPECT_EQ(t.ladosSemEtiqueta.size(), 3);
+    EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    // The sides to reprint stay on the printer's panel; the status line moves on with the scale.
+    EXPECT_TRUE(t.impressoras.estado.motivo().contains(fifo));
+    EXPECT_TRUE(t.impressoras.estado.motivo().contains(t.ladosSemEtiqueta.join(", ")))
+        << t.impressoras.estado.motivo().toStdString();
+    // The printer back: the operator is told which labels to reprint, and the next side prints.
+    const QStringList reimprimir = t.ladosSemEtiqueta;
+    leitor.ler();
+    QDeadlineTimer prazo(10000);
+    while (t.impressoras.foraDoAr(fifo) && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(leitor.lido(), QByteArray());  // the probe writes nothing
+    EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_TRUE(t.mensagem.contains(reimprimir.join(", "))) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.ladosSemEtiqueta.isEmpty());
+    leitor.ler();
+    pesar(244.0);
+    EXPECT_TRUE(leitor.lido().startsWith("^XA"));
+    EXPECT_EQ(textos().size(), 1);
 }
 
 TEST_P(PesagemComEtiquetas, etiquetasDeClassificacaoNasDuasImpressoras) {

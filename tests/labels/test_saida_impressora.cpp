@@ -1,9 +1,14 @@
 // Printer output to real ports: files, a FIFO, a device that does not exist, a loopback raw
 // printer, and the queues of a throwaway CUPS server.
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "apoio_impressora.h"
 #include "db/erros.h"
@@ -138,6 +143,71 @@ TEST_F(TesteSaida, impressoraDeRedeRecebeCadaTrabalho) {
     EXPECT_EQ(trabalhos[1], QByteArray("^XA^FD2^FS^XZ\r\n"));
 }
 
+// A reader that takes the first 100 bytes of a label and goes away: a FIFO reader that dies, a
+// network printer that closes. The send fails with the port's message; nothing ends the process.
+TEST_F(TesteSaida, leitorQueSomeNoMeioDaEtiquetaEhUmaFalhaDaPorta) {
+    const QString fifo = arquivo("leitor-morre");
+    mkfifo(fifo.toLocal8Bit().constData(), 0600);
+    const int ouvinte = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(::bind(ouvinte, reinterpret_cast<sockaddr*>(&endereco), tamanho), 0);
+    ASSERT_EQ(::listen(ouvinte, 1), 0);
+    ::getsockname(ouvinte, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+    const QString tcp = "tcp://127.0.0.1:" + QString::number(ntohs(endereco.sin_port));
+    // The default disposition, as in a host that never set one.
+    const auto anterior = ::signal(SIGPIPE, SIG_DFL);
+    struct Caso {
+        QString porta;
+        std::function<int()> abrirLeitor;
+        qsizetype tamanho;  // more than the kernel buffers between the two ends
+    };
+    const Caso casos[] = {
+        {fifo, [&] { return ::open(fifo.toLocal8Bit().constData(), O_RDONLY); }, 100 * 1024},
+        {tcp, [&] { return ::accept(ouvinte, nullptr, nullptr); }, 64 * 1024 * 1024},
+    };
+    for (const Caso& c : casos) {
+        auto leitor = std::async(std::launch::async, [&] {
+            const int fd = c.abrirLeitor();
+            char primeiros[100];
+            qsizetype lidos = 0;
+            while (fd >= 0 && lidos < 100) {
+                const ssize_t n = ::read(fd, primeiros + lidos, size_t(100 - lidos));
+                if (n <= 0) break;
+                lidos += n;
+            }
+            if (fd >= 0) ::close(fd);
+            return lidos;
+        });
+        const QString etiqueta = "^XA" + QString(c.tamanho, 'X') + "^XZ";
+        EXPECT_EQ(mensagemDe([&] { enviarImpressora(etiqueta, c.porta, config, prazos); }),
+                  "Problemas ao abrir conexão com a porta " + c.porta + " da impressora !")
+            << c.porta.toStdString();
+        EXPECT_EQ(leitor.get(), 100);
+    }
+    ::signal(SIGPIPE, anterior);
+    ::close(ouvinte);
+}
+
+// A network printer that never accepts: the kernel completes the connection and takes the label
+// into its buffers, but nobody reads it. That is a failure, not a label sent.
+TEST_F(TesteSaida, impressoraQueNuncaAceitaEhUmaFalha) {
+    const int ouvinte = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(::bind(ouvinte, reinterpret_cast<sockaddr*>(&endereco), tamanho), 0);
+    ASSERT_EQ(::listen(ouvinte, 4), 0);
+    ::getsockname(ouvinte, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+    const QString porta = "tcp://127.0.0.1:" + QString::number(ntohs(endereco.sin_port));
+    EXPECT_EQ(mensagemDe([&] { enviarImpressora("^XA^FD1^FS^XZ", porta, config, prazos); }),
+              "Problemas ao abrir conexão com a porta " + porta + " da impressora !");
+    ::close(ouvinte);
+}
+
 TEST_F(TesteSaida, arquivoDeRegistrosViraUmaLinhaNaPaginaDeCodigo) {
     struct Caso {
         QByteArray conteudo;  // in Windows-1252
@@ -200,6 +270,19 @@ TEST_F(TesteSaida, spoolerEImpressoraDePaginaNoCups) {
     const QByteArray zebra = saidaCups("zebra.out", {}, 0);
     enviarImpressora("^XA^XZ", "\\\\SERVIDOR\\ZEBRA", config, prazos);
     EXPECT_EQ(saidaCups("zebra.out", zebra), QByteArray("^XA^XZ\r\n"));
+}
+
+// GENERIC when no queue's name holds the fragment: the raw job goes to the current queue.
+TEST_F(TesteSaida, spoolerSemFilaDoNomeUsaAFilaAtual) {
+    ASSERT_TRUE(qEnvironmentVariableIsSet("PESAGEM_TEST_CUPS_DIR"))
+        << "run through scripts/test.sh";
+    const QString atual = impressoraAtual();
+    ASSERT_TRUE(atual == "Zebra_Expedicao" || atual == "Generic_Raw") << atual.toStdString();
+    const QString saida = atual == "Generic_Raw" ? "generic.out" : "zebra.out";
+    const QByteArray antes = saidaCups(saida, {}, 0);
+    imprimirSpoolRaw("SemFilaComEsteNome", "^XA^FDSEM FILA^FS^XZ");
+    EXPECT_EQ(saidaCups(saida, antes), QByteArray("^XA^FDSEM FILA^FS^XZ"));
+    EXPECT_EQ(impressoraAtual(), atual);
 }
 
 TEST(PortaImpressora, tabelaDasConfiguracoesDaInstalacao) {

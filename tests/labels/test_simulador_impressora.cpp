@@ -51,6 +51,35 @@ TEST(SimuladorImpressora, guardaCadaTrabalhoNumerado) {
               QByteArray("LINHA 1\nLINHA 2\r\n"));
 }
 
+// Labels written to the FIFO one right after the other, as the station prints them: each is one
+// job and one file, none merged with its neighbour and none lost while the previous one is saved.
+TEST(SimuladorImpressora, trabalhosSeguidosNaFifoCadaUmSeuArquivo) {
+    QTemporaryDir pasta;
+    const QString fifo = pasta.filePath("lp0");
+    QProcess p;
+    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-impressora",
+            {"--fifo", fifo, "--dir", pasta.filePath("jobs"), "--jobs", "20"});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_EQ(linhas(p, 1), QStringList{"fifo " + fifo}) << p.readAllStandardError().toStdString();
+    db::Configuracao config;
+    QStringList esperados;
+    for (int i = 1; i <= 20; ++i) {
+        // Larger than one pipe buffer now and then, so that some jobs take several reads.
+        const QString texto =
+            QString("^XA^FDetiqueta %1^FS%2^XZ").arg(i).arg(QString(i % 5 == 0 ? 70000 : 10, 'x'));
+        enviarImpressora(texto, fifo, config);
+        esperados << texto + "\r\n";
+    }
+    EXPECT_EQ(linhas(p, 20).size(), 20);
+    EXPECT_TRUE(p.waitForFinished(10000));
+    const QDir jobs(pasta.filePath("jobs"));
+    const QStringList arquivos = jobs.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 20);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(QString::fromUtf8(teste::lerArquivo(jobs.filePath(arquivos[i]))), esperados[i])
+            << i + 1;
+}
+
 TEST(SimuladorImpressora, opcoesInvalidas) {
     for (const QStringList& args : {QStringList{}, QStringList{"--tcp", "70000"},
                                     QStringList{"--tcp", "0", "--jobs", "-1"}}) {

@@ -86,6 +86,10 @@ bool ProxyPg::repassarDoCliente(Par& p) {
     char b[65536];
     const ssize_t n = ::read(p.cliente, b, sizeof b);
     if (n <= 0) return false;
+    if (p.cortarSeguinte) {
+        ++cortes_;
+        return false;  // committed and answered; what follows never reaches the server
+    }
     const Corte corte = corte_;
     if (corte != Corte::Nenhum && contem(p.caudaCliente, b, size_t(n), kCommit)) {
         corte_ = Corte::Nenhum;
@@ -93,7 +97,10 @@ bool ProxyPg::repassarDoCliente(Par& p) {
             ++cortes_;
             return false;  // the server never sees the COMMIT: it rolls back
         }
-        p.aguardandoCommit = true;
+        if (corte == Corte::DepoisDaResposta)
+            p.cortarSeguinte = true;
+        else
+            p.aguardandoCommit = true;
     }
     return escreverTudo(p.servidor, b, size_t(n));
 }
@@ -150,7 +157,7 @@ void ProxyPg::rodar() {
                 ::close(c);
                 continue;
             }
-            pares_.push_back({c, s, {}, {}, false});
+            pares_.push_back({c, s, {}, {}, false, false});
         }
     }
 }

@@ -13,7 +13,8 @@ namespace pesagem::teste {
 
 class ProxyPg {
 public:
-    enum class Corte { Nenhum, AntesDoCommit, DepoisDoCommit };
+    // DepoisDaResposta: the COMMIT and its answer go through; the statement after them is cut.
+    enum class Corte { Nenhum, AntesDoCommit, DepoisDoCommit, DepoisDaResposta };
 
     ProxyPg(const QString& hostServidor, int portaServidor);
     ~ProxyPg();
@@ -30,6 +31,7 @@ private:
         int cliente, servidor;
         std::string caudaCliente, caudaServidor;  // the last bytes, for a message split by reads
         bool aguardandoCommit = false;            // the COMMIT went through: its reply is cut
+        bool cortarSeguinte = false;              // the next statement is cut
     };
     void rodar();
     bool repassarDoCliente(Par& p);

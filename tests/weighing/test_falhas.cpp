@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -190,6 +192,85 @@ TEST_P(ConexaoPg, respostaDoCommitPerdidaFicaGravadaEOperadorSabe) {
     pesar(246.0);
     EXPECT_EQ(ladosGravados(direta->db), 3);
     EXPECT_EQ(violacoesIntegridade(direta->db), QStringList());
+}
+
+// The server commits and the station hears it, but the connection dies before the label step:
+// once back, the side is reported stored and its label printed, once.
+TEST_P(ConexaoPg, quedaEntreOCommitEAEtiquetaImprimeAoVoltar) {
+    QTemporaryDir pasta;
+    const QString porta = pasta.filePath("etiquetas");
+    executar(
+        "UPDATE parametros SET etq_abate_sem_rastreabilidade = 1, porta_impressao_etq_abate = :p",
+        {{"p", porta}});
+    passarPeloProxy();
+    auto& t = abrirRapido();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    iniciar();
+    proxy->cortarNoProximoCommit(ProxyPg::Corte::DepoisDaResposta);
+    t.despacharStringBalanca(quadro(248.0, false));
+    t.despacharStringBalanca(quadro(248.0, true));
+    ASSERT_EQ(proxy->cortes(), 1);
+    EXPECT_EQ(ladosGravados(direta->db), 1);
+    EXPECT_FALSE(QFile::exists(porta));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_TRUE(t.mensagem.contains("foi gravada antes da queda")) << t.mensagem.toStdString();
+    ASSERT_EQ(gravados.size(), 1);
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    const QByteArray etiqueta = impresso.readAll();
+    EXPECT_EQ(etiqueta.count("^XA"), 1);
+    EXPECT_TRUE(etiqueta.contains(QString("Seq. %1").arg(gravados[0][1].toLongLong()).toUtf8()))
+        << etiqueta.toStdString();
+}
+
+// Another process holds the SQLite plant locked: the side it caught is not recorded, without a
+// box; weighing goes on by itself and records the carcass still on the scale once the lock is
+// gone.
+class BancoOcupado : public TesteTela {};
+INSTANTIATE_TEST_SUITE_P(Bancos, BancoOcupado, ::testing::Values(TipoBanco::SQLite), nomeTipo);
+
+TEST_P(BancoOcupado, travaDeOutroProcessoCustaSoOLadoQuePegou) {
+    auto& t = abrir();
+    t.vigiaBanco.atrasoInicialMs = 50;
+    t.vigiaBanco.atrasoMaximoMs = 200;
+    auto primeiroLado = [&] {
+        return t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE") +
+               t.Q_ProxRegistroAbate.asString("BANDA");
+    };
+    iniciar();
+    pesar(250.0);
+    ASSERT_EQ(ladosGravados(conexao()), 1);
+    const QString lado = primeiroLado();
+    {
+        QSqlDatabase outra = QSqlDatabase::addDatabase("QSQLITE", "outro_processo");
+        outra.setDatabaseName(db::UrlBanco::ler(banco->url()).caminho);
+        ASSERT_TRUE(outra.open());
+        QSqlQuery trava(outra);
+        ASSERT_TRUE(trava.exec("BEGIN IMMEDIATE")) << trava.lastError().text().toStdString();
+        t.despacharStringBalanca(quadro(248.0, false));
+        t.despacharStringBalanca(quadro(248.0, true));
+        EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+        EXPECT_TRUE(t.pesando());
+        EXPECT_TRUE(t.mensagemErro);
+        EXPECT_TRUE(t.mensagem.contains("ocupado")) << t.mensagem.toStdString();
+        rodar(300);
+        t.despacharStringBalanca(quadro(248.0, true));  // nothing is confirmed while it lasts
+        EXPECT_TRUE(conexao().perdida());
+        EXPECT_TRUE(t.gravacaoPendente.has_value());
+        ASSERT_TRUE(trava.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("outro_processo");
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_TRUE(t.mensagem.contains("não foi gravada")) << t.mensagem.toStdString();
+    EXPECT_EQ(primeiroLado(), lado);
+    EXPECT_EQ(ladosGravados(conexao()), 1);
+    t.despacharStringBalanca(quadro(248.0, true));  // the same carcass, still on the scale
+    EXPECT_EQ(ladosGravados(conexao()), 2);
+    EXPECT_NE(primeiroLado(), lado);
+    EXPECT_TRUE(t.pesando());
+    EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
 }
 
 // A database that comes back with another schema version is refused with the start-up message,

@@ -33,7 +33,8 @@ const QSet<QString> kRotulosDeDados = {"PECUARISTA",
                                        "lblTara",
                                        "lblLigacaoBalancaMotivo",
                                        "lblLigacaoBancoMotivo",
-                                       "lblLigacaoRastreabilidadeMotivo"};
+                                       "lblLigacaoRastreabilidadeMotivo",
+                                       "lblLigacaoImpressoraMotivo"};
 
 struct TextoVisivel {
     QString onde, texto;

@@ -104,7 +104,10 @@ TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
                    "id_carcaca_pesagem_log_balanca");
     log.Open();
     ASSERT_EQ(log.RecordCount(), 2);
+    // Each row tells its side: 1 for side A, 2 for side B.
+    EXPECT_EQ(log.asInteger("banda"), 1);
     log.moverPara(1);
+    EXPECT_EQ(log.asInteger("banda"), 2);
     EXPECT_EQ(log.asString("string_balanca"), quadroParaLog(quadro(240, true)) + "\n" +
                                                   quadroParaLog(quadro(240, false)) + "\n" +
                                                   quadroParaLog(quadro(0, true)) + "\n");
@@ -283,6 +286,27 @@ TEST_P(Tela, estornoDoLadoMaisNovo) {
     t.btnEstornarClick();  // nothing left to reverse
     ASSERT_EQ(ui.caixas.size(), 1);
     EXPECT_TRUE(ui.caixas[0].texto.startsWith("Atenção! Não foi possível localizar pesagens"));
+}
+
+// Both sides weighed, the other side's weight 0: what remains is looked up as 0.1 kg. No class
+// starts at 0 here, so a lookup of 0 would find none and abandon the reversal.
+TEST_P(Tela, estornoComOOutroLadoZeradoClassificaPor0_1) {
+    auto& t = abrir();
+    const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+    iniciar();
+    pesar(250);
+    pesar(240);
+    executar("UPDATE carcaca_pesagem SET peso1 = 0");
+    executar("UPDATE classificacao_pesagem SET peso_inicial = 0.05 WHERE peso_inicial = 0");
+    ui.caixas.clear();
+    ui.respostaPerguntas = true;
+    t.btnEstornarClick();
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    db::TQuery c(conexao(), {}, "SELECT * FROM carcaca_pesagem");
+    c.Open();
+    ASSERT_EQ(c.RecordCount(), 1);
+    EXPECT_EQ(c.asFloat("peso2"), 0);
+    EXPECT_EQ(c.asInteger("id_classificacao_pesagem"), especie == 1 ? 1 : 4);
 }
 
 TEST_P(Tela, temporizadorSoAtualizaComAPesagemEmAndamento) {

@@ -1,7 +1,10 @@
 // The label printer simulator: takes raw print jobs on a TCP port (like port 9100 of a network
 // label printer) and/or from a FIFO (like a printer device), saves each job as a numbered file
 // in a folder and prints one line per job.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -34,18 +38,41 @@ void servirTcp(QTcpServer& servidor, Trabalhos& trabalhos) {
     });
 }
 
-// Each writer of the FIFO is one job, finished when it closes its end.
+// Each writer of the FIFO is one job, finished when it closes its end. The FIFO is never left
+// without a reader: a writer that comes while a job is saved finds one, and what it writes is
+// never thrown away with the pipe. After each job a new descriptor is opened before the old one
+// is closed, so that the end of the job just read does not end the next one too.
 void lerFifo(const QString& caminho, Trabalhos& trabalhos) {
-    while (!trabalhos.completo()) {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "simulador-impressora: não foi possível abrir %s\n",
-                         qPrintable(caminho));
+    const QByteArray nome = caminho.toLocal8Bit();
+    int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd >= 0 && !trabalhos.completo()) {
+        QByteArray dados;
+        for (;;) {
+            // A writer that came before this descriptor was opened ends without a hang-up on it:
+            // the time-out looks again.
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, 100);
+            char b[65536];
+            const ssize_t n = ::read(fd, b, sizeof b);
+            if (n > 0) {
+                dados.append(b, n);
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            // No writer now: the job is over, unless none has come yet.
+            if (n == 0 && dados.isEmpty() && !(p.revents & POLLHUP)) continue;
             break;
         }
-        const QByteArray dados = f.readAll();
+        const int proximo = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ::close(fd);
+        fd = proximo;
         if (!dados.isEmpty()) trabalhos.guardar(dados, "fifo");
     }
+    if (fd < 0)
+        std::fprintf(stderr, "simulador-impressora: não foi possível abrir %s\n",
+                     qPrintable(caminho));
+    else
+        ::close(fd);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
 }

@@ -1,0 +1,63 @@
+// The label step of a side already stored and committed: whatever fails there loses nothing, and
+// the operator is told that the side is stored and why its label is not.
+#include "controlador_pesagem.h"
+#include "erro.h"
+#include "erros.h"
+#include "etiquetas_estacao.h"
+#include "interface_usuario.h"
+#include "saida_impressora.h"
+
+namespace pesagem {
+
+QString ControladorPesagemAbate::imprimirEtiquetasLado(double idCarcaca, const QString& banda,
+                                                       const QString& cracha, qint64 sequencia) {
+    const int falhasAntes = impressoras.falhas();
+    QString falha;
+    try {
+        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda, cracha);
+    } catch (const ConexaoPerdida&) {
+        throw;  // the label is printed once the connection is back
+    } catch (const FalhaPorta& e) {
+        if (!e.foraDoAr()) falha = e.mensagem() + "\r" + e.motivo();
+    } catch (const std::exception& e) {
+        falha = mensagemDe(e);
+    }
+    // A printer that does not answer: the side is listed for reprint, on the printer's panel until
+    // the printer is back.
+    if (impressoras.falhas() != falhasAntes) {
+        ladosSemEtiqueta << tr("sequência %1 lado %2").arg(sequencia).arg(banda);
+        impressoras.definirSemEtiqueta(ladosSemEtiqueta);
+        exibirMensagem(
+            true, tr("Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2")
+                      .arg(impressoras.portasForaDoAr().join(", "), ladosSemEtiqueta.join(", ")));
+    }
+    return falha;
+}
+
+void ControladorPesagemAbate::ligarImpressoras() {
+    connect(&impressoras, &SituacaoImpressoras::voltou, this, [this](const QString& porta) {
+        if (ladosSemEtiqueta.isEmpty()) return;
+        exibirMensagem(false, tr("Impressora %1 respondendo de novo; reimprima as etiquetas de: %2")
+                                  .arg(porta, ladosSemEtiqueta.join(", ")));
+        ladosSemEtiqueta.clear();
+        impressoras.definirSemEtiqueta({});
+        emit estadoMudou();
+    });
+}
+
+// Weighing stops, as after any failed recording, so that the operator sees the box.
+void ControladorPesagemAbate::etiquetaFalhou(const QString& banda, qint64 sequencia,
+                                             const QString& falha) {
+    ui_.mensagem(QStringLiteral("Pesagem Abate"),
+                 tr("Atenção! O lado %1 da sequência %2 foi gravado, mas a etiqueta não foi "
+                    "impressa:")
+                         .arg(banda)
+                         .arg(sequencia) +
+                     "\r" + falha,
+                 TipoMensagem::Erro);
+    sinalizarErro();
+    if (pesando()) btnIniciarPesagemClick();
+    emit estadoMudou();
+}
+
+}  // namespace pesagem
