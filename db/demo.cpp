@@ -380,4 +380,52 @@ bool garantirEstacao(TDatabase& db, const OpcoesDemo& o) {
     return criou;
 }
 
+EstacaoAtualizada atualizarEstacao(TDatabase& db, const OpcoesDemo& o, bool balanca,
+                                   bool impressora) {
+    EstacaoAtualizada r;
+    Transacao t(db);
+    TQuery estacao(db, {},
+                   "SELECT COALESCE(MAX(id_parametro_balanca), 0) AS id FROM parametro_balanca"
+                   " WHERE estacao = :e AND codigo_empresa = 1");
+    estacao.setParam("e", o.estacao);
+    estacao.Open();
+    const double id = estacao.asFloat("id");
+    if (id == 0) throw Erro("A estação " + o.estacao + " não tem parâmetros na planta");
+    if (balanca) {
+        TQuery q(db, {},
+                 "UPDATE parametro_balanca_item SET ip = :ip, ip_porta = :porta"
+                 " WHERE id_parametro_balanca = :id AND padrao = 1"
+                 " AND (ip IS NULL OR ip <> :ip OR ip_porta IS NULL OR ip_porta <> :porta)");
+        q.setParam("ip", o.hostBalanca);
+        q.setParam("porta", o.portaBalanca);
+        q.setParam("id", id);
+        q.ExecSQL();
+        r.mudou = r.mudou || q.linhasAfetadas() > 0;
+    }
+    if (impressora) {
+        TQuery q(db, {},
+                 "UPDATE parametro_balanca SET porta_impressora_1 = :porta,"
+                 " porta_impressora_2 = :porta WHERE id_parametro_balanca = :id"
+                 " AND (porta_impressora_1 IS NULL OR porta_impressora_1 <> :porta"
+                 " OR porta_impressora_2 IS NULL OR porta_impressora_2 <> :porta)");
+        q.setParam("porta", o.portaImpressora);
+        q.setParam("id", id);
+        q.ExecSQL();
+        r.mudou = r.mudou || q.linhasAfetadas() > 0;
+    }
+    TQuery outras(
+        db, {},
+        "SELECT p.estacao FROM parametro_balanca p"
+        " JOIN parametro_balanca_item i ON i.id_parametro_balanca = p.id_parametro_balanca"
+        " JOIN parametro_balanca_item e ON e.ip = i.ip AND e.ip_porta = i.ip_porta"
+        " WHERE e.id_parametro_balanca = :id AND e.padrao = 1 AND i.padrao = 1"
+        " AND e.comunicacao = 'T' AND i.comunicacao = 'T'"
+        " AND p.id_parametro_balanca <> :id ORDER BY p.estacao");
+    outras.setParam("id", id);
+    outras.Open();
+    for (outras.First(); !outras.Eof(); outras.Next()) r.mesmaBalanca << outras.asString("estacao");
+    t.commit();
+    return r;
+}
+
 }  // namespace pesagem::db

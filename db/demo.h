@@ -2,6 +2,7 @@
 // A realistic plant and one slaughter day, the same for a seed on every backend.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace pesagem::db {
 
@@ -26,6 +27,14 @@ bool existeDiaAbate(TDatabase& db, const QDate& data);
 // Adds the workstation row of opcoes.estacao with its scale when the plant has none for it, so
 // that another station can weigh the same day. Returns whether it added one.
 bool garantirEstacao(TDatabase& db, const OpcoesDemo& opcoes);
+// Points an existing workstation at the scale (balanca) and the label printer (impressora) of
+// opcoes; tells whether anything changed and which other workstations read the same TCP scale.
+struct EstacaoAtualizada {
+    bool mudou = false;
+    QStringList mesmaBalanca;
+};
+EstacaoAtualizada atualizarEstacao(TDatabase& db, const OpcoesDemo& opcoes, bool balanca,
+                                   bool impressora);
 // The demo's label layouts: 1 the carcass label (template), 2 the classification labels (register).
 void criarLayoutsDemo(TDatabase& db);
 

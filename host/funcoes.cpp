@@ -1,7 +1,10 @@
 #include "funcoes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "conexao.h"
@@ -60,6 +63,30 @@ QString problemaNomeEstacao(const QString& nome) {
                    "quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)")
             .arg(n, maiusculasAscii(nomeComputador()));
     return {};
+}
+
+QString pastaTemporariaUsuario() {
+    static const QString pasta = [] {
+        // The user's runtime folder is private to the user already; else a folder of the user's
+        // own, made 0700, in the shared temporary folder (never one another user made).
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) {
+            const QString p = runtime + "/pesagem-abate";
+            QDir().mkpath(p);
+            return p;
+        }
+        const QString p = QDir::tempPath() + "/pesagem-abate-" + QString::number(getuid());
+        const QFileDevice::Permissions soDono =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QDir().mkdir(p, soDono);
+        struct stat info {};
+        if (lstat(p.toLocal8Bit().constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+            info.st_uid == getuid() && (info.st_mode & 077) == 0)
+            return p;
+        QByteArray modelo = (QDir::tempPath() + "/pesagem-abate-XXXXXX").toLocal8Bit();
+        return QString::fromLocal8Bit(mkdtemp(modelo.data()) ? modelo : QByteArray());
+    }();
+    return pasta;
 }
 
 int empresaSessao() {

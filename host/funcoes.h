@@ -15,6 +15,9 @@ QString nomeEstacao();  // never fails
 // variable ClientName when it has 4 characters or more and no "?" or "ÿ", else from the
 // computer's name.
 QString problemaNomeEstacao(const QString& nome);
+// The user's own temporary folder: $XDG_RUNTIME_DIR/pesagem-abate, else a folder private to the
+// user (0700) in the system's temporary folder. The shared /tmp is never used directly.
+QString pastaTemporariaUsuario();
 int empresaSessao();
 QString nomeEmpresa(double codigoEmpresa);
 // Table, column and key expression are fixed texts of the caller; only the key is bound.

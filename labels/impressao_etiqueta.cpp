@@ -39,7 +39,7 @@ QString mensagemDe(const std::exception& e) {
 
 TImprimeEtqClass::TImprimeEtqClass(const QString& sDatabaseEtiquetas, InterfaceUsuario& ui)
     : FDataBaseImpressaoEtiqueta(sDatabaseEtiquetas),
-      PastaTemporaria(QDir::tempPath() + "/TELUM/"),
+      PastaTemporaria(pastaTemporariaUsuario() + "/TELUM/"),
       ui_(ui) {
     Config.resize(2);
 }

@@ -1,5 +1,9 @@
 #include "banco_planta.h"
 
+#include <unistd.h>
+
+#include <QFileInfo>
+
 #include "backend.h"
 #include "conexao.h"
 #include "data_module.h"
@@ -9,11 +13,58 @@
 
 namespace pesagem::programa {
 
+namespace {
+QString permissoes(const QFileInfo& f) {
+    const QFile::Permissions p = f.permissions();
+    QString t;
+    for (auto [bit, c] : {std::pair{QFile::ReadOwner, 'r'},
+                          {QFile::WriteOwner, 'w'},
+                          {QFile::ExeOwner, 'x'},
+                          {QFile::ReadGroup, 'r'},
+                          {QFile::WriteGroup, 'w'},
+                          {QFile::ExeGroup, 'x'},
+                          {QFile::ReadOther, 'r'},
+                          {QFile::WriteOther, 'w'},
+                          {QFile::ExeOther, 'x'}})
+        t += p.testFlag(bit) ? QChar(c) : QChar('-');
+    return t;
+}
+
+// Why the plant could not be opened, in the terms the engineer can act on: the file's owner and
+// permissions, a lock held by another process, a server that does not answer.
+QString causa(const db::UrlBanco& url, const QString& erro) {
+    if (!url.caminho.isEmpty()) {
+        const QFileInfo arquivo(url.caminho), pasta(QFileInfo(url.caminho).absolutePath());
+        const QString usuario = qEnvironmentVariable("USER", QString::number(getuid()));
+        for (const QFileInfo& f : {arquivo, pasta})
+            if (!f.isReadable() || !f.isWritable())
+                return QString(
+                           "%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler "
+                           "e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as "
+                           "sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a "
+                           "estação como o dono.")
+                    .arg(f.absoluteFilePath(), f.owner(), f.group(), permissoes(f), usuario);
+        if (erro.contains("locked", Qt::CaseInsensitive))
+            return "Outro processo mantém o arquivo da planta travado; espere que ele termine "
+                   "(fuser " +
+                   url.caminho + " diz qual).";
+        return {};
+    }
+    if (erro.contains("Connection refused") || erro.contains("could not connect") ||
+        erro.contains("timeout expired") || erro.contains("could not translate host"))
+        return QString(
+                   "O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando "
+                   "(systemctl status postgresql) e se o endereço e a porta estão certos.")
+            .arg(url.host)
+            .arg(url.porta);
+    return {};
+}
+}  // namespace
+
 void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
     const QString nome = "O banco de dados " + url.texto();
     const QString criar = "pesagem-abate init-db --database " + url.texto();
-    if (!db::backendDe(url).existe(url))
-        throw Erro(nome + " não existe. Crie-o com: " + criar);
+    if (!db::backendDe(url).existe(url)) throw Erro(nome + " não existe. Crie-o com: " + criar);
     // The schema is looked at before the session set-up, which needs the plant's routines.
     int versao = 0;
     try {
@@ -21,8 +72,11 @@ void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
         banco.Open();
         versao = db::versaoEsquemaBanco(banco);
     } catch (const ErroBancoDados& e) {
-        throw Erro(nome + " não pôde ser aberto como banco da planta: " + e.mensagem() +
-                   "\nConfira o endereço; para criar um banco novo da planta: " + criar);
+        const QString porque = causa(url, e.mensagem());
+        throw Erro(nome + " não pôde ser aberto como banco da planta: " + e.mensagem() + "\n" +
+                   (porque.isEmpty()
+                        ? "Confira o endereço; para criar um banco novo da planta: " + criar
+                        : porque));
     }
     const QString problema = db::problemaVersaoEsquema(url.texto(), versao);
     if (!problema.isEmpty()) throw Erro(problema);

@@ -96,13 +96,26 @@ int initDb(const QStringList& argumentos) {
                 out << "; estação " << demo.estacao << " acrescentada, balança TCP "
                     << demo.hostBalanca << ":" << demo.portaBalanca << "\n";
             else
-                out << ": nada acrescentado\n";
+                out << "\n";
         } else if (p.isSet("demo")) {
             db::criarDemo(banco, demo);
             out << "Dia de abate de demonstração em " << demo.data.toString("dd/MM/yyyy") << ": "
                 << demo.animais << " animais, estação " << demo.estacao << ", balança TCP "
                 << demo.hostBalanca << ":" << demo.portaBalanca << ", etiquetas em "
                 << demo.portaImpressora << "\n";
+        }
+        if (p.isSet("demo")) {
+            // A workstation that existed already follows the scale and printer asked for.
+            const db::EstacaoAtualizada e =
+                db::atualizarEstacao(banco, demo, p.isSet("scale-port"), p.isSet("printer-port"));
+            if (e.mudou)
+                out << "Estação " << demo.estacao << ": balança TCP " << demo.hostBalanca << ":"
+                    << demo.portaBalanca << ", impressoras de classificação em "
+                    << demo.portaImpressora << "\n";
+            if (!e.mesmaBalanca.isEmpty())
+                err << "pesagem-abate init-db: aviso: a estação " << demo.estacao
+                    << " lê a mesma balança que " << e.mesmaBalanca.join(", ")
+                    << "; cada estação precisa da sua (--scale-port)\n";
         }
         if (p.isSet("demo")) registrarRastreabilidade(banco, portaRastreabilidade, out);
         return 0;

@@ -10,6 +10,8 @@
 
 #include "backend.h"
 #include "banco_teste.h"
+#include "conexao.h"
+#include "consulta.h"
 #include "url.h"
 
 namespace {
@@ -149,4 +151,40 @@ TEST(InitDb, mesmoDiaNoSQLiteENoPostgreSQL) {
         EXPECT_EQ(r.codigo, 0) << url.toStdString() << r.erros.toStdString();
         EXPECT_TRUE(r.saida.contains("50 animais, estação TESTE")) << r.saida.toStdString();
     }
+}
+
+// Run again for a workstation the plant has, init-db points it at the scale and printer asked
+// for, and warns when two workstations would read one scale.
+TEST(InitDb, estacaoExistenteSegueABalancaEAImpressoraPedidas) {
+    QTemporaryDir pasta;
+    const QString url = "sqlite:" + pasta.filePath("planta.db");
+    const QStringList dia = {"--database", url, "--demo", "--animals", "5", "--date", "2026-01-05"};
+    ASSERT_EQ(initDb(dia + QStringList{"--station", "BALANCA01", "--scale-port", "40001"}).codigo,
+              0);
+    Resultado r = initDb(dia + QStringList{"--station", "BALANCA01", "--scale-port", "40005",
+                                           "--printer-port", "9200"});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(
+        r.saida.contains("Estação BALANCA01: balança TCP 127.0.0.1:40005, impressoras de "
+                         "classificação em tcp://127.0.0.1:9200"))
+        << r.saida.toStdString();
+    r = initDb(dia + QStringList{"--station", "BALANCA01", "--scale-port", "40005"});
+    EXPECT_FALSE(r.saida.contains("Estação BALANCA01:")) << "nothing changed this time";
+    r = initDb(dia + QStringList{"--station", "BALANCA02", "--scale-port", "40005"});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("a estação BALANCA02 lê a mesma balança que BALANCA01"))
+        << r.erros.toStdString();
+
+    pesagem::db::TDatabase d("verificacao");
+    d.Params = {"SERVER NAME=" + url};
+    d.entrarComoPapel = false;
+    d.Open();
+    pesagem::db::TQuery q(
+        d, {},
+        "SELECT i.ip_porta, p.porta_impressora_1 FROM parametro_balanca p"
+        " JOIN parametro_balanca_item i ON i.id_parametro_balanca = p.id_parametro_balanca"
+        " WHERE p.estacao = 'BALANCA01'");
+    q.Open();
+    EXPECT_EQ(q.asInteger("ip_porta"), 40005);
+    EXPECT_EQ(q.asString("porta_impressora_1"), "tcp://127.0.0.1:9200");
 }

@@ -267,3 +267,12 @@ TEST_P(ProgramaNaPlanta, bancoQueNaoEDaPlantaComEsteEsquemaEhRecusado) {
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath("nenhum.db")));
 }
+
+// A server that does not answer is named as such, not taken for a database to create.
+TEST(ProgramaSemServidor, servidorQueNaoRespondeEhDitoComoTal) {
+    const Execucao e = executarPrograma(
+        {"run", "--database", "postgresql://postgres@127.0.0.1:1/planta", "--unattended"});
+    EXPECT_EQ(e.codigo, 1) << relato(e);
+    EXPECT_TRUE(e.erros.contains("O servidor PostgreSQL em 127.0.0.1:1 não responde")) << relato(e);
+    EXPECT_FALSE(e.erros.contains("init-db")) << relato(e);
+}

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         std::printf("pty %s\n", dispositivo.toLocal8Bit().constData());
     }
     if (o.portaTcp >= 0) {
-        const int porta = saidas.abrirTcp(o.portaTcp, erro);
+        const int porta = saidas.abrirTcp(o.host, o.portaTcp, erro);
         if (porta < 0) return falhar(erro);
         std::printf("tcp %d\n", porta);
     }

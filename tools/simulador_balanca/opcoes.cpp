@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace simulador {
@@ -27,6 +28,7 @@ void declarar(QCommandLineParser& p) {
     p.addHelpOption();
     p.addOptions({
         {"tcp", "Listen on TCP port PORT (0 = any free port; default 4001 without --pty).", "PORT"},
+        {"host", "Address to listen on (default 127.0.0.1; 0.0.0.0 for every interface).", "ADDR"},
         {"pty", "Create a pseudo-terminal and print its device path."},
         {"format", "generic | repetition | sequence | trutest (default generic).", "FORMAT"},
         {"weights", "Carcass weights in kg, comma separated.", "LIST"},
@@ -158,6 +160,11 @@ std::optional<Opcoes> lerOpcoes(const QStringList& argumentos, QString& erro) {
         !real(p, "empty", o.vazio, 0) || !real(p, "settle", o.acomodacao, 0) ||
         !real(p, "hold", o.manter, 0) || !real(p, "delay", o.atraso, 0)) {
         erro = "invalid number in the options (see --help)";
+        return std::nullopt;
+    }
+    o.host = p.isSet("host") ? p.value("host") : QStringLiteral("127.0.0.1");
+    if (QHostAddress(o.host).isNull()) {
+        erro = "--host needs an IP address such as 127.0.0.1 or 0.0.0.0";
         return std::nullopt;
     }
     o.replay = p.value("replay");

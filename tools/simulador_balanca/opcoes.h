@@ -10,6 +10,7 @@ namespace simulador {
 
 struct Opcoes {
     int portaTcp = -1;  // -1: no TCP; 0: any free port (printed)
+    QString host;       // the address it listens on
     bool pty = false;
     Layout layout;
     QList<double> pesos;                // a list or a file

@@ -41,9 +41,9 @@ QString Saidas::abrirPty(QString& erro) {
     return QString::fromLocal8Bit(nome);
 }
 
-int Saidas::abrirTcp(int porta, QString& erro) {
+int Saidas::abrirTcp(const QString& host, int porta, QString& erro) {
     servidor_ = new QTcpServer(this);
-    if (!servidor_->listen(QHostAddress::Any, quint16(porta))) {
+    if (!servidor_->listen(QHostAddress(host), quint16(porta))) {
         erro = "tcp: " + servidor_->errorString();
         return -1;
     }

@@ -21,7 +21,7 @@ public:
     // The slave device path, or an empty text with erro filled.
     QString abrirPty(QString& erro);
     // The port listened on, or -1 with erro filled.
-    int abrirTcp(int porta, QString& erro);
+    int abrirTcp(const QString& host, int porta, QString& erro);
     void enviar(const QByteArray& dados);
     // Called for every "{RW}" received; what it returns is written back.
     std::function<QByteArray()> resposta;
