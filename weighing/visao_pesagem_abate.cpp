@@ -156,15 +156,16 @@ void TF_PesagemAbateNovo::fixarTamanhoMinimo() {
     setMinimumSize(minimumSizeHint());
 }
 
-// Maximised on the screen it opens on; restored, it still fits that screen. A picture of the
-// screen is taken at the size asked for.
+// Maximised on the screen it opens on. Where no window manager maximises it (a kiosk session of
+// the station alone) it still covers the screen's available area, having asked for it itself. A
+// picture of the screen is taken at the size asked for.
 void TF_PesagemAbateNovo::abrirNaTela() {
     if (const QSize captura = tamanhoCaptura(); captura.isValid()) {
         resize(captura);
         return;
     }
     QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (tela) resize(tela->availableGeometry().size() * 9 / 10);
+    if (tela) setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

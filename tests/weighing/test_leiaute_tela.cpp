@@ -1,6 +1,8 @@
 // The weighing screen laid out on the displays of the line (offscreen), with a demo day after a
 // few sides: no widget of the toolbar, the lot header, the lists and the summary panels is
 // smaller than its content needs, and the live weight is the largest thing on the screen.
+#include <QtCore/qtestsupport_core.h>
+#include <QtGui/qtestsupport_gui.h>
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -276,4 +278,20 @@ TEST_P(LeiauteTela, coresDoStatusDoPainelEDoPeso) {
     c.btnIniciarPesagemClick();  // stop
     EXPECT_EQ(corPeso(), QColor(85, 85, 85));
     EXPECT_GT(painel().green(), 100);
+}
+
+// Under an X server with no window manager, as in a kiosk session, nobody maximises the window:
+// it covers the screen's available area by itself. CTest runs this case under xvfb-run too; on
+// the offscreen platform, which maximises by itself, there is nothing to see.
+TEST_P(LeiauteTela, janelaCobreATelaSemGerenciadorDeJanelas) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.windowHandle()));
+    const QRect area = tela.screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela.frameGeometry() == area; }, 3000));
+    EXPECT_EQ(tela.frameGeometry(), area);
+    EXPECT_EQ(tela.geometry(), area);  // no frame: no window manager drew one
+    // The summary row fits that area: no sideways scroll bar.
+    EXPECT_EQ(tela.findChild<QScrollArea*>("rolagemResumos")->horizontalScrollBar()->maximum(), 0);
 }
