@@ -42,14 +42,14 @@ TF_Global_Form5::TF_Global_Form5(QWidget* pai) : QDialog(pai) {
     leiaute->setSpacing(0);
 
     Panel_ToolBar = painelBranco(this, "Panel_ToolBar");
-    Panel_ToolBar->setFixedHeight(37);
+    Panel_ToolBar->setFixedHeight(alturaBotoes_ + 11);
     auto* barra = new QVBoxLayout(Panel_ToolBar);
     barra->setContentsMargins(0, 0, 0, 0);
     barra->setSpacing(0);
     Panel_TopToolBar = painelBranco(Panel_ToolBar, "Panel_TopToolBar");
     Panel_TopToolBar->setFixedHeight(5);
     ToolBar1 = painelBranco(Panel_ToolBar, "ToolBar1");
-    ToolBar1->setFixedHeight(26);
+    ToolBar1->setFixedHeight(alturaBotoes_);
     Bevel_Panel = new QFrame(Panel_ToolBar);
     Bevel_Panel->setObjectName("Bevel_Panel");
     Bevel_Panel->setFrameShape(QFrame::HLine);
@@ -83,8 +83,15 @@ QToolButton* TF_Global_Form5::novoBotaoToolBar(const QString& nome, const QStrin
     return b;
 }
 
-void TF_Global_Form5::ajustarLarguraBotao(QToolButton* botao) {
-    botao->setFixedSize(std::max(70, botao->sizeHint().width()), 26);
+void TF_Global_Form5::ajustarLarguraBotao(QToolButton* botao) const {
+    botao->setFixedSize(std::max(70, botao->sizeHint().width()), alturaBotoes_);
+}
+
+// The top strip and the bevel under the bar keep their 5 and 6 pixels.
+void TF_Global_Form5::definirAlturaBotoes(int altura) {
+    alturaBotoes_ = altura;
+    ToolBar1->setFixedHeight(altura);
+    Panel_ToolBar->setFixedHeight(altura + 11);
 }
 
 void TF_Global_Form5::retraduzir() { setWindowTitle(tr("<Inserir um Título>")); }

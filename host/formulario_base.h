@@ -25,12 +25,16 @@ public:
     QFrame* Bevel_Panel;
     QWidget* Conteudo;  // the screen's own area under the toolbar
 
-    // A toolbar button 26 pixels high and 70 wide, wider when its text needs it, with its place
-    // on the bar.
+    // A toolbar button as high as the bar's buttons (26 pixels unless the screen asks for more)
+    // and 70 wide, wider when its text needs it, with its place on the bar.
     QToolButton* novoBotaoToolBar(const QString& nome, const QString& texto, const QString& dica,
                                   int tag);
     // Widens a toolbar button to its text after the text changed (at least 70 pixels).
-    static void ajustarLarguraBotao(QToolButton* botao);
+    void ajustarLarguraBotao(QToolButton* botao) const;
+    // A screen used with gloves asks for taller buttons; the bar grows with them. Buttons
+    // already made are resized by ajustarLarguraBotao.
+    void definirAlturaBotoes(int altura);
+    int alturaBotoes() const { return alturaBotoes_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -41,6 +45,7 @@ protected:
 
 private:
     bool centrado_ = false;
+    int alturaBotoes_ = 26;
 };
 
 class TF_Single_Form5 : public TF_Global_Form5 {

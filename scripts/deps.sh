@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev
-  qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core
+  qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core xvfb xauth
   libsqlite3-dev libpq-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15 postgresql-client-15 socat openssl ca-certificates

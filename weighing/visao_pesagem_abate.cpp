@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "conexao.h"
 #include "funcoes.h"
@@ -25,6 +27,7 @@ const QString kFmt = QStringLiteral("#######0.0");
 const char* const kContexto = "pesagem::TF_PesagemAbateNovo";
 const QColor kMarinho(0, 0, 128);
 const QColor kVerdeParado(0, 120, 0), kVermelhoPesando(200, 0, 0);
+constexpr int kAlturaBotoes = 48;  // a gloved finger's width
 
 void definirFonte(QWidget* w, int pontos, bool negrito) {
     QFont f = w->font();
@@ -39,6 +42,24 @@ void pintar(QWidget* w, const QColor& fundo, const QColor& texto = QColor()) {
     if (texto.isValid()) p.setColor(QPalette::WindowText, texto);
     w->setAutoFillBackground(true);
     w->setPalette(p);
+}
+
+// Text grows with the window beyond the 1366x738 the screen was drawn for, so that a larger
+// display is read from as far; in steps of 5 %, so that a small resize keeps the fonts.
+double escalaTexto(const QSize& janela) {
+    const double escala = std::min(janela.width() / 1366.0, janela.height() / 738.0);
+    return std::clamp(std::floor(escala * 20) / 20, 1.0, 2.0);
+}
+
+// A widget's own font at its drawn size times the scale; the size it was drawn with is kept on
+// the widget. Inherited fonts follow their parent; pixel-sized ones (the weight) size themselves.
+void escalarFonte(QWidget* w, double escala) {
+    if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSizeF() <= 0) return;
+    if (!w->property("pontosDesenho").isValid())
+        w->setProperty("pontosDesenho", w->font().pointSizeF());
+    QFont f = w->font();
+    f.setPointSizeF(w->property("pontosDesenho").toDouble() * escala);
+    w->setFont(f);
 }
 
 bool semOperador() { return qEnvironmentVariable("PESAGEM_SEM_OPERADOR") == "1"; }
@@ -121,21 +142,30 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     c.FormCreate();
     organizarToolBar(ToolBar1);
     aplicarPaineis();
+    fixarTamanhoMinimo();
     abrirNaTela();
     if (semOperador()) prepararSemOperador();
 }
 
 TF_PesagemAbateNovo::~TF_PesagemAbateNovo() = default;
 
-// Maximised on the screen it opens on; restored, it still fits that screen. A picture of the
-// screen is taken at the size asked for.
+// The window's least size is that of the text as drawn: larger text on a larger display must not
+// raise it, or the window could not go back to a smaller one.
+void TF_PesagemAbateNovo::fixarTamanhoMinimo() {
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(minimumSizeHint());
+}
+
+// Maximised on the screen it opens on. Where no window manager maximises it (a kiosk session of
+// the station alone) it still covers the screen's available area, having asked for it itself. A
+// picture of the screen is taken at the size asked for.
 void TF_PesagemAbateNovo::abrirNaTela() {
     if (const QSize captura = tamanhoCaptura(); captura.isValid()) {
         resize(captura);
         return;
     }
     QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (tela) resize(tela->availableGeometry().size() * 9 / 10);
+    if (tela) setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -147,16 +177,19 @@ void TF_PesagemAbateNovo::montarToolBar() {
     btnIniciarPesagem->setObjectName("btnIniciarPesagem");
     btnIniciarPesagem->setAutoRaise(true);
     btnIniciarPesagem->setCursor(Qt::PointingHandCursor);
+    btnIniciarPesagem->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* dentro = new QHBoxLayout(pnlIniciar);
     dentro->setContentsMargins(0, 0, 0, 0);
     dentro->addWidget(btnIniciarPesagem);
     btnEstornar = novoBotaoToolBar("btnEstornar", {}, {}, 2);
-    auto* separador = new QFrame(ToolBar1);
-    separador->setObjectName("ToolButton1");
-    separador->setFrameShape(QFrame::VLine);
-    separador->setFixedSize(8, 26);
-    separador->setProperty("tag", 3);
+    separador_ = new QFrame(ToolBar1);
+    separador_->setObjectName("ToolButton1");
+    separador_->setFrameShape(QFrame::VLine);
+    separador_->setProperty("tag", 3);
     B_Sair->setProperty("tag", 4);
+    // Gloved hands on the line: tall buttons with large captions.
+    for (QToolButton* b : {btnIniciarPesagem, btnEstornar, B_Sair}) definirFonte(b, 14, true);
+    definirAlturaBotoes(kAlturaBotoes);
     connect(btnIniciarPesagem, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { controlador_->btnIniciarPesagemClick(); }); });
     connect(btnEstornar, &QToolButton::clicked, this,
@@ -168,7 +201,16 @@ void TF_PesagemAbateNovo::ajustarPainelIniciar() {
     const QFontMetrics m(btnIniciarPesagem->font());
     const int texto = std::max(m.horizontalAdvance(tr("&Iniciar Pesagem")),
                                m.horizontalAdvance(tr("&Parar Pesagem")));
-    pnlIniciar->setFixedSize(std::max(120, texto + 28), 26);
+    pnlIniciar->setFixedSize(std::max(120, texto + 28), alturaBotoes());
+}
+
+// The toolbar's controls sized to their captions and the bar's height, then placed in order.
+void TF_PesagemAbateNovo::ajustarToolBar() {
+    ajustarLarguraBotao(btnEstornar);
+    ajustarLarguraBotao(B_Sair);
+    ajustarPainelIniciar();
+    separador_->setFixedSize(8, alturaBotoes());
+    organizarToolBar(ToolBar1);
 }
 
 QLabel* TF_PesagemAbateNovo::titulo(const char* texto, QWidget* pai) {
@@ -411,10 +453,11 @@ void TF_PesagemAbateNovo::aplicarPaineis() {
         if (p == ArranjoPaineis::Resumo) continue;
         paineis_[p]->setVisible(a.visivel[p]);
         if (!a.visivel[p]) continue;
-        // A panel is never narrower than its columns need; the design width is its least.
+        // A panel asks for its design width, and on a narrow display gives up what its columns
+        // do not need: it is never narrower than they are.
         const bool preenche = p == a.preenche;
         paineis_[p]->setLarguraProjeto(preenche ? 0 : a.largura[p]);
-        paineis_[p]->setSizePolicy(preenche ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+        paineis_[p]->setSizePolicy(preenche ? QSizePolicy::Expanding : QSizePolicy::Maximum,
                                    QSizePolicy::Preferred);
         h->addWidget(paineis_[p], preenche ? 1 : 0);
     }
@@ -431,11 +474,9 @@ void TF_PesagemAbateNovo::retraduzir() {
     btnIniciarPesagem->setToolTip(tr("Iniciar Pesagem"));
     btnEstornar->setText(tr("&Estornar"));
     btnEstornar->setToolTip(tr("Estornar Ultima Pesagem"));
-    ajustarLarguraBotao(btnEstornar);
     for (const auto& [rotulo, texto] : titulos_) rotulo->setText(tr(texto));
     for (ModeloConsulta* m : modelos_) m->retraduzir();
-    ajustarPainelIniciar();
-    organizarToolBar(ToolBar1);
+    ajustarToolBar();
     if (mostrado_) {
         atualizarEstado();
         atualizarProxima();
@@ -525,6 +566,21 @@ void TF_PesagemAbateNovo::atualizarProxima() {
     // On two lines it breaks between the items, never inside one.
     for (QString& parte : partes) parte.replace(' ', QChar::Nbsp);
     lblProximaCarcaca->setText(partes.join(QStringLiteral(" · ")));
+}
+
+void TF_PesagemAbateNovo::resizeEvent(QResizeEvent* e) {
+    TF_Single_Form5::resizeEvent(e);
+    aplicarEscala(escalaTexto(e->size()));
+}
+
+void TF_PesagemAbateNovo::aplicarEscala(double escala) {
+    if (escala == escala_) return;
+    escala_ = escala;
+    escalarFonte(this, escala);
+    for (QWidget* w : findChildren<QWidget*>()) escalarFonte(w, escala);
+    definirAlturaBotoes(qRound(kAlturaBotoes * escala));
+    ajustarToolBar();
+    lblMensagem->setMinimumHeight(2 * QFontMetrics(lblMensagem->font()).lineSpacing() + 12);
 }
 
 void TF_PesagemAbateNovo::showEvent(QShowEvent* e) {

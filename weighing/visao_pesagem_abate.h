@@ -50,6 +50,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void retraduzir() override;
 
@@ -67,6 +68,10 @@ private:
     void atualizarProxima();
     void aplicarPaineis();
     void ajustarPainelIniciar();
+    void ajustarToolBar();
+    // Every text of the screen at its drawn size times escala.
+    void aplicarEscala(double escala);
+    void fixarTamanhoMinimo();
     void abrirNaTela();
     void prepararSemOperador();
     void escreverResumo();
@@ -81,6 +86,8 @@ private:
     QList<QPair<QLabel*, QString>> cabecalho_;
     QList<QPair<QLabel*, const char*>> titulos_;  // captions and their texts as written
     QScrollArea* rolagemResumos_ = nullptr;
+    QFrame* separador_ = nullptr;
+    double escala_ = 1.0;  // the text scale in force
     bool mostrado_ = false;
     bool principalPendente_ = false;
     int painelPintado_ = -1;  // the start panel's colour in force: 1 weighing, 0 stopped

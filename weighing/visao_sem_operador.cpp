@@ -96,8 +96,11 @@ void TF_PesagemAbateNovo::prepararSemOperador() {
 void TF_PesagemAbateNovo::capturarTela() {
     const QString arquivo = qEnvironmentVariable("PESAGEM_CAPTURA");
     if (arquivo.isEmpty()) return;
-    // Layouts asked for by the last refresh settle before the picture is taken.
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Layouts asked for by the last refresh, and the row heights and sizes that follow from them,
+    // settle before the picture is taken; no frame of the scale is read meanwhile.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
     const QPixmap imagem = grab();
     if (imagem.save(arquivo, "PNG"))
         QTextStream(stdout)

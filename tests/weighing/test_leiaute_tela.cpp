@@ -1,9 +1,14 @@
 // The weighing screen laid out on the displays of the line (offscreen), with a demo day after a
 // few sides: no widget of the toolbar, the lot header, the lists and the summary panels is
 // smaller than its content needs, and the live weight is the largest thing on the screen.
+#include <QtCore/qtestsupport_core.h>
+#include <QtGui/qtestsupport_gui.h>
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -59,32 +64,9 @@ protected:
             << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
         EXPECT_GE(l->height(), precisa.height()) << l->objectName().toStdString();
     }
-};
-PESAGEM_AMBOS_BANCOS(LeiauteTela);
 
-}  // namespace
-
-TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
-    TF_PesagemAbateNovo tela(nullptr, &ui);
-    tela.show();
-    auto& c = tela.controlador();
-    c.btnIniciarPesagemClick();
-    c.despacharStringBalanca(teste::quadro(0, true));
-    for (double kg : {251.5, 247.0, 262.5, 258.0}) {
-        c.despacharStringBalanca(teste::quadro(kg, true));
-        c.despacharStringBalanca(teste::quadro(0, true));
-    }
-    ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), 4);
-
-    // The smallest display the line uses still holds the whole screen.
-    EXPECT_LE(tela.minimumSizeHint().width(), 1280);
-    EXPECT_LE(tela.minimumSizeHint().height(), 720 - 30);  // less the window's title bar
-
-    for (const QSize tamanho : {QSize(1366, 768 - 30), QSize(1920, 1080 - 30)}) {
-        SCOPED_TRACE(QString("%1x%2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
-        dispor(tela, tamanho);
-        ASSERT_EQ(tela.size(), tamanho);
-
+    // Every control of the screen whole at the window's current size.
+    static void conferirTudoVisivel(TF_PesagemAbateNovo& tela) {
         // Toolbar: every control as wide as its text, side by side inside the bar.
         int direita = 0;
         for (QWidget* w :
@@ -112,6 +94,7 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
         auto* rolagem = tela.findChild<QScrollArea*>("rolagemResumos");
         ASSERT_NE(rolagem, nullptr);
         EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
         EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0);
         int paineis = 0;
         for (auto* g : tela.findChildren<GradeConsulta*>()) {
@@ -123,6 +106,9 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
             EXPECT_LE(g->verticalHeader()->length(), g->viewport()->height())
                 << g->objectName().toStdString();
             EXPECT_GT(g->model()->rowCount(), 0) << g->objectName().toStdString();
+            // Inside the window: nothing cut at its right edge.
+            EXPECT_LE(g->mapTo(&tela, QPoint(g->width(), 0)).x(), tela.width())
+                << g->objectName().toStdString();
         }
         EXPECT_EQ(paineis,
                   7);  // the demo shows all five breakdowns, the lot's and the day's totals
@@ -136,6 +122,104 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
         EXPECT_GE(tela.lblPesoLiquido->width(),
                   QFontMetrics(tela.lblPesoLiquido->font()).horizontalAdvance("-0000.0"));
     }
+};
+PESAGEM_AMBOS_BANCOS(LeiauteTela);
+
+}  // namespace
+
+TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    auto& c = tela.controlador();
+    c.btnIniciarPesagemClick();
+    c.despacharStringBalanca(teste::quadro(0, true));
+    for (double kg : {251.5, 247.0, 262.5, 258.0}) {
+        c.despacharStringBalanca(teste::quadro(kg, true));
+        c.despacharStringBalanca(teste::quadro(0, true));
+    }
+    ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), 4);
+
+    // The smallest display the line uses still holds the whole screen.
+    EXPECT_LE(tela.minimumSizeHint().width(), 1280);
+    EXPECT_LE(tela.minimumSizeHint().height(), 720 - 30);  // less the window's title bar
+
+    // Windows with a title bar (30 pixels) and full screens with none.
+    const QSize tamanhos[] = {
+        {1280, 720 - 30}, {1280, 720}, {1366, 768 - 30}, {1920, 1080 - 30}, {1920, 1080}};
+    for (int idioma : {1, 2, 3}) {
+        modulo->siLangDispatcher_Main.setActiveLanguage(idioma);
+        for (const QSize tamanho : tamanhos) {
+            SCOPED_TRACE(QString("%1x%2 idioma %3")
+                             .arg(tamanho.width())
+                             .arg(tamanho.height())
+                             .arg(idioma)
+                             .toStdString());
+            dispor(tela, tamanho);
+            ASSERT_EQ(tela.size(), tamanho);
+            conferirTudoVisivel(tela);
+        }
+    }
+    modulo->siLangDispatcher_Main.setActiveLanguage(1);
+}
+
+// The action buttons are for gloved hands: tall, with captions larger than the screen's text,
+// in their order, whatever the display.
+TEST_P(LeiauteTela, botoesDeAcaoGrandes) {
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    for (const QSize tamanho : {QSize(1280, 720 - 30), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
+        dispor(tela, tamanho);
+        const QList<QToolButton*> botoes = {tela.btnIniciarPesagem, tela.btnEstornar, tela.B_Sair};
+        const QStringList legendas = {"&Iniciar Pesagem", "&Estornar", "&Sair"};
+        const int texto = QFontInfo(tela.Conteudo->font()).pixelSize();
+        int direita = -1;
+        for (int i = 0; i < botoes.size(); ++i) {
+            QToolButton* b = botoes[i];
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_EQ(b->text(), legendas[i]);
+            EXPECT_GE(b->height(), 48);
+            EXPECT_GE(QFontInfo(b->font()).pixelSize(), texto * 4 / 3);
+            const QRect r(b->mapTo(tela.ToolBar1, QPoint(0, 0)), b->size());
+            EXPECT_GT(r.left(), direita);
+            EXPECT_GE(r.top(), 0);
+            EXPECT_LE(r.bottom(), tela.ToolBar1->height() - 1);  // the bar is as tall as they are
+            direita = r.right();
+        }
+    }
+}
+
+// On a full-HD display the text grows with it, the lists and summaries as much as the rest:
+// they are read from the same distance as on the smaller displays.
+TEST_P(LeiauteTela, textoCresceComATela) {
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    auto alturas = [&] {
+        QMap<QString, int> a;
+        for (QWidget* w :
+             {static_cast<QWidget*>(tela.grdClassificadas),
+              static_cast<QWidget*>(tela.grdPrincipal), static_cast<QWidget*>(tela.grdResumoDia),
+              static_cast<QWidget*>(tela.lblResumo), static_cast<QWidget*>(tela.lblProximaCarcaca),
+              static_cast<QWidget*>(tela.btnEstornar)})
+            a[w->objectName()] = QFontMetrics(w->font()).height();
+        for (auto* g : tela.findChildren<GradeConsulta*>())
+            a[g->objectName()] = QFontMetrics(g->font()).height();
+        return a;
+    };
+    dispor(tela, QSize(1366, 768 - 30));
+    const QMap<QString, int> menor = alturas();
+    dispor(tela, QSize(1920, 1080));
+    const QMap<QString, int> maior = alturas();
+    for (auto it = menor.begin(); it != menor.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_GE(maior[it.key()], it.value() * 13 / 10);
+    }
+    // The lists' rows at full HD: 20 pixels and more, where 1366x768 has about 15.
+    EXPECT_GE(maior["grdPrincipal"], 20);
+    EXPECT_GE(maior["grdClassificadas"], 20);
+    // Back to the smaller display, the text is as it was drawn.
+    dispor(tela, QSize(1366, 768 - 30));
+    EXPECT_EQ(alturas(), menor);
 }
 
 // The status line tells its states apart by colour; the start panel is green while stopped and
@@ -194,4 +278,20 @@ TEST_P(LeiauteTela, coresDoStatusDoPainelEDoPeso) {
     c.btnIniciarPesagemClick();  // stop
     EXPECT_EQ(corPeso(), QColor(85, 85, 85));
     EXPECT_GT(painel().green(), 100);
+}
+
+// Under an X server with no window manager, as in a kiosk session, nobody maximises the window:
+// it covers the screen's available area by itself. CTest runs this case under xvfb-run too; on
+// the offscreen platform, which maximises by itself, there is nothing to see.
+TEST_P(LeiauteTela, janelaCobreATelaSemGerenciadorDeJanelas) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    TF_PesagemAbateNovo tela(nullptr, &ui);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.windowHandle()));
+    const QRect area = tela.screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela.frameGeometry() == area; }, 3000));
+    EXPECT_EQ(tela.frameGeometry(), area);
+    EXPECT_EQ(tela.geometry(), area);  // no frame: no window manager drew one
+    // The summary row fits that area: no sideways scroll bar.
+    EXPECT_EQ(tela.findChild<QScrollArea*>("rolagemResumos")->horizontalScrollBar()->maximum(), 0);
 }
