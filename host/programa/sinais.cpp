@@ -18,7 +18,8 @@ int canal[2] = {-1, -1};
 volatile sig_atomic_t recebidos = 0;
 
 extern "C" void aoSinal(int sinal) {
-    if (recebidos++ > 0) _exit(128 + sinal);  // asked twice: no more waiting
+    if (recebidos != 0) _exit(128 + sinal);  // asked twice: no more waiting
+    recebidos = 1;
     const char n = char(sinal);
     [[maybe_unused]] const ssize_t escrito = write(canal[0], &n, 1);
 }
