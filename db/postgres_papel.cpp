@@ -11,7 +11,6 @@
 
 namespace pesagem::db {
 
-namespace {
 PGconn* handlePq(const QSqlDatabase& db) {
     const QVariant v = db.driver()->handle();
     // The driver names the type by its struct: "pg_conn*".
@@ -20,7 +19,6 @@ PGconn* handlePq(const QSqlDatabase& db) {
         return nullptr;
     return *static_cast<PGconn* const*>(v.constData());
 }
-}  // namespace
 
 QString identificadorPostgres(const QString& nome) {
     QString t = nome.toLower();

@@ -5,7 +5,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
+typedef struct pg_conn PGconn;
+
 namespace pesagem::db {
+
+// libpq's own connection under a QtSql PostgreSQL connection; null for another driver.
+PGconn* handlePq(const QSqlDatabase& db);
 
 QString identificadorPostgres(const QString& nome);  // quoted, in the server's lower case
 

@@ -8,18 +8,11 @@
 #include "conexao.h"
 #include "consulta.h"
 #include "erros.h"
+#include "postgres_papel.h"
 
 namespace pesagem::db {
 
 namespace {
-
-PGconn* handlePq(const QSqlDatabase& db) {
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() ||
-        (qstrcmp(v.typeName(), "pg_conn*") != 0 && qstrcmp(v.typeName(), "PGconn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn* const*>(v.constData());
-}
 
 // One value as a line of COPY's text format.
 QByteArray linhaCopy(const QString& valor) {

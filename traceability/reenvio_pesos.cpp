@@ -10,11 +10,9 @@
 
 namespace pesagem {
 
-namespace {
-
 // The side's last weight, rescue or cancellation event of the day decides. The side must still
 // be weighed now: its weight is the one stored, not the one the failed report carried.
-QList<LadoSemPeso> ladosPendentes(db::TDatabase& banco, const QDate& data) {
+QList<LadoSemPeso> ladosSemPeso(db::TDatabase& banco, const QDate& data) {
     db::TQuery q(banco, "qryLadosSemPeso",
                  "SELECT E.SEQUENCIA_ABATE, E.BANDA, L.ID_ORDEM_COMPRA_GADO, L.SEQUENCIA,"
                  " CASE WHEN E.BANDA = 1 THEN C.PESO1 ELSE C.PESO2 END AS PESO"
@@ -44,9 +42,9 @@ QList<LadoSemPeso> ladosPendentes(db::TDatabase& banco, const QDate& data) {
     return lados;
 }
 
-// The rescue as an event of its own, already sent or failed: the side's newest event.
-void registrarResgate(db::TDatabase& banco, const LadoSemPeso& lado, bool enviado,
-                      const QString& motivo) {
+namespace {
+
+EventoSaida eventoResgate(const LadoSemPeso& lado) {
     EventoSaida e;
     e.tipo = EventoSaida::kResgate;
     e.estacao = maiusculasAscii(nomeEstacao());
@@ -55,6 +53,13 @@ void registrarResgate(db::TDatabase& banco, const LadoSemPeso& lado, bool enviad
     e.banda = lado.banda;
     e.peso = lado.peso;
     e.lote = lado.lote;
+    return e;
+}
+
+// The rescue as an event of its own, already sent or failed: the side's newest event.
+void registrarResgate(db::TDatabase& banco, const LadoSemPeso& lado, bool enviado,
+                      const QString& motivo) {
+    EventoSaida e = eventoResgate(lado);
     e.situacao = enviado ? EventoSaida::kEnviado : EventoSaida::kFalhou;
     e.tentativas = 1;
     e.tentativa = QDateTime::currentDateTime();
@@ -64,34 +69,9 @@ void registrarResgate(db::TDatabase& banco, const LadoSemPeso& lado, bool enviad
 
 }  // namespace
 
-QList<LadoSemPeso> ladosSemPeso(db::TDatabase& banco, const QDate& data) {
-    return ladosPendentes(banco, data);
-}
+TClientDataSet dadosPesoResgate(const LadoSemPeso& lado) { return eventoResgate(lado).dados(); }
 
-TClientDataSet dadosPesoResgate(const LadoSemPeso& lado) {
-    TClientDataSet ds;
-    ds.adicionarCampo("PESO", TipoCampoDados::Real);
-    ds.adicionarCampo("CARCACA", TipoCampoDados::Inteiro);
-    ds.adicionarCampo("DATA_ABATE", TipoCampoDados::Data);
-    ds.adicionarCampo("SEQUENCIA", TipoCampoDados::Inteiro);
-    ds.adicionarCampo("ID_LOTE_ECOTRACE", TipoCampoDados::Texto, 40);
-    ds.CreateDataSet();
-    ds.Append();
-    ds.setCampo("PESO", lado.peso);
-    ds.setCampo("CARCACA", lado.banda);
-    ds.setCampo("DATA_ABATE", lado.data);
-    ds.setCampo("SEQUENCIA", lado.sequencia);
-    ds.setCampo("ID_LOTE_ECOTRACE", lado.lote);
-    ds.Post();
-    return ds;
-}
-
-QString identificadorLado(const LadoSemPeso& lado) {
-    return QString("Lote %1 - Banda %2 - Sequência %3")
-        .arg(lado.lote)
-        .arg(lado.banda)
-        .arg(lado.sequencia);
-}
+QString identificadorLado(const LadoSemPeso& lado) { return eventoResgate(lado).identificador(); }
 
 ResultadoReenvio reenviarPesos(TFMXEcoTrace& cliente, db::TDatabase& banco, const QDate& data,
                                bool simular, const std::function<void(const QString&)>& linha) {
