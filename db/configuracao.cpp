@@ -1,5 +1,6 @@
 #include "configuracao.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,10 @@ QString arquivoConfiguracao() {
         // Named on purpose: a file that is not there is a mistake, not "no settings".
         const QString indicado = env("PESAGEM_CONFIG");
         if (!QFileInfo::exists(indicado))
-            throw Erro("O arquivo de configuração indicado em PESAGEM_CONFIG não existe: " +
-                       indicado);
+            throw Erro(QCoreApplication::translate(
+                           "pesagem::db::Configuracao",
+                           "O arquivo de configuração indicado em PESAGEM_CONFIG não existe: %1")
+                           .arg(indicado));
         return indicado;
     }
     const QString usuario = QDir::homePath() + "/.config/pesagem-abate/pesagem-abate.conf";
@@ -87,12 +90,17 @@ Configuracao Configuracao::carregar() {
         // station on the default database.
         QFile f(c.arquivo);
         if (!f.open(QIODevice::ReadOnly))
-            throw Erro("Não foi possível ler o arquivo de configuração " + c.arquivo + ": " +
-                       f.errorString());
+            throw Erro(
+                QCoreApplication::translate("pesagem::db::Configuracao",
+                                            "Não foi possível ler o arquivo de configuração %1: %2")
+                    .arg(c.arquivo, f.errorString()));
         f.close();
         QSettings s(c.arquivo, QSettings::IniFormat);
         if (s.status() != QSettings::NoError)
-            throw Erro("Não foi possível ler o arquivo de configuração " + c.arquivo);
+            throw Erro(
+                QCoreApplication::translate("pesagem::db::Configuracao",
+                                            "Não foi possível ler o arquivo de configuração %1")
+                    .arg(c.arquivo));
         c.urlBanco = s.value("database/url").toString();
         c.senhaBanco = s.value("database/password").toString();
         c.papel = s.value("session/role", c.papel).toString();

@@ -1,5 +1,6 @@
 #include "esquema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMap>
@@ -113,23 +114,24 @@ void executar(QSqlDatabase& c, const QString& sql) {
 
 QString problemaVersaoEsquema(const QString& url, int versao) {
     const int programa = versaoEsquemaPrograma();
-    const QString nome = "O banco de dados " + url;
     const QString criar = "pesagem-abate init-db --database " + url;
-    if (versao == 0) return nome + " não tem o esquema da planta. Crie-o com: " + criar;
+    if (versao == 0)
+        return QCoreApplication::translate(
+                   "pesagem::db::Esquema",
+                   "O banco de dados %1 não tem o esquema da planta. Crie-o com: %2")
+            .arg(url, criar);
     if (versao < programa)
-        return nome +
-               QString(
-                   " está na versão %1 do esquema, mais antiga que a deste programa "
-                   "(%2). Atualize-o com: ")
-                   .arg(versao)
-                   .arg(programa) +
-               criar;
+        return QCoreApplication::translate(
+                   "pesagem::db::Esquema",
+                   "O banco de dados %1 está na versão %2 do esquema, mais antiga que a deste "
+                   "programa (%3). Atualize-o com: %4")
+            .arg(url, QString::number(versao), QString::number(programa), criar);
     if (versao > programa)
-        return nome + QString(
-                          " está na versão %1 do esquema, mais nova que a deste programa "
-                          "(%2). Atualize o programa.")
-                          .arg(versao)
-                          .arg(programa);
+        return QCoreApplication::translate(
+                   "pesagem::db::Esquema",
+                   "O banco de dados %1 está na versão %2 do esquema, mais nova que a deste "
+                   "programa (%3). Atualize o programa.")
+            .arg(url, QString::number(versao), QString::number(programa));
     return {};
 }
 
@@ -151,8 +153,9 @@ void criarTabelaSessao(TDatabase& db) {
     const Backend& b = db.backend();
     QSqlDatabase& c = db.conexao();
     executar(c, "CREATE TEMPORARY TABLE IF NOT EXISTS telum_session (name " +
-                    b.tipo(TipoColuna::Texto, 200) + ", c_value " + b.tipo(TipoColuna::Texto, 4000) +
-                    ", n_value " + b.tipo(TipoColuna::Num, 0) + ")");
+                    b.tipo(TipoColuna::Texto, 200) + ", c_value " +
+                    b.tipo(TipoColuna::Texto, 4000) + ", n_value " + b.tipo(TipoColuna::Num, 0) +
+                    ")");
 }
 
 int versaoEsquemaBanco(TDatabase& db) {
@@ -165,8 +168,8 @@ int versaoEsquemaBanco(TDatabase& db) {
     return q.value(0).toInt();
 }
 
-QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
-                                    const QString& senhaPapel, int ateVersao) {
+QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
+                                    int ateVersao) {
     const Backend& b = db.backend();
     const auto versoes = lerEsquema(b);
     const int programa = versoes.isEmpty() ? 0 : versoes.lastKey();
@@ -188,7 +191,8 @@ QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
         if (it.key() <= atual || it.key() > ateVersao) continue;
         for (const QString& s : it.value()) executar(c, s);
         QSqlQuery q(c);
-        q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) + " (versao, aplicada_em) VALUES (?, ?)");
+        q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) +
+                  " (versao, aplicada_em) VALUES (?, ?)");
         q.addBindValue(it.key());
         q.addBindValue(Backend::paraBanco(QDateTime::currentDateTime()));
         if (!q.exec()) throw ErroBancoDados(q.lastError().text());

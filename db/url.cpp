@@ -1,5 +1,6 @@
 #include "url.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "erros.h"
@@ -14,27 +15,40 @@ UrlBanco UrlBanco::ler(const QString& texto) {
         u.caminho = t.mid(7);
         if (u.caminho.startsWith("//")) u.caminho = u.caminho.mid(2);
         if (u.caminho.isEmpty())
-            throw Erro("Endereço do banco inválido: \"" + texto + "\" não indica o arquivo SQLite");
+            throw Erro(QCoreApplication::translate(
+                           "pesagem::db::UrlBanco",
+                           "Endereço do banco inválido: \"%1\" não indica o arquivo SQLite")
+                           .arg(texto));
         return u;
     }
     if (t.startsWith("postgresql://") || t.startsWith("postgres://")) {
         const QUrl url(t, QUrl::StrictMode);
         if (!url.isValid() || url.host().isEmpty())
-            throw Erro("Endereço do banco inválido: \"" + texto + "\"");
+            throw Erro(QCoreApplication::translate("pesagem::db::UrlBanco",
+                                                   "Endereço do banco inválido: \"%1\"")
+                           .arg(texto));
         if (!url.password().isEmpty())
-            throw Erro("Endereço do banco inválido: a senha não pode vir no endereço; use a "
-                       "configuração ou PGPASSWORD");
+            throw Erro(QCoreApplication::translate(
+                "pesagem::db::UrlBanco",
+                "Endereço do banco inválido: a senha não pode vir no endereço; "
+                "use a configuração ou PGPASSWORD"));
         u.tipo = Tipo::PostgreSQL;
         u.usuario = url.userName();
         u.host = url.host();
         u.porta = url.port(5432);
         u.banco = url.path().mid(1);
         if (u.banco.isEmpty() || u.banco.contains('/'))
-            throw Erro("Endereço do banco inválido: \"" + texto + "\" não indica o banco de dados");
+            throw Erro(QCoreApplication::translate(
+                           "pesagem::db::UrlBanco",
+                           "Endereço do banco inválido: \"%1\" não indica o banco de dados")
+                           .arg(texto));
         return u;
     }
-    throw Erro("Endereço do banco inválido: \"" + texto +
-               "\" (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)");
+    throw Erro(
+        QCoreApplication::translate("pesagem::db::UrlBanco",
+                                    "Endereço do banco inválido: \"%1\" (use sqlite:CAMINHO ou "
+                                    "postgresql://usuario@host:porta/banco)")
+            .arg(texto));
 }
 
 QString UrlBanco::texto() const {

@@ -1,6 +1,15 @@
 #include "estado_ligacao.h"
 
+#include <QCoreApplication>
+
 namespace pesagem {
+
+namespace {
+// The lines follow the station's language; the links' names are in the same catalogue.
+QString traduzir(const char* texto) {
+    return QCoreApplication::translate("pesagem::EstadoLigacao", texto);
+}
+}  // namespace
 
 EstadoLigacao::EstadoLigacao(QString nome, QObject* pai) : QObject(pai), nome_(std::move(nome)) {
     relogio_.start();
@@ -11,13 +20,13 @@ EstadoLigacao::EstadoLigacao(QString nome, QObject* pai) : QObject(pai), nome_(s
 QString EstadoLigacao::textoSituacao(Situacao s) {
     switch (s) {
         case Situacao::Parada:
-            return QStringLiteral("parada");
+            return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "parada"));
         case Situacao::Conectada:
-            return QStringLiteral("conectada");
+            return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "conectada"));
         case Situacao::SemDados:
-            return QStringLiteral("sem dados");
+            return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "sem dados"));
         case Situacao::Desconectada:
-            return QStringLiteral("desconectada");
+            return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "desconectada"));
     }
     return {};
 }
@@ -33,7 +42,9 @@ void EstadoLigacao::definir(Situacao situacao, const QString& motivo) {
 }
 
 QString EstadoLigacao::descricao() const {
-    QString t = nome_ + ' ' + textoSituacao(situacao_) + " desde " + desde_.toString("HH:mm:ss");
+    QString t = traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "%1 %2 desde %3"))
+                    .arg(traduzir(nome_.toUtf8().constData()), textoSituacao(situacao_),
+                         desde_.toString("HH:mm:ss"));
     if (!motivo_.isEmpty()) t += " (" + motivo_ + ')';
     return t;
 }
@@ -49,7 +60,9 @@ void EstadoLigacao::registrarLinha() {
     }
     QString linha = descricao();
     if (mudancasPendentes_ > 1)
-        linha += QString("; %1 mudanças desde a linha anterior").arg(mudancasPendentes_);
+        linha += traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao",
+                                            "; %1 mudanças desde a linha anterior"))
+                     .arg(mudancasPendentes_);
     mudancasPendentes_ = 0;
     linhas_ << agora;
     emit anunciar(linha);

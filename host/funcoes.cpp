@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -54,11 +55,14 @@ QString nomeEstacao() {
 QString problemaNomeEstacao(const QString& nome) {
     const QString n = maiusculasAscii(nome);
     if (n == maiusculasAscii(nomeComputador())) return {};
-    if (n.trimmed().isEmpty()) return QStringLiteral("o nome da estação está vazio");
+    if (n.trimmed().isEmpty())
+        return QCoreApplication::translate("pesagem::NomeEstacao", "o nome da estação está vazio");
     if (n.contains('?') || n.contains(QChar(0x00FF)))
-        return QStringLiteral("o nome da estação não pode ter \"?\" nem \"ÿ\"");
+        return QCoreApplication::translate("pesagem::NomeEstacao",
+                                           "o nome da estação não pode ter \"?\" nem \"ÿ\"");
     if (n.trimmed().size() < 4)
-        return QString(
+        return QCoreApplication::translate(
+                   "pesagem::NomeEstacao",
                    "\"%1\" tem menos de 4 caracteres: a estação se chama pela variável ClientName "
                    "quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)")
             .arg(n, maiusculasAscii(nomeComputador()));

@@ -14,6 +14,13 @@ namespace {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Close"), QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
     QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),  QT_TRANSLATE_NOOP("QGnomeTheme", "&Close"),
 };
+// And the command line's mistakes, which Qt words itself.
+[[maybe_unused]] const char* const kErrosLinhaComando[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 }  // namespace
 
 QString codigoIdioma(int numero) {
@@ -27,6 +34,17 @@ QString codigoIdioma(int numero) {
         default:
             return {};
     }
+}
+
+int idiomaDoAmbiente() {
+    for (const char* variavel : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString valor = qEnvironmentVariable(variavel);
+        if (valor.isEmpty()) continue;
+        if (valor.startsWith(QLatin1String("es"))) return 2;
+        if (valor.startsWith(QLatin1String("en"))) return 3;
+        return 1;
+    }
+    return 1;
 }
 
 TraducaoInstalada::TraducaoInstalada(int idioma) : tradutor_(std::make_unique<QTranslator>()) {

@@ -9,6 +9,10 @@ class QTranslator;
 
 namespace pesagem {
 
+// The language the environment names for messages (LC_ALL, LC_MESSAGES, LANG, the first one
+// set): 2 for Spanish, 3 for English, 1 for Portuguese and for any other language or none.
+int idiomaDoAmbiente();
+
 // The catalogue's language code of a language number ("pt_BR", "es", "en"); empty outside 1..3.
 QString codigoIdioma(int numero);
 

@@ -29,7 +29,8 @@ void SituacaoImpressoras::exigirNoAr(const QString& porta) const {
     if (it == fora_.end()) return;
     ++falhas_;
     throw FalhaPorta(mensagemPorta(porta), porta,
-                     traduzir("impressora sem resposta desde %1: %2")
+                     traduzir(QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass",
+                                                "impressora sem resposta desde %1: %2"))
                          .arg(estado.desde().toString("HH:mm:ss"), it->second.motivo),
                      true);
 }
@@ -79,7 +80,9 @@ void SituacaoImpressoras::atualizarEstado() {
     for (const auto& [porta, f] : fora_) motivos << porta + ": " + f.motivo;
     QString texto = motivos.join("; ");
     if (!semEtiqueta_.isEmpty())
-        texto += " - " + traduzir("sem etiqueta: %1").arg(semEtiqueta_.join(", "));
+        texto +=
+            " - " + traduzir(QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", "sem etiqueta: %1"))
+                        .arg(semEtiqueta_.join(", "));
     estado.definir(EstadoLigacao::Situacao::Desconectada, texto);
 }
 

@@ -20,7 +20,7 @@ public:
     explicit SituacaoImpressoras(QObject* pai = nullptr);
     ~SituacaoImpressoras() override;
 
-    EstadoLigacao estado{QStringLiteral("impressora")};
+    EstadoLigacao estado{QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "impressora")};
     int sondaMs = 3000;
 
     // Throws FalhaPorta, marked foraDoAr, when the port is down.

@@ -67,7 +67,7 @@ public:
 
     // The link's health while weighing runs: connected, no frame for a while, or down since when
     // and why. A link that drops is reopened with a growing delay.
-    EstadoLigacao estado{QStringLiteral("balança")};
+    EstadoLigacao estado{QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "balança")};
     int semDadosMs = 5000;  // no frame for this long while weighing is a link problem
     int atrasoInicialMs = 1000, atrasoMaximoMs = 10000;  // between attempts, doubling
 

@@ -32,7 +32,7 @@ void DBEcotraceAfterConnect(db::TDatabase& conexao, int codigoEmpresa) {
 EcoTraceEstacao::EcoTraceEstacao(db::TDatabase& principal)
     : Q_TestaMetodo(principal, "Q_TestaMetodo",
                     "select id_integracao_api from integracao_api where nome = 'ECOTRACE'"),
-      estado(QStringLiteral("rastreabilidade")),
+      estado(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "rastreabilidade")),
       estacao(maiusculasAscii(nomeEstacao())),
       principal_(principal) {
     CDS_AtualizaPesoResgate.adicionarCampo("PESO", TipoCampoDados::Real);

@@ -130,7 +130,7 @@ void IndicadorLigacoes::atualizar() {
 void escreverMudancasLigacoes(QObject* contexto, const QList<const EstadoLigacao*>& ligacoes) {
     for (const EstadoLigacao* e : ligacoes)
         QObject::connect(e, &EstadoLigacao::anunciar, contexto, [](const QString& linha) {
-            QTextStream(stdout) << "ligação: " << linha << Qt::endl;
+            QTextStream(stdout) << IndicadorLigacoes::tr("ligação: %1").arg(linha) << Qt::endl;
         });
 }
 

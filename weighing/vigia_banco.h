@@ -20,7 +20,7 @@ class VigiaBanco : public QObject {
 public:
     explicit VigiaBanco(db::TDatabase& db, QObject* pai = nullptr);
 
-    EstadoLigacao estado{QStringLiteral("banco de dados")};
+    EstadoLigacao estado{QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "banco de dados")};
     int atrasoInicialMs = 1000, atrasoMaximoMs = 10000;  // between attempts, doubling
     int sondaMs = 5000;                                  // the probe while connected
 

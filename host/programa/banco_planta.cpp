@@ -9,6 +9,7 @@
 #include "data_module.h"
 #include "erros.h"
 #include "esquema.h"
+#include "textos.h"
 #include "url.h"
 
 namespace pesagem::programa {
@@ -38,21 +39,22 @@ QString causa(const db::UrlBanco& url, const QString& erro) {
         const QString usuario = qEnvironmentVariable("USER", QString::number(getuid()));
         for (const QFileInfo& f : {arquivo, pasta})
             if (!f.isReadable() || !f.isWritable())
-                return QString(
+                return Textos::tr(
                            "%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler "
                            "e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as "
                            "sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a "
                            "estação como o dono.")
                     .arg(f.absoluteFilePath(), f.owner(), f.group(), permissoes(f), usuario);
         if (erro.contains("locked", Qt::CaseInsensitive))
-            return "Outro processo mantém o arquivo da planta travado; espere que ele termine "
-                   "(fuser " +
-                   url.caminho + " diz qual).";
+            return Textos::tr(
+                       "Outro processo mantém o arquivo da planta travado; espere que ele "
+                       "termine (fuser %1 diz qual).")
+                .arg(url.caminho);
         return {};
     }
     if (erro.contains("Connection refused") || erro.contains("could not connect") ||
         erro.contains("timeout expired") || erro.contains("could not translate host"))
-        return QString(
+        return Textos::tr(
                    "O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando "
                    "(systemctl status postgresql) e se o endereço e a porta estão certos.")
             .arg(url.host)
@@ -62,9 +64,10 @@ QString causa(const db::UrlBanco& url, const QString& erro) {
 }  // namespace
 
 void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
-    const QString nome = "O banco de dados " + url.texto();
     const QString criar = "pesagem-abate init-db --database " + url.texto();
-    if (!db::backendDe(url).existe(url)) throw Erro(nome + " não existe. Crie-o com: " + criar);
+    if (!db::backendDe(url).existe(url))
+        throw Erro(
+            Textos::tr("O banco de dados %1 não existe. Crie-o com: %2").arg(url.texto(), criar));
     // The schema is looked at before the session set-up, which needs the plant's routines.
     int versao = 0;
     try {
@@ -73,9 +76,12 @@ void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
         versao = db::versaoEsquemaBanco(banco);
     } catch (const ErroBancoDados& e) {
         const QString porque = causa(url, e.mensagem());
-        throw Erro(nome + " não pôde ser aberto como banco da planta: " + e.mensagem() + "\n" +
+        throw Erro(Textos::tr("O banco de dados %1 não pôde ser aberto como banco da planta: %2")
+                       .arg(url.texto(), e.mensagem()) +
+                   "\n" +
                    (porque.isEmpty()
-                        ? "Confira o endereço; para criar um banco novo da planta: " + criar
+                        ? Textos::tr("Confira o endereço; para criar um banco novo da planta: %1")
+                              .arg(criar)
                         : porque));
     }
     const QString problema = db::problemaVersaoEsquema(url.texto(), versao);

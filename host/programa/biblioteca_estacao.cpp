@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "erros.h"
+#include "textos.h"
 
 namespace pesagem::programa {
 
@@ -12,15 +13,17 @@ namespace {
 template <typename F>
 void resolver(QLibrary& b, const char* nome, F& destino) {
     destino = reinterpret_cast<F>(b.resolve(nome));
-    if (!destino) throw Erro("A biblioteca " + b.fileName() + " não tem a função " + QString(nome));
+    if (!destino)
+        throw Erro(Textos::tr("A biblioteca %1 não tem a função %2").arg(b.fileName(), nome));
 }
 }  // namespace
 
 BibliotecaEstacao::BibliotecaEstacao(const QString& arquivo) : biblioteca_(arquivo) {
-    if (!QFileInfo::exists(arquivo)) throw Erro("Biblioteca da estação não encontrada: " + arquivo);
+    if (!QFileInfo::exists(arquivo))
+        throw Erro(Textos::tr("Biblioteca da estação não encontrada: %1").arg(arquivo));
     if (!biblioteca_.load())
-        throw Erro("Não foi possível carregar a biblioteca da estação: " +
-                   biblioteca_.errorString());
+        throw Erro(Textos::tr("Não foi possível carregar a biblioteca da estação: %1")
+                       .arg(biblioteca_.errorString()));
     try {
         resolver(biblioteca_, "DBSync", DBSync);
         resolver(biblioteca_, "Ex_F_PesagemAbateNovo", Ex_F_PesagemAbateNovo);

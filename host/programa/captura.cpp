@@ -8,6 +8,7 @@
 #include "erros.h"
 #include "esquema.h"
 #include "funcoes.h"
+#include "textos.h"
 
 namespace pesagem::programa {
 
@@ -49,11 +50,14 @@ QSize lerTamanho(const QString& texto) {
 }
 
 PlantaCaptura::PlantaCaptura() {
-    if (!pasta_.isValid()) throw Erro("Não foi possível criar a pasta temporária da captura");
+    if (!pasta_.isValid())
+        throw Erro(Textos::tr("Não foi possível criar a pasta temporária da captura"));
     simulador_.setProcessChannelMode(QProcess::SeparateChannels);
     simulador_.start(QCoreApplication::applicationDirPath() + "/simulador-balanca", kSimulador);
     const int porta = simulador_.waitForStarted(5000) ? portaDoSimulador(simulador_) : 0;
-    if (porta <= 0) throw Erro("O simulador de balança não iniciou: " + simulador_.errorString());
+    if (porta <= 0)
+        throw Erro(
+            Textos::tr("O simulador de balança não iniciou: %1").arg(simulador_.errorString()));
 
     url_ = "sqlite:" + pasta_.filePath("planta.db");
     db::OpcoesDemo demo;

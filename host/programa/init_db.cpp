@@ -13,6 +13,7 @@
 #include "erros.h"
 #include "esquema.h"
 #include "funcoes.h"
+#include "textos.h"
 #include "url.h"
 
 namespace pesagem::programa {
@@ -52,26 +53,28 @@ int initDb(const QStringList& argumentos) {
         db::OpcoesDemo demo;
         bool ok = true;
         demo.animais = p.value("animals").toInt(&ok);
-        if (!ok || demo.animais < 1) throw Erro("--animals precisa de um número inteiro positivo");
+        if (!ok || demo.animais < 1)
+            throw Erro(Textos::tr("--animals precisa de um número inteiro positivo"));
         demo.semente = p.value("seed").toUInt(&ok);
-        if (!ok) throw Erro("--seed precisa de um número inteiro não negativo");
+        if (!ok) throw Erro(Textos::tr("--seed precisa de um número inteiro não negativo"));
         demo.portaBalanca = p.value("scale-port").toInt(&ok);
         if (!ok || demo.portaBalanca < 1 || demo.portaBalanca > 65535)
-            throw Erro("--scale-port precisa de uma porta entre 1 e 65535");
+            throw Erro(Textos::tr("--scale-port precisa de uma porta entre 1 e 65535"));
         const int portaImpressora = p.value("printer-port").toInt(&ok);
         if (!ok || portaImpressora < 1 || portaImpressora > 65535)
-            throw Erro("--printer-port precisa de uma porta entre 1 e 65535");
+            throw Erro(Textos::tr("--printer-port precisa de uma porta entre 1 e 65535"));
         demo.portaImpressora = "tcp://127.0.0.1:" + QString::number(portaImpressora);
         if (p.isSet("date")) {
             demo.data = QDate::fromString(p.value("date"), "yyyy-MM-dd");
-            if (!demo.data.isValid()) throw Erro("--date precisa de uma data AAAA-MM-DD válida");
+            if (!demo.data.isValid())
+                throw Erro(Textos::tr("--date precisa de uma data AAAA-MM-DD válida"));
         }
         demo.estacao = p.isSet("station") ? maiusculasAscii(p.value("station")) : nomeEstacao();
         if (const QString problema = problemaNomeEstacao(demo.estacao); !problema.isEmpty())
             throw Erro("--station: " + problema);
         const int portaRastreabilidade = p.value("trace-port").toInt(&ok);
         if (!ok || portaRastreabilidade < 1 || portaRastreabilidade > 65535)
-            throw Erro("--trace-port precisa de uma porta entre 1 e 65535");
+            throw Erro(Textos::tr("--trace-port precisa de uma porta entre 1 e 65535"));
 
         // Settings first: nothing is created when one is missing.
         db::backendDe(url).exigirSenhaPapel(cfg.papel, cfg.senhaPapel);
@@ -83,7 +86,7 @@ int initDb(const QStringList& argumentos) {
         banco.Open();
         const int antes = db::versaoEsquemaBanco(banco);
         for (const QString& aviso : db::criarOuAtualizarEsquema(banco, cfg.papel, cfg.senhaPapel))
-            err << "pesagem-abate init-db: aviso: " << aviso << "\n";
+            err << "pesagem-abate init-db: " << Textos::tr("aviso: %1").arg(aviso) << "\n";
         const int depois = db::versaoEsquemaBanco(banco);
         out << "Banco " << url.texto() << ": esquema na versão " << depois
             << (antes == depois ? " (já estava)"
@@ -113,9 +116,12 @@ int initDb(const QStringList& argumentos) {
                     << demo.portaBalanca << ", impressoras de classificação em "
                     << demo.portaImpressora << "\n";
             if (!e.mesmaBalanca.isEmpty())
-                err << "pesagem-abate init-db: aviso: a estação " << demo.estacao
-                    << " lê a mesma balança que " << e.mesmaBalanca.join(", ")
-                    << "; cada estação precisa da sua (--scale-port)\n";
+                err << "pesagem-abate init-db: "
+                    << Textos::tr(
+                           "aviso: a estação %1 lê a mesma balança que %2; cada estação "
+                           "precisa da sua (--scale-port)")
+                           .arg(demo.estacao, e.mesmaBalanca.join(", "))
+                    << "\n";
         }
         if (p.isSet("demo")) registrarRastreabilidade(banco, portaRastreabilidade, out);
         return 0;

@@ -5,9 +5,11 @@
 #include <csignal>
 
 #include "ajuda.h"
+#include "idioma.h"
 #include "init_db.h"
 #include "rastreabilidade.h"
 #include "run.h"
+#include "textos.h"
 
 int main(int argc, char** argv) {
     using namespace pesagem::programa;
@@ -15,25 +17,21 @@ int main(int argc, char** argv) {
     // error of that write, shown for what it is; never a signal that ends the station.
     std::signal(SIGPIPE, SIG_IGN);
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (comando == "init-db") {
-        QCoreApplication app(argc, argv);
-        QStringList args = app.arguments();
-        args.removeAt(1);
-        return initDb(args);
-    }
+    // The station needs its own application object, made once the options allow it.
     if (comando == "run") return run(argc, argv);
-    if (comando == "rastreabilidade") {
-        QCoreApplication app(argc, argv);
-        QStringList args = app.arguments();
-        args.removeAt(1);
-        return rastreabilidade(args);
-    }
+    QCoreApplication app(argc, argv);
+    const pesagem::TraducaoInstalada traducao(pesagem::idiomaDoAmbiente());
+    QStringList args = app.arguments();
+    if (args.size() > 1) args.removeAt(1);
+    if (comando == "init-db") return initDb(args);
+    if (comando == "rastreabilidade") return rastreabilidade(args);
     if (comando == "--help" || comando == "-h" || comando == "help") {
         QTextStream(stdout) << ajudaGeral();
         return 0;
     }
     QTextStream err(stderr);
-    if (!comando.isEmpty()) err << "pesagem-abate: comando desconhecido: " << comando << "\n";
+    if (!comando.isEmpty())
+        err << "pesagem-abate: " << Textos::tr("comando desconhecido: %1").arg(comando) << "\n";
     err << usoCurto();
     return 2;
 }

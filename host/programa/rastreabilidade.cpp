@@ -19,6 +19,7 @@
 #include "estacao_ecotrace.h"
 #include "reenvio_pesos.h"
 #include "saida_rastreabilidade.h"
+#include "textos.h"
 #include "url.h"
 
 namespace pesagem::programa {
@@ -42,7 +43,7 @@ public:
 
 QDate dataDe(const QCommandLineParser& p) {
     const QDate d = QDate::fromString(p.value("date"), "yyyy-MM-dd");
-    if (!d.isValid()) throw ErroOpcao("--date precisa de uma data AAAA-MM-DD");
+    if (!d.isValid()) throw ErroOpcao(Textos::tr("--date precisa de uma data AAAA-MM-DD"));
     return d;
 }
 
@@ -69,25 +70,28 @@ void validarOpcoes(const QString& operacao, const QCommandLineParser& p) {
     for (const QString& nome : p.optionNames()) {
         if (nome == "database" || nome == "company") continue;
         if (!aceitas.contains(nome) && !aceitas.contains(nome + "!"))
-            throw ErroOpcao("--" + nome + " não vale para " + operacao +
-                            (nome == "dry-run" ? " (só reenviar-pesos tem --dry-run; nada foi "
-                                                 "enviado)"
-                                               : ""));
+            throw ErroOpcao(
+                nome == "dry-run"
+                    ? Textos::tr("--%1 não vale para %2 (só reenviar-pesos tem --dry-run; nada "
+                                 "foi enviado)")
+                          .arg(nome, operacao)
+                    : Textos::tr("--%1 não vale para %2").arg(nome, operacao));
     }
     for (const QString& a : aceitas)
         if (a.endsWith('!') && !p.isSet(a.chopped(1)))
-            throw ErroOpcao(operacao + " precisa de --" + a.chopped(1));
+            throw ErroOpcao(Textos::tr("%1 precisa de --%2").arg(operacao, a.chopped(1)));
     inteiroDe(p, "company");
     if (p.isSet("date")) dataDe(p);
     if (p.isSet("sequence")) inteiroDe(p, "sequence");
     if (p.isSet("side") && p.value("side") != "1" && p.value("side") != "2")
-        throw ErroOpcao("--side precisa de 1 (banda A) ou 2 (banda B)");
+        throw ErroOpcao(Textos::tr("--side precisa de 1 (banda A) ou 2 (banda B)"));
 }
 
 int inteiroDe(const QCommandLineParser& p, const QString& opcao) {
     bool ok = false;
     const int n = p.value(opcao).toInt(&ok);
-    if (!ok || n < 1) throw ErroOpcao("--" + opcao + " precisa de um número inteiro positivo");
+    if (!ok || n < 1)
+        throw ErroOpcao(Textos::tr("--%1 precisa de um número inteiro positivo").arg(opcao));
     return n;
 }
 
@@ -126,7 +130,8 @@ QString numeroLote(Contexto& c) {
     q.setParam("SEQUENCIA", m.captured(2).toLongLong());
     q.setParam("DATA", dataDe(c.p));
     q.Open();
-    if (q.IsEmpty()) throw Erro("O lote " + lote + " não existe em " + c.p.value("date") + ".");
+    if (q.IsEmpty())
+        throw Erro(Textos::tr("O lote %1 não existe em %2.").arg(lote, c.p.value("date")));
     return q.asString("NUMERO_LOTE");
 }
 
@@ -170,8 +175,8 @@ TClientDataSet ladosPesados(Contexto& c) {
 bool codigosBarras(Contexto& c) {
     TClientDataSet ds = ladosPesados(c);
     if (ds.IsEmpty())
-        throw Erro("Nenhum lado pesado nessa data" + QString(c.p.isSet("lot") ? " e lote" : "") +
-                   ".");
+        throw Erro(c.p.isSet("lot") ? Textos::tr("Nenhum lado pesado nessa data e lote.")
+                                    : Textos::tr("Nenhum lado pesado nessa data."));
     return c.cliente.SolicitaCodigoBarrasEcotraceMETODO(ds);
 }
 
@@ -183,14 +188,14 @@ bool escalaAbate(Contexto& c) {
 
 bool classificacao(Contexto& c) {
     TClientDataSet ds = classificacaoDoDia(c.banco, dataDe(c.p), numeroLote(c));
-    if (ds.IsEmpty()) throw Erro("Nenhum lado pesado nessa data.");
+    if (ds.IsEmpty()) throw Erro(Textos::tr("Nenhum lado pesado nessa data."));
     return c.cliente.EnviaClassificaoAbateEcotraceMETODO(&ds);
 }
 
 // One request per lot; a lot that fails all its attempts ends the command.
 bool correlacao(Contexto& c) {
     TClientDataSet ds = correlacaoDoDia(c.banco, dataDe(c.p), numeroLote(c));
-    if (ds.IsEmpty()) throw Erro("Nenhum lote abatido nessa data.");
+    if (ds.IsEmpty()) throw Erro(Textos::tr("Nenhum lote abatido nessa data."));
     bool ok = true;
     for (ds.First(); !ds.Eof(); ds.Next())
         ok = c.cliente.EnviaCorrelacionamentoAbateEcotraceMETODO(ds) && ok;
@@ -273,17 +278,17 @@ int rastreabilidade(const QStringList& argumentos) {
     }
     QCommandLineParser p;
     p.addOptions(opcoesRastreabilidade());
-    p.addPositionalArgument("operacao", "A operação.");
+    p.addPositionalArgument("operacao", Textos::tr("A operação."));
     const bool lido = p.parse(argumentos);
     const QStringList posicionais = p.positionalArguments();
     if (!lido || posicionais.size() != 1 || !operacoes().count(posicionais[0])) {
         QString motivo = p.errorText();
         if (lido && posicionais.isEmpty())
-            motivo = "diga uma operação";
+            motivo = Textos::tr("diga uma operação");
         else if (lido && posicionais.size() > 1)
-            motivo = "uma operação só, não " + posicionais.join(' ');
+            motivo = Textos::tr("uma operação só, não %1").arg(posicionais.join(' '));
         else if (lido)
-            motivo = "operação desconhecida: " + posicionais[0];
+            motivo = Textos::tr("operação desconhecida: %1").arg(posicionais[0]);
         err << "pesagem-abate rastreabilidade: " << motivo << "\n" << ajudaRastreabilidade();
         return 2;
     }

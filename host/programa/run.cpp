@@ -21,6 +21,7 @@
 #include "idioma.h"
 #include "sem_operador.h"
 #include "sinais.h"
+#include "textos.h"
 #include "transacao.h"
 #include "url.h"
 
@@ -45,25 +46,30 @@ Opcoes lerOpcoes(const QCommandLineParser& p, const db::Configuracao& cfg) {
     o.url = p.isSet("database") ? p.value("database") : cfg.urlBanco;
     bool ok = false;
     o.empresa = p.value("company").toInt(&ok);
-    if (!ok || o.empresa < 1) throw Erro("--company precisa de um número inteiro positivo");
-    o.idioma = p.value("language").toInt(&ok);
-    if (!ok || o.idioma < 1 || o.idioma > 3) throw Erro("--language precisa de 1, 2 ou 3");
+    if (!ok || o.empresa < 1)
+        throw Erro(Textos::tr("--company precisa de um número inteiro positivo"));
+    o.idioma = idiomaDoAmbiente();
+    if (p.isSet("language")) o.idioma = p.value("language").toInt(&ok);
+    if (!ok || o.idioma < 1 || o.idioma > 3)
+        throw Erro(Textos::tr("--language precisa de 1, 2 ou 3"));
     o.modal = !p.isSet("non-modal");
     o.semOperador = p.isSet("unattended");
     o.pararApos = p.value("stop-after").toInt(&ok);
     if (!ok || o.pararApos < 0)
-        throw Erro("--stop-after precisa de um número inteiro não negativo");
+        throw Erro(Textos::tr("--stop-after precisa de um número inteiro não negativo"));
     o.tempoLimite = p.value("time-limit").toInt(&ok);
     if (!ok || o.tempoLimite < 0)
-        throw Erro("--time-limit precisa de um número inteiro não negativo");
+        throw Erro(Textos::tr("--time-limit precisa de um número inteiro não negativo"));
     if ((o.pararApos || o.tempoLimite) && !o.semOperador)
-        throw Erro("--stop-after e --time-limit valem só com --unattended");
+        throw Erro(Textos::tr("--stop-after e --time-limit valem só com --unattended"));
     o.captura = p.value("screenshot");
     o.tamanhoCaptura = lerTamanho(p.value("size"));
-    if (!o.tamanhoCaptura.isValid()) throw Erro("--size precisa de LARGURAxALTURA, como 1366x768");
+    if (!o.tamanhoCaptura.isValid())
+        throw Erro(Textos::tr("--size precisa de LARGURAxALTURA, como 1366x768"));
     if (!o.captura.isEmpty()) {
         if (p.isSet("database") || o.semOperador)
-            throw Erro("--screenshot usa uma planta de demonstração própria, sem operador");
+            throw Erro(
+                Textos::tr("--screenshot usa uma planta de demonstração própria, sem operador"));
         o.semOperador = true;
         o.pararApos = kLadosCaptura;
         o.tempoLimite = kTempoCaptura;
@@ -101,45 +107,83 @@ bool haTela() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-int run(int argc, char** argv) {
-    QTextStream err(stderr);
-    // The options first: help and mistakes need no display and touch nothing.
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+namespace {
+// The language of the program's own lines: --language when it is a valid number, else the
+// environment's; read before the options are, so that their errors are in it too.
+int idiomaPedido(const QStringList& args) {
+    for (int i = 1; i < args.size(); ++i) {
+        QString valor;
+        if (args[i] == QLatin1String("--language") && i + 1 < args.size()) valor = args[i + 1];
+        if (args[i].startsWith(QLatin1String("--language="))) valor = args[i].mid(11);
+        const int n = valor.toInt();
+        if (n >= 1 && n <= 3) return n;
+    }
+    return idiomaDoAmbiente();
+}
+
+struct Preparacao {
+    db::Configuracao cfg;
+    Opcoes o;
+    int saida = -1;  // the exit code when the run ends here
+};
+
+// The options, the settings and the display, under an application object of their own that is
+// gone before the station's: help and mistakes need no display and touch nothing.
+Preparacao preparar(int& argc, char** argv) {
+    const QCoreApplication nucleo(argc, argv);
+    QStringList args = QCoreApplication::arguments();
     args.removeAt(1);
+    const TraducaoInstalada traducao(idiomaPedido(args));
+    QTextStream err(stderr);
+    Preparacao r;
     if (pedeAjuda(args)) {
         QTextStream(stdout) << ajudaRun();
-        return 0;
+        r.saida = 0;
+        return r;
     }
     QCommandLineParser p;
     p.addOptions(opcoesRun());
     if (!p.parse(args)) {
         err << "pesagem-abate run: " << p.errorText() << "\n" << usoCurto();
-        return 2;
+        r.saida = 2;
+        return r;
     }
     // Settings and the options' values before anything else: a wrong value is a wrong command
     // line (2), whatever the display.
-    db::Configuracao cfg;
-    Opcoes o;
     try {
-        cfg = db::Configuracao::carregar();
+        r.cfg = db::Configuracao::carregar();
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n";
-        return 1;
+        r.saida = 1;
+        return r;
     }
     try {
-        o = lerOpcoes(p, cfg);
+        r.o = lerOpcoes(p, r.cfg);
     } catch (const Erro& e) {
         err << "pesagem-abate run: " << e.mensagem() << "\n" << usoCurto();
-        return 2;
+        r.saida = 2;
+        return r;
     }
     // A picture of the screen is taken unattended too.
-    if (o.semOperador) prepararSemOperador();
+    if (r.o.semOperador) prepararSemOperador();
     if (!haTela()) {
-        err << "pesagem-abate run: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a "
-               "estação precisa de uma sessão gráfica para mostrar a tela de pesagem.\n";
-        return 3;
+        err << "pesagem-abate run: "
+            << Textos::tr(
+                   "não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação "
+                   "precisa de uma sessão gráfica para mostrar a tela de pesagem.")
+            << "\n";
+        r.saida = 3;
     }
+    return r;
+}
+}  // namespace
+
+int run(int argc, char** argv) {
+    const Preparacao preparacao = preparar(argc, argv);
+    if (preparacao.saida >= 0) return preparacao.saida;
+    const db::Configuracao& cfg = preparacao.cfg;
+    Opcoes o = preparacao.o;
+    QTextStream err(stderr);
     QApplication app(argc, argv);
     // From here on, whatever happens, the time limit holds, and a signal stops the station.
     TempoLimite limite(o.tempoLimite);

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
@@ -237,6 +256,49 @@
     </message>
 </context>
 <context>
+    <name>pesagem::EstadoLigacao</name>
+    <message>
+        <source>parada</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>desconectada</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>%1 %2 desde %3</source>
+        <translation>%1 %2 since %3</translation>
+    </message>
+    <message>
+        <source>; %1 mudanças desde a linha anterior</source>
+        <translation>; %1 changes since the previous line</translation>
+    </message>
+    <message>
+        <source>impressora</source>
+        <translation>printer</translation>
+    </message>
+    <message>
+        <source>balança</source>
+        <translation>scale</translation>
+    </message>
+    <message>
+        <source>rastreabilidade</source>
+        <translation>traceability</translation>
+    </message>
+    <message>
+        <source>banco de dados</source>
+        <translation>database</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::IndicadorLigacoes</name>
     <message>
         <source>IMPRESSORA</source>
@@ -282,12 +344,31 @@
         <source>RASTREABILIDADE</source>
         <translation>TRACEABILITY</translation>
     </message>
+    <message>
+        <source>ligação: %1</source>
+        <translation>link: %1</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::InterfaceUsuarioTexto</name>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::NomeEstacao</name>
+    <message>
+        <source>o nome da estação está vazio</source>
+        <translation>the station name is empty</translation>
+    </message>
+    <message>
+        <source>o nome da estação não pode ter &quot;?&quot; nem &quot;ÿ&quot;</source>
+        <translation>the station name cannot contain &quot;?&quot; or &quot;ÿ&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
+        <translation>&quot;%1&quot; has fewer than 4 characters: the station takes its name from the ClientName variable when it has 4 characters or more, otherwise from the computer name (%2)</translation>
     </message>
 </context>
 <context>
@@ -677,6 +758,424 @@
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::Configuracao</name>
+    <message>
+        <source>O arquivo de configuração indicado em PESAGEM_CONFIG não existe: %1</source>
+        <translation>The settings file named in PESAGEM_CONFIG does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de configuração %1: %2</source>
+        <translation>Could not read the settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation>Could not read the settings file %1</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::Esquema</name>
+    <message>
+        <source>O banco de dados %1 não tem o esquema da planta. Crie-o com: %2</source>
+        <translation>The database %1 does not have the plant schema. Create it with: %2</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 está na versão %2 do esquema, mais antiga que a deste programa (%3). Atualize-o com: %4</source>
+        <translation>The database %1 is at schema version %2, older than this program&apos;s (%3). Update it with: %4</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 está na versão %2 do esquema, mais nova que a deste programa (%3). Atualize o programa.</source>
+        <translation>The database %1 is at schema version %2, newer than this program&apos;s (%3). Update the program.</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::UrlBanco</name>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; não indica o arquivo SQLite</source>
+        <translation>Invalid database address: &quot;%1&quot; does not name the SQLite file</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;</source>
+        <translation>Invalid database address: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: a senha não pode vir no endereço; use a configuração ou PGPASSWORD</source>
+        <translation>Invalid database address: the password cannot be in the address; use the settings or PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; não indica o banco de dados</source>
+        <translation>Invalid database address: &quot;%1&quot; does not name the database</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)</source>
+        <translation>Invalid database address: &quot;%1&quot; (use sqlite:PATH or postgresql://user@host:port/database)</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::programa::Textos</name>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>usage: </translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Endereço do banco: sqlite:CAMINHO ou postgresql://usuario@host:porta/banco (padrão: o configurado).</source>
+        <translation>Database address: sqlite:PATH or postgresql://user@host:port/database (default: the configured one).</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Acrescenta a planta de demonstração e um dia de abate.</source>
+        <translation>Adds the demonstration plant and a slaughter day.</translation>
+    </message>
+    <message>
+        <source>Animais da sequência de abate do dia (padrão 200).</source>
+        <translation>Animals in the day&apos;s slaughter sequence (default 200).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Semente do dia de demonstração (padrão 1).</source>
+        <translation>Seed of the demonstration day (default 1).</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Data do abate (padrão: hoje).</source>
+        <translation>Slaughter date (default: today).</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Nome da estação da balança (padrão: o nome desta máquina).</source>
+        <translation>Name of the scale&apos;s station (default: this machine&apos;s name).</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Porta TCP da balança da estação (padrão 4001).</source>
+        <translation>TCP port of the station&apos;s scale (default 4001).</translation>
+    </message>
+    <message>
+        <source>PORTA</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>Porta TCP da impressora de etiquetas da estação (padrão 9100).</source>
+        <translation>TCP port of the station&apos;s label printer (default 9100).</translation>
+    </message>
+    <message>
+        <source>Porta do serviço de rastreabilidade da demonstração em 127.0.0.1 (padrão 4002); a senha da API vem de PESAGEM_DEMO_TRACE_PASSWORD.</source>
+        <translation>Port of the demonstration traceability service on 127.0.0.1 (default 4002); the API password comes from PESAGEM_DEMO_TRACE_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>Endereço do banco da planta (padrão: o configurado).</source>
+        <translation>Address of the plant database (default: the configured one).</translation>
+    </message>
+    <message>
+        <source>Empresa da sessão (padrão 1).</source>
+        <translation>Company of the session (default 1).</translation>
+    </message>
+    <message>
+        <source>Idioma: 1 português, 2 espanhol, 3 inglês (padrão: o do ambiente, pelas variáveis LC_ALL, LC_MESSAGES ou LANG; português quando não é um dos três).</source>
+        <translation>Language: 1 Portuguese, 2 Spanish, 3 English (default: the environment&apos;s, from LC_ALL, LC_MESSAGES or LANG; Portuguese when it is none of the three).</translation>
+    </message>
+    <message>
+        <source>Abre a tela sem modo modal; o programa termina quando ela fecha.</source>
+        <translation>Opens the screen without a modal mode; the program ends when it closes.</translation>
+    </message>
+    <message>
+        <source>Sem operador: sem tela gráfica, caixas e formulários na saída de erros (respondidos com OK ou Não), pesagem iniciada ao abrir.</source>
+        <translation>Unattended: no graphical screen, boxes and forms on the error output (answered with OK or No), weighing started on opening.</translation>
+    </message>
+    <message>
+        <source>Sem operador: fecha a tela depois de N lados gravados (saída 0; 4 se não chegar a N).</source>
+        <translation>Unattended: closes the screen after N recorded sides (exit 0; 4 if it does not reach N).</translation>
+    </message>
+    <message>
+        <source>Sem operador: termina depois de S segundos, o que a estação estiver fazendo (saída 4).</source>
+        <translation>Unattended: ends after S seconds, whatever the station is doing (exit 4).</translation>
+    </message>
+    <message>
+        <source>Grava a imagem da tela (PNG) depois de alguns lados pesados do dia de demonstração, numa planta temporária com o simulador de balança, sem operador; com --language, no idioma pedido.</source>
+        <translation>Writes a picture of the screen (PNG) after a few sides of the demonstration day are weighed, on a temporary plant with the scale simulator, unattended; with --language, in the language asked for.</translation>
+    </message>
+    <message>
+        <source>ARQUIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Com --screenshot: tamanho da tela (padrão 1366x768).</source>
+        <translation>With --screenshot: screen size (default 1366x768).</translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Empresa cujas credenciais da API são usadas (padrão 1).</source>
+        <translation>Company whose API credentials are used (default 1).</translation>
+    </message>
+    <message>
+        <source>Data do abate.</source>
+        <translation>Slaughter date.</translation>
+    </message>
+    <message>
+        <source>classificacao, correlacao, codigos-barras: só este lote, pelo número ou como o serviço o conhece (ordem de compra-sequência, como 812-3).</source>
+        <translation>classificacao, correlacao, codigos-barras: only this lot, by its number or as the service knows it (purchase order-sequence, such as 812-3).</translation>
+    </message>
+    <message>
+        <source>LOTE</source>
+        <translation>LOT</translation>
+    </message>
+    <message>
+        <source>consulta-sequencial: número da sequência de abate.</source>
+        <translation>consulta-sequencial: number in the slaughter sequence.</translation>
+    </message>
+    <message>
+        <source>consulta-sequencial: banda, 1 (A) ou 2 (B); outro valor é recusado.</source>
+        <translation>consulta-sequencial: side, 1 (A) or 2 (B); any other value is refused.</translation>
+    </message>
+    <message>
+        <source>reenviar-pesos: só mostra o que seria enviado. Nas outras operações é recusada.</source>
+        <translation>reenviar-pesos: only shows what would be sent. Refused on the other operations.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate rastreabilidade OPERAÇÃO [opções]</source>
+        <translation>pesagem-abate rastreabilidade OPERATION [options]</translation>
+    </message>
+    <message>
+        <source>Executa uma operação do serviço de rastreabilidade com o cadastro da API ECOTRACE e os dados do banco da planta; mostra o que foi enviado e o que voltou (do log de integração) e termina com 1 quando a operação falha. Operações: escala-abate --date D (a escala do dia, um objeto por lote); classificacao --date D [--lot NUMERO] (um pedido por lado pesado); correlacao --date D [--lot NUMERO] (um pedido por lote); codigos-barras --date D [--lot NUMERO] (pede o código de barras de cada lado pesado e o grava); consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos --date D [--dry-run] (manda de novo, como peso de resgate e com o peso gravado agora, cada lado ainda pesado do dia cujo último evento na fila de saída é um relatório de peso que falhou em todas as tentativas; uma linha por lado e um resumo); pendentes [--date D] (os eventos da fila de saída ainda por enviar ou que falharam, de todas as estações, do dia ou de todos os dias; não envia nada). Uma opção que a operação não usa, ou um valor inválido, é recusada com a saída 2, antes de qualquer envio.</source>
+        <translation>Runs one operation of the traceability service with the ECOTRACE API registration and the plant database&apos;s data; shows what was sent and what came back (from the integration log) and ends with 1 when the operation fails. Operations: escala-abate --date D (the day&apos;s schedule, one object per lot); classificacao --date D [--lot NUMBER] (one request per weighed side); correlacao --date D [--lot NUMBER] (one request per lot); codigos-barras --date D [--lot NUMBER] (asks for the bar code of each weighed side and stores it); consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos --date D [--dry-run] (sends again, as a rescue weight and with the weight stored now, each side of the day still weighed whose last event in the outbox is a weight report that failed all its attempts; one line per side and a summary); pendentes [--date D] (the outbox events still to be sent or that failed, of every station, of the day or of all days; sends nothing). An option the operation does not use, or an invalid value, is refused with exit 2, before anything is sent.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate init-db [opções]</source>
+        <translation>pesagem-abate init-db [options]</translation>
+    </message>
+    <message>
+        <source>Cria o esquema do banco da planta ou o atualiza numa transação; --demo acrescenta um dia de abate de demonstração.</source>
+        <translation>Creates the plant database&apos;s schema or updates it in one transaction; --demo adds a demonstration slaughter day.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate run [opções]</source>
+        <translation>pesagem-abate run [options]</translation>
+    </message>
+    <message>
+        <source>Abre a tela de pesagem da estação no banco da planta (criado antes com init-db).</source>
+        <translation>Opens the station&apos;s weighing screen on the plant database (created before with init-db).</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
+       pesagem-abate run [options]       opens the station&apos;s weighing screen
+       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
+                                         picture of the screen with the demonstration day
+       pesagem-abate rastreabilidade OPERATION [options]
+                                         one operation of the traceability service
+       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
+</translation>
+    </message>
+    <message>
+        <source>pesagem-abate: a estação de pesagem de carcaças da linha de abate.</source>
+        <translation>pesagem-abate: the carcass weighing station of the slaughter line.</translation>
+    </message>
+    <message>
+        <source>Configuração: o arquivo $PESAGEM_CONFIG, senão ~/.config/pesagem-abate/pesagem-abate.conf, senão /etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e PESAGEM_CODEPAGE valem sobre o arquivo.</source>
+        <translation>Settings: the file $PESAGEM_CONFIG, else ~/.config/pesagem-abate/pesagem-abate.conf, else /etc/pesagem-abate/pesagem-abate.conf (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD and PESAGEM_CODEPAGE take precedence over the file.</translation>
+    </message>
+    <message>
+        <source>%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a estação como o dono.</source>
+        <translation>%1 belongs to %2:%3 with permissions %4, and user %5 needs to read and write the plant file and its folder (where the journal and the sequences are). Adjust the owner or the permissions (chown, chmod) or run the station as the owner.</translation>
+    </message>
+    <message>
+        <source>Outro processo mantém o arquivo da planta travado; espere que ele termine (fuser %1 diz qual).</source>
+        <translation>Another process holds the plant file locked; wait for it to finish (fuser %1 tells which).</translation>
+    </message>
+    <message>
+        <source>O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
+        <translation>The PostgreSQL server at %1:%2 does not answer: check that it is running (systemctl status postgresql) and that the address and port are right.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não existe. Crie-o com: %2</source>
+        <translation>The database %1 does not exist. Create it with: %2</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não pôde ser aberto como banco da planta: %2</source>
+        <translation>The database %1 could not be opened as the plant database: %2</translation>
+    </message>
+    <message>
+        <source>Confira o endereço; para criar um banco novo da planta: %1</source>
+        <translation>Check the address; to create a new plant database: %1</translation>
+    </message>
+    <message>
+        <source>A biblioteca %1 não tem a função %2</source>
+        <translation>The library %1 has no function %2</translation>
+    </message>
+    <message>
+        <source>Biblioteca da estação não encontrada: %1</source>
+        <translation>Station library not found: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a biblioteca da estação: %1</source>
+        <translation>Could not load the station library: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária da captura</source>
+        <translation>Could not create the screenshot&apos;s temporary folder</translation>
+    </message>
+    <message>
+        <source>O simulador de balança não iniciou: %1</source>
+        <translation>The scale simulator did not start: %1</translation>
+    </message>
+    <message>
+        <source>--animals precisa de um número inteiro positivo</source>
+        <translation>--animals needs a positive whole number</translation>
+    </message>
+    <message>
+        <source>--seed precisa de um número inteiro não negativo</source>
+        <translation>--seed needs a non-negative whole number</translation>
+    </message>
+    <message>
+        <source>--scale-port precisa de uma porta entre 1 e 65535</source>
+        <translation>--scale-port needs a port between 1 and 65535</translation>
+    </message>
+    <message>
+        <source>--printer-port precisa de uma porta entre 1 e 65535</source>
+        <translation>--printer-port needs a port between 1 and 65535</translation>
+    </message>
+    <message>
+        <source>--date precisa de uma data AAAA-MM-DD válida</source>
+        <translation>--date needs a valid YYYY-MM-DD date</translation>
+    </message>
+    <message>
+        <source>--trace-port precisa de uma porta entre 1 e 65535</source>
+        <translation>--trace-port needs a port between 1 and 65535</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>aviso: a estação %1 lê a mesma balança que %2; cada estação precisa da sua (--scale-port)</source>
+        <translation>warning: station %1 reads the same scale as %2; each station needs its own (--scale-port)</translation>
+    </message>
+    <message>
+        <source>comando desconhecido: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>--date precisa de uma data AAAA-MM-DD</source>
+        <translation>--date needs a YYYY-MM-DD date</translation>
+    </message>
+    <message>
+        <source>--%1 não vale para %2 (só reenviar-pesos tem --dry-run; nada foi enviado)</source>
+        <translation>--%1 does not apply to %2 (only reenviar-pesos has --dry-run; nothing was sent)</translation>
+    </message>
+    <message>
+        <source>--%1 não vale para %2</source>
+        <translation>--%1 does not apply to %2</translation>
+    </message>
+    <message>
+        <source>%1 precisa de --%2</source>
+        <translation>%1 needs --%2</translation>
+    </message>
+    <message>
+        <source>--side precisa de 1 (banda A) ou 2 (banda B)</source>
+        <translation>--side needs 1 (side A) or 2 (side B)</translation>
+    </message>
+    <message>
+        <source>--%1 precisa de um número inteiro positivo</source>
+        <translation>--%1 needs a positive whole number</translation>
+    </message>
+    <message>
+        <source>O lote %1 não existe em %2.</source>
+        <translation>Lot %1 does not exist on %2.</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado nessa data e lote.</source>
+        <translation>No side weighed on that date and lot.</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado nessa data.</source>
+        <translation>No side weighed on that date.</translation>
+    </message>
+    <message>
+        <source>Nenhum lote abatido nessa data.</source>
+        <translation>No lot slaughtered on that date.</translation>
+    </message>
+    <message>
+        <source>A operação.</source>
+        <translation>The operation.</translation>
+    </message>
+    <message>
+        <source>diga uma operação</source>
+        <translation>name an operation</translation>
+    </message>
+    <message>
+        <source>uma operação só, não %1</source>
+        <translation>only one operation, not %1</translation>
+    </message>
+    <message>
+        <source>operação desconhecida: %1</source>
+        <translation>unknown operation: %1</translation>
+    </message>
+    <message>
+        <source>--company precisa de um número inteiro positivo</source>
+        <translation>--company needs a positive whole number</translation>
+    </message>
+    <message>
+        <source>--language precisa de 1, 2 ou 3</source>
+        <translation>--language needs 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>--stop-after precisa de um número inteiro não negativo</source>
+        <translation>--stop-after needs a non-negative whole number</translation>
+    </message>
+    <message>
+        <source>--time-limit precisa de um número inteiro não negativo</source>
+        <translation>--time-limit needs a non-negative whole number</translation>
+    </message>
+    <message>
+        <source>--stop-after e --time-limit valem só com --unattended</source>
+        <translation>--stop-after and --time-limit apply only with --unattended</translation>
+    </message>
+    <message>
+        <source>--size precisa de LARGURAxALTURA, como 1366x768</source>
+        <translation>--size needs WIDTHxHEIGHT, such as 1366x768</translation>
+    </message>
+    <message>
+        <source>--screenshot usa uma planta de demonstração própria, sem operador</source>
+        <translation>--screenshot uses a demonstration plant of its own, unattended</translation>
+    </message>
+    <message>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
+        <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen.</translation>
     </message>
 </context>
 <context>

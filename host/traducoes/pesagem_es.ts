@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
@@ -237,6 +256,49 @@
     </message>
 </context>
 <context>
+    <name>pesagem::EstadoLigacao</name>
+    <message>
+        <source>parada</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation>conectada</translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>desconectada</source>
+        <translation>desconectada</translation>
+    </message>
+    <message>
+        <source>%1 %2 desde %3</source>
+        <translation>%1 %2 desde %3</translation>
+    </message>
+    <message>
+        <source>; %1 mudanças desde a linha anterior</source>
+        <translation>; %1 cambios desde la línea anterior</translation>
+    </message>
+    <message>
+        <source>impressora</source>
+        <translation>impresora</translation>
+    </message>
+    <message>
+        <source>balança</source>
+        <translation>balanza</translation>
+    </message>
+    <message>
+        <source>rastreabilidade</source>
+        <translation>trazabilidad</translation>
+    </message>
+    <message>
+        <source>banco de dados</source>
+        <translation>base de datos</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::IndicadorLigacoes</name>
     <message>
         <source>IMPRESSORA</source>
@@ -282,12 +344,31 @@
         <source>RASTREABILIDADE</source>
         <translation>TRAZABILIDAD</translation>
     </message>
+    <message>
+        <source>ligação: %1</source>
+        <translation>enlace: %1</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::InterfaceUsuarioTexto</name>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::NomeEstacao</name>
+    <message>
+        <source>o nome da estação está vazio</source>
+        <translation>el nombre de la estación está vacío</translation>
+    </message>
+    <message>
+        <source>o nome da estação não pode ter &quot;?&quot; nem &quot;ÿ&quot;</source>
+        <translation>el nombre de la estación no puede tener &quot;?&quot; ni &quot;ÿ&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
+        <translation>&quot;%1&quot; tiene menos de 4 caracteres: la estación toma su nombre de la variable ClientName cuando tiene 4 caracteres o más; si no, del nombre del equipo (%2)</translation>
     </message>
 </context>
 <context>
@@ -677,6 +758,424 @@
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::Configuracao</name>
+    <message>
+        <source>O arquivo de configuração indicado em PESAGEM_CONFIG não existe: %1</source>
+        <translation>El archivo de configuración indicado en PESAGEM_CONFIG no existe: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de configuração %1: %2</source>
+        <translation>No se pudo leer el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation>No se pudo leer el archivo de configuración %1</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::Esquema</name>
+    <message>
+        <source>O banco de dados %1 não tem o esquema da planta. Crie-o com: %2</source>
+        <translation>La base de datos %1 no tiene el esquema de la planta. Créelo con: %2</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 está na versão %2 do esquema, mais antiga que a deste programa (%3). Atualize-o com: %4</source>
+        <translation>La base de datos %1 está en la versión %2 del esquema, más antigua que la de este programa (%3). Actualícela con: %4</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 está na versão %2 do esquema, mais nova que a deste programa (%3). Atualize o programa.</source>
+        <translation>La base de datos %1 está en la versión %2 del esquema, más nueva que la de este programa (%3). Actualice el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::UrlBanco</name>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; não indica o arquivo SQLite</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot; no indica el archivo SQLite</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: a senha não pode vir no endereço; use a configuração ou PGPASSWORD</source>
+        <translation>Dirección de base de datos no válida: la contraseña no puede ir en la dirección; use la configuración o PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; não indica o banco de dados</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot; no indica la base de datos</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot; (use sqlite:RUTA o postgresql://usuario@host:puerto/base)</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::programa::Textos</name>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>uso: </translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Endereço do banco: sqlite:CAMINHO ou postgresql://usuario@host:porta/banco (padrão: o configurado).</source>
+        <translation>Dirección de la base: sqlite:RUTA o postgresql://usuario@host:puerto/base (predeterminada: la configurada).</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Acrescenta a planta de demonstração e um dia de abate.</source>
+        <translation>Agrega la planta de demostración y un día de faena.</translation>
+    </message>
+    <message>
+        <source>Animais da sequência de abate do dia (padrão 200).</source>
+        <translation>Animales de la secuencia de faena del día (predeterminado 200).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Semente do dia de demonstração (padrão 1).</source>
+        <translation>Semilla del día de demostración (predeterminada 1).</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Data do abate (padrão: hoje).</source>
+        <translation>Fecha de faena (predeterminada: hoy).</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>Nome da estação da balança (padrão: o nome desta máquina).</source>
+        <translation>Nombre de la estación de la balanza (predeterminado: el nombre de esta máquina).</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Porta TCP da balança da estação (padrão 4001).</source>
+        <translation>Puerto TCP de la balanza de la estación (predeterminado 4001).</translation>
+    </message>
+    <message>
+        <source>PORTA</source>
+        <translation>PUERTO</translation>
+    </message>
+    <message>
+        <source>Porta TCP da impressora de etiquetas da estação (padrão 9100).</source>
+        <translation>Puerto TCP de la impresora de etiquetas de la estación (predeterminado 9100).</translation>
+    </message>
+    <message>
+        <source>Porta do serviço de rastreabilidade da demonstração em 127.0.0.1 (padrão 4002); a senha da API vem de PESAGEM_DEMO_TRACE_PASSWORD.</source>
+        <translation>Puerto del servicio de trazabilidad de demostración en 127.0.0.1 (predeterminado 4002); la contraseña de la API viene de PESAGEM_DEMO_TRACE_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>Endereço do banco da planta (padrão: o configurado).</source>
+        <translation>Dirección de la base de datos de la planta (predeterminada: la configurada).</translation>
+    </message>
+    <message>
+        <source>Empresa da sessão (padrão 1).</source>
+        <translation>Empresa de la sesión (predeterminada 1).</translation>
+    </message>
+    <message>
+        <source>Idioma: 1 português, 2 espanhol, 3 inglês (padrão: o do ambiente, pelas variáveis LC_ALL, LC_MESSAGES ou LANG; português quando não é um dos três).</source>
+        <translation>Idioma: 1 portugués, 2 español, 3 inglés (predeterminado: el del entorno, por las variables LC_ALL, LC_MESSAGES o LANG; portugués cuando no es uno de los tres).</translation>
+    </message>
+    <message>
+        <source>Abre a tela sem modo modal; o programa termina quando ela fecha.</source>
+        <translation>Abre la pantalla sin modo modal; el programa termina cuando se cierra.</translation>
+    </message>
+    <message>
+        <source>Sem operador: sem tela gráfica, caixas e formulários na saída de erros (respondidos com OK ou Não), pesagem iniciada ao abrir.</source>
+        <translation>Sin operador: sin pantalla gráfica, cuadros y formularios en la salida de errores (respondidos con OK o No), pesaje iniciado al abrir.</translation>
+    </message>
+    <message>
+        <source>Sem operador: fecha a tela depois de N lados gravados (saída 0; 4 se não chegar a N).</source>
+        <translation>Sin operador: cierra la pantalla después de N lados grabados (salida 0; 4 si no llega a N).</translation>
+    </message>
+    <message>
+        <source>Sem operador: termina depois de S segundos, o que a estação estiver fazendo (saída 4).</source>
+        <translation>Sin operador: termina después de S segundos, haga lo que haga la estación (salida 4).</translation>
+    </message>
+    <message>
+        <source>Grava a imagem da tela (PNG) depois de alguns lados pesados do dia de demonstração, numa planta temporária com o simulador de balança, sem operador; com --language, no idioma pedido.</source>
+        <translation>Graba la imagen de la pantalla (PNG) después de pesar algunos lados del día de demostración, en una planta temporal con el simulador de balanza, sin operador; con --language, en el idioma pedido.</translation>
+    </message>
+    <message>
+        <source>ARQUIVO</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Com --screenshot: tamanho da tela (padrão 1366x768).</source>
+        <translation>Con --screenshot: tamaño de la pantalla (predeterminado 1366x768).</translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation>ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>Empresa cujas credenciais da API são usadas (padrão 1).</source>
+        <translation>Empresa cuyas credenciales de la API se usan (predeterminada 1).</translation>
+    </message>
+    <message>
+        <source>Data do abate.</source>
+        <translation>Fecha de faena.</translation>
+    </message>
+    <message>
+        <source>classificacao, correlacao, codigos-barras: só este lote, pelo número ou como o serviço o conhece (ordem de compra-sequência, como 812-3).</source>
+        <translation>classificacao, correlacao, codigos-barras: solo este lote, por su número o como lo conoce el servicio (orden de compra-secuencia, como 812-3).</translation>
+    </message>
+    <message>
+        <source>LOTE</source>
+        <translation>LOTE</translation>
+    </message>
+    <message>
+        <source>consulta-sequencial: número da sequência de abate.</source>
+        <translation>consulta-sequencial: número de la secuencia de faena.</translation>
+    </message>
+    <message>
+        <source>consulta-sequencial: banda, 1 (A) ou 2 (B); outro valor é recusado.</source>
+        <translation>consulta-sequencial: lado, 1 (A) o 2 (B); otro valor se rechaza.</translation>
+    </message>
+    <message>
+        <source>reenviar-pesos: só mostra o que seria enviado. Nas outras operações é recusada.</source>
+        <translation>reenviar-pesos: solo muestra lo que se enviaría. En las otras operaciones se rechaza.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate rastreabilidade OPERAÇÃO [opções]</source>
+        <translation>pesagem-abate rastreabilidade OPERACIÓN [opciones]</translation>
+    </message>
+    <message>
+        <source>Executa uma operação do serviço de rastreabilidade com o cadastro da API ECOTRACE e os dados do banco da planta; mostra o que foi enviado e o que voltou (do log de integração) e termina com 1 quando a operação falha. Operações: escala-abate --date D (a escala do dia, um objeto por lote); classificacao --date D [--lot NUMERO] (um pedido por lado pesado); correlacao --date D [--lot NUMERO] (um pedido por lote); codigos-barras --date D [--lot NUMERO] (pede o código de barras de cada lado pesado e o grava); consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos --date D [--dry-run] (manda de novo, como peso de resgate e com o peso gravado agora, cada lado ainda pesado do dia cujo último evento na fila de saída é um relatório de peso que falhou em todas as tentativas; uma linha por lado e um resumo); pendentes [--date D] (os eventos da fila de saída ainda por enviar ou que falharam, de todas as estações, do dia ou de todos os dias; não envia nada). Uma opção que a operação não usa, ou um valor inválido, é recusada com a saída 2, antes de qualquer envio.</source>
+        <translation>Ejecuta una operación del servicio de trazabilidad con el registro de la API ECOTRACE y los datos de la base de la planta; muestra lo que se envió y lo que volvió (del log de integración) y termina con 1 cuando la operación falla. Operaciones: escala-abate --date D (la escala del día, un objeto por lote); classificacao --date D [--lot NÚMERO] (un pedido por lado pesado); correlacao --date D [--lot NÚMERO] (un pedido por lote); codigos-barras --date D [--lot NÚMERO] (pide el código de barras de cada lado pesado y lo graba); consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos --date D [--dry-run] (envía de nuevo, como peso de rescate y con el peso grabado ahora, cada lado del día todavía pesado cuyo último evento en la cola de salida es un informe de peso que falló en todos los intentos; una línea por lado y un resumen); pendentes [--date D] (los eventos de la cola de salida todavía por enviar o que fallaron, de todas las estaciones, del día o de todos los días; no envía nada). Una opción que la operación no usa, o un valor no válido, se rechaza con la salida 2, antes de cualquier envío.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate init-db [opções]</source>
+        <translation>pesagem-abate init-db [opciones]</translation>
+    </message>
+    <message>
+        <source>Cria o esquema do banco da planta ou o atualiza numa transação; --demo acrescenta um dia de abate de demonstração.</source>
+        <translation>Crea el esquema de la base de la planta o lo actualiza en una transacción; --demo agrega un día de faena de demostración.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate run [opções]</source>
+        <translation>pesagem-abate run [opciones]</translation>
+    </message>
+    <message>
+        <source>Abre a tela de pesagem da estação no banco da planta (criado antes com init-db).</source>
+        <translation>Abre la pantalla de pesaje de la estación en la base de la planta (creada antes con init-db).</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
+     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
+     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
+                                        imagen de la pantalla con el día de demostración
+     pesagem-abate rastreabilidade OPERACIÓN [opciones]
+                                        una operación del servicio de trazabilidad
+     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
+</translation>
+    </message>
+    <message>
+        <source>pesagem-abate: a estação de pesagem de carcaças da linha de abate.</source>
+        <translation>pesagem-abate: la estación de pesaje de canales de la línea de faena.</translation>
+    </message>
+    <message>
+        <source>Configuração: o arquivo $PESAGEM_CONFIG, senão ~/.config/pesagem-abate/pesagem-abate.conf, senão /etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e PESAGEM_CODEPAGE valem sobre o arquivo.</source>
+        <translation>Configuración: el archivo $PESAGEM_CONFIG; si no, ~/.config/pesagem-abate/pesagem-abate.conf; si no, /etc/pesagem-abate/pesagem-abate.conf (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD y PESAGEM_CODEPAGE valen sobre el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a estação como o dono.</source>
+        <translation>%1 pertenece a %2:%3 con los permisos %4, y el usuario %5 necesita leer y grabar el archivo de la planta y su carpeta (donde están el diario y las secuencias). Ajuste el dueño o los permisos (chown, chmod) o ejecute la estación como el dueño.</translation>
+    </message>
+    <message>
+        <source>Outro processo mantém o arquivo da planta travado; espere que ele termine (fuser %1 diz qual).</source>
+        <translation>Otro proceso mantiene bloqueado el archivo de la planta; espere a que termine (fuser %1 dice cuál).</translation>
+    </message>
+    <message>
+        <source>O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
+        <translation>El servidor PostgreSQL en %1:%2 no responde: verifique que esté en marcha (systemctl status postgresql) y que la dirección y el puerto sean correctos.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não existe. Crie-o com: %2</source>
+        <translation>La base de datos %1 no existe. Créela con: %2</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não pôde ser aberto como banco da planta: %2</source>
+        <translation>La base de datos %1 no se pudo abrir como base de la planta: %2</translation>
+    </message>
+    <message>
+        <source>Confira o endereço; para criar um banco novo da planta: %1</source>
+        <translation>Verifique la dirección; para crear una base nueva de la planta: %1</translation>
+    </message>
+    <message>
+        <source>A biblioteca %1 não tem a função %2</source>
+        <translation>La biblioteca %1 no tiene la función %2</translation>
+    </message>
+    <message>
+        <source>Biblioteca da estação não encontrada: %1</source>
+        <translation>Biblioteca de la estación no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a biblioteca da estação: %1</source>
+        <translation>No se pudo cargar la biblioteca de la estación: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária da captura</source>
+        <translation>No se pudo crear la carpeta temporal de la captura</translation>
+    </message>
+    <message>
+        <source>O simulador de balança não iniciou: %1</source>
+        <translation>El simulador de balanza no se inició: %1</translation>
+    </message>
+    <message>
+        <source>--animals precisa de um número inteiro positivo</source>
+        <translation>--animals necesita un número entero positivo</translation>
+    </message>
+    <message>
+        <source>--seed precisa de um número inteiro não negativo</source>
+        <translation>--seed necesita un número entero no negativo</translation>
+    </message>
+    <message>
+        <source>--scale-port precisa de uma porta entre 1 e 65535</source>
+        <translation>--scale-port necesita un puerto entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>--printer-port precisa de uma porta entre 1 e 65535</source>
+        <translation>--printer-port necesita un puerto entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>--date precisa de uma data AAAA-MM-DD válida</source>
+        <translation>--date necesita una fecha AAAA-MM-DD válida</translation>
+    </message>
+    <message>
+        <source>--trace-port precisa de uma porta entre 1 e 65535</source>
+        <translation>--trace-port necesita un puerto entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>aviso: a estação %1 lê a mesma balança que %2; cada estação precisa da sua (--scale-port)</source>
+        <translation>aviso: la estación %1 lee la misma balanza que %2; cada estación necesita la suya (--scale-port)</translation>
+    </message>
+    <message>
+        <source>comando desconhecido: %1</source>
+        <translation>comando desconocido: %1</translation>
+    </message>
+    <message>
+        <source>--date precisa de uma data AAAA-MM-DD</source>
+        <translation>--date necesita una fecha AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>--%1 não vale para %2 (só reenviar-pesos tem --dry-run; nada foi enviado)</source>
+        <translation>--%1 no vale para %2 (solo reenviar-pesos tiene --dry-run; no se envió nada)</translation>
+    </message>
+    <message>
+        <source>--%1 não vale para %2</source>
+        <translation>--%1 no vale para %2</translation>
+    </message>
+    <message>
+        <source>%1 precisa de --%2</source>
+        <translation>%1 necesita --%2</translation>
+    </message>
+    <message>
+        <source>--side precisa de 1 (banda A) ou 2 (banda B)</source>
+        <translation>--side necesita 1 (lado A) o 2 (lado B)</translation>
+    </message>
+    <message>
+        <source>--%1 precisa de um número inteiro positivo</source>
+        <translation>--%1 necesita un número entero positivo</translation>
+    </message>
+    <message>
+        <source>O lote %1 não existe em %2.</source>
+        <translation>El lote %1 no existe en %2.</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado nessa data e lote.</source>
+        <translation>Ningún lado pesado en esa fecha y lote.</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado nessa data.</source>
+        <translation>Ningún lado pesado en esa fecha.</translation>
+    </message>
+    <message>
+        <source>Nenhum lote abatido nessa data.</source>
+        <translation>Ningún lote faenado en esa fecha.</translation>
+    </message>
+    <message>
+        <source>A operação.</source>
+        <translation>La operación.</translation>
+    </message>
+    <message>
+        <source>diga uma operação</source>
+        <translation>indique una operación</translation>
+    </message>
+    <message>
+        <source>uma operação só, não %1</source>
+        <translation>una sola operación, no %1</translation>
+    </message>
+    <message>
+        <source>operação desconhecida: %1</source>
+        <translation>operación desconocida: %1</translation>
+    </message>
+    <message>
+        <source>--company precisa de um número inteiro positivo</source>
+        <translation>--company necesita un número entero positivo</translation>
+    </message>
+    <message>
+        <source>--language precisa de 1, 2 ou 3</source>
+        <translation>--language necesita 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>--stop-after precisa de um número inteiro não negativo</source>
+        <translation>--stop-after necesita un número entero no negativo</translation>
+    </message>
+    <message>
+        <source>--time-limit precisa de um número inteiro não negativo</source>
+        <translation>--time-limit necesita un número entero no negativo</translation>
+    </message>
+    <message>
+        <source>--stop-after e --time-limit valem só com --unattended</source>
+        <translation>--stop-after y --time-limit valen solo con --unattended</translation>
+    </message>
+    <message>
+        <source>--size precisa de LARGURAxALTURA, como 1366x768</source>
+        <translation>--size necesita ANCHOxALTO, como 1366x768</translation>
+    </message>
+    <message>
+        <source>--screenshot usa uma planta de demonstração própria, sem operador</source>
+        <translation>--screenshot usa una planta de demostración propia, sin operador</translation>
+    </message>
+    <message>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
+        <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje.</translation>
     </message>
 </context>
 <context>

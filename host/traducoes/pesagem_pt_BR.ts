@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
@@ -237,6 +256,49 @@
     </message>
 </context>
 <context>
+    <name>pesagem::EstadoLigacao</name>
+    <message>
+        <source>parada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>desconectada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 desde %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 mudanças desde a linha anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rastreabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>banco de dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::IndicadorLigacoes</name>
     <message>
         <source>IMPRESSORA</source>
@@ -282,11 +344,30 @@
         <source>RASTREABILIDADE</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ligação: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::InterfaceUsuarioTexto</name>
     <message>
         <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::NomeEstacao</name>
+    <message>
+        <source>o nome da estação está vazio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o nome da estação não pode ter &quot;?&quot; nem &quot;ÿ&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -676,6 +757,417 @@
     </message>
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::Configuracao</name>
+    <message>
+        <source>O arquivo de configuração indicado em PESAGEM_CONFIG não existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de configuração %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::Esquema</name>
+    <message>
+        <source>O banco de dados %1 não tem o esquema da planta. Crie-o com: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 está na versão %2 do esquema, mais antiga que a deste programa (%3). Atualize-o com: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 está na versão %2 do esquema, mais nova que a deste programa (%3). Atualize o programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::db::UrlBanco</name>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; não indica o arquivo SQLite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: a senha não pode vir no endereço; use a configuração ou PGPASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; não indica o banco de dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::programa::Textos</name>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco: sqlite:CAMINHO ou postgresql://usuario@host:porta/banco (padrão: o configurado).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acrescenta a planta de demonstração e um dia de abate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animais da sequência de abate do dia (padrão 200).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semente do dia de demonstração (padrão 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do abate (padrão: hoje).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAAA-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da estação da balança (padrão: o nome desta máquina).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta TCP da balança da estação (padrão 4001).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta TCP da impressora de etiquetas da estação (padrão 9100).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta do serviço de rastreabilidade da demonstração em 127.0.0.1 (padrão 4002); a senha da API vem de PESAGEM_DEMO_TRACE_PASSWORD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco da planta (padrão: o configurado).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empresa da sessão (padrão 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma: 1 português, 2 espanhol, 3 inglês (padrão: o do ambiente, pelas variáveis LC_ALL, LC_MESSAGES ou LANG; português quando não é um dos três).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre a tela sem modo modal; o programa termina quando ela fecha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem operador: sem tela gráfica, caixas e formulários na saída de erros (respondidos com OK ou Não), pesagem iniciada ao abrir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem operador: fecha a tela depois de N lados gravados (saída 0; 4 se não chegar a N).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem operador: termina depois de S segundos, o que a estação estiver fazendo (saída 4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava a imagem da tela (PNG) depois de alguns lados pesados do dia de demonstração, numa planta temporária com o simulador de balança, sem operador; com --language, no idioma pedido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARQUIVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com --screenshot: tamanho da tela (padrão 1366x768).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empresa cujas credenciais da API são usadas (padrão 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do abate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>classificacao, correlacao, codigos-barras: só este lote, pelo número ou como o serviço o conhece (ordem de compra-sequência, como 812-3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>consulta-sequencial: número da sequência de abate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>consulta-sequencial: banda, 1 (A) ou 2 (B); outro valor é recusado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reenviar-pesos: só mostra o que seria enviado. Nas outras operações é recusada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate rastreabilidade OPERAÇÃO [opções]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executa uma operação do serviço de rastreabilidade com o cadastro da API ECOTRACE e os dados do banco da planta; mostra o que foi enviado e o que voltou (do log de integração) e termina com 1 quando a operação falha. Operações: escala-abate --date D (a escala do dia, um objeto por lote); classificacao --date D [--lot NUMERO] (um pedido por lado pesado); correlacao --date D [--lot NUMERO] (um pedido por lote); codigos-barras --date D [--lot NUMERO] (pede o código de barras de cada lado pesado e o grava); consulta-sequencial --date D --sequence N --side S; cancela-peso-morto; reenviar-pesos --date D [--dry-run] (manda de novo, como peso de resgate e com o peso gravado agora, cada lado ainda pesado do dia cujo último evento na fila de saída é um relatório de peso que falhou em todas as tentativas; uma linha por lado e um resumo); pendentes [--date D] (os eventos da fila de saída ainda por enviar ou que falharam, de todas as estações, do dia ou de todos os dias; não envia nada). Uma opção que a operação não usa, ou um valor inválido, é recusada com a saída 2, antes de qualquer envio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate init-db [opções]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cria o esquema do banco da planta ou o atualiza numa transação; --demo acrescenta um dia de abate de demonstração.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate run [opções]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre a tela de pesagem da estação no banco da planta (criado antes com init-db).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate: a estação de pesagem de carcaças da linha de abate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração: o arquivo $PESAGEM_CONFIG, senão ~/.config/pesagem-abate/pesagem-abate.conf, senão /etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e PESAGEM_CODEPAGE valem sobre o arquivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a estação como o dono.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro processo mantém o arquivo da planta travado; espere que ele termine (fuser %1 diz qual).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não existe. Crie-o com: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não pôde ser aberto como banco da planta: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confira o endereço; para criar um banco novo da planta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A biblioteca %1 não tem a função %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biblioteca da estação não encontrada: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a biblioteca da estação: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária da captura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O simulador de balança não iniciou: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--animals precisa de um número inteiro positivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed precisa de um número inteiro não negativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale-port precisa de uma porta entre 1 e 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--printer-port precisa de uma porta entre 1 e 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--date precisa de uma data AAAA-MM-DD válida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--trace-port precisa de uma porta entre 1 e 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aviso: a estação %1 lê a mesma balança que %2; cada estação precisa da sua (--scale-port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comando desconhecido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--date precisa de uma data AAAA-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 não vale para %2 (só reenviar-pesos tem --dry-run; nada foi enviado)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 não vale para %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 precisa de --%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--side precisa de 1 (banda A) ou 2 (banda B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 precisa de um número inteiro positivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O lote %1 não existe em %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado nessa data e lote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado nessa data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum lote abatido nessa data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A operação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga uma operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uma operação só, não %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operação desconhecida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--company precisa de um número inteiro positivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--language precisa de 1, 2 ou 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stop-after precisa de um número inteiro não negativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--time-limit precisa de um número inteiro não negativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stop-after e --time-limit valem só com --unattended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size precisa de LARGURAxALTURA, como 1366x768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screenshot usa uma planta de demonstração própria, sem operador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

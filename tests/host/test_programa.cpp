@@ -70,6 +70,23 @@ TEST_P(ProgramaNaPlanta, naoModalTerminaQuandoATelaFecha) {
     EXPECT_TRUE(e.saida.contains("lados gravados: 1")) << relato(e);
 }
 
+// The lines of an unattended run, the links' included, follow the language asked for from the
+// first one: here English, on a Portuguese environment.
+TEST_P(ProgramaNaPlanta, linhasSemOperadorNoIdiomaPedido) {
+    QProcess simulador;
+    const int porta = iniciarSimulador(simulador, "252.4,246.8");
+    ASSERT_NE(porta, 0) << simulador.readAllStandardError().toStdString();
+    criarDia("127.0.0.1", porta);
+    const Execucao e = rodar({"--language", "3", "--stop-after", "1", "--time-limit", "60"}, 90000);
+    simulador.kill();
+    simulador.waitForFinished(3000);
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    for (const char* linha : {"link: database connected since ", "link: scale connected since ",
+                              "recorded: lot ", "sides recorded: 1"})
+        EXPECT_TRUE(e.saida.contains(linha)) << linha << "\n" << relato(e);
+    EXPECT_FALSE(e.saida.contains("ligação")) << relato(e);
+}
+
 // Two stations weighing one day at once: each counts the sides it recorded itself, as its own
 // "gravado" lines show, not the day's.
 TEST_P(ProgramaNaPlanta, duasEstacoesContamCadaUmaOsSeusLados) {

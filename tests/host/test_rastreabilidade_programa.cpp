@@ -293,7 +293,7 @@ TEST(RastreabilidadeLinhaDeComando, erroDizOQueEstaErradoETerminaComDois) {
         {{}, "diga uma operação"},
         {{"voar"}, "operação desconhecida: voar"},
         {{"escala-abate", "classificacao"}, "uma operação só, não escala-abate classificacao"},
-        {{"escala-abate", "--bogus"}, "Unknown option 'bogus'."},
+        {{"escala-abate", "--bogus"}, "Opção desconhecida: 'bogus'."},
         {{"escala-abate", "--date", "2024-05-10", "--dry-run"},
          "--dry-run não vale para escala-abate"},
         {{"cancela-peso-morto", "--dry-run"}, "--dry-run não vale para cancela-peso-morto"},

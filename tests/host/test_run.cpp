@@ -107,3 +107,55 @@ TEST(Ajuda, listaTodasAsOpcoesSemTelaNemBanco) {
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath("planta.db")));
 }
+
+// The help and the mistakes of the command line read in the language asked for: --language for
+// run, else the environment's (LC_ALL over LC_MESSAGES over LANG), Portuguese when it names
+// none of the three. Qt's own parser errors follow too. Nothing is created on the way.
+TEST(Ajuda, segueOIdiomaPedidoOuODoAmbiente) {
+    QTemporaryDir pasta;
+    const QString planta = "sqlite:" + pasta.filePath("planta.db");
+    struct Caso {
+        QList<QPair<QString, QString>> ambiente;
+        QStringList args;
+        int codigo;
+        QString texto;  // on standard output for help, standard error otherwise
+    };
+    const QPair<QString, QString> ingles{"LANG", "en_US.UTF-8"}, espanhol{"LANG", "es_ES.UTF-8"};
+    const Caso casos[] = {
+        {{ingles}, {"--help"}, 0, "usage: pesagem-abate run [options]"},
+        {{ingles}, {"init-db", "--help"}, 0, "Adds the demonstration plant and a slaughter day."},
+        {{espanhol}, {"rastreabilidade", "--help"}, 0, "Muestra esta ayuda."},
+        {{{"LANG", "de_DE.UTF-8"}}, {"--help"}, 0, "uso: pesagem-abate run [opções]"},
+        {{espanhol}, {"pesar"}, 2, "comando desconocido: pesar"},
+        {{espanhol, {"LC_ALL", "en_GB.UTF-8"}}, {"pesar"}, 2, "unknown command: pesar"},
+        {{ingles, {"LC_MESSAGES", "es_AR.UTF-8"}}, {"pesar"}, 2, "comando desconocido: pesar"},
+        {{}, {"run", "--language", "3", "--bogus"}, 2, "Unknown option 'bogus'."},
+        {{ingles}, {"run", "--language=2", "--stop-after", "1"}, 2,
+         "--stop-after y --time-limit valen solo con --unattended"},
+        {{ingles}, {"run", "--language", "7"}, 2, "--language needs 1, 2 or 3"},
+        {{espanhol}, {"init-db", "--database", planta, "--demo", "--station", "NU2"}, 1,
+         "\"NU2\" tiene menos de 4 caracteres"},
+        {{ingles}, {"init-db", "--database", "mysql://h/b"}, 1, "Invalid database address"},
+        {{ingles}, {"rastreabilidade", "classificacao", "--date", "ontem"}, 2,
+         "--date needs a YYYY-MM-DD date"},
+        {{espanhol}, {"rastreabilidade", "pendentes", "--side", "1"}, 2,
+         "--side no vale para pendentes"},
+        {{ingles}, {"run", "--unattended", "--database", planta}, 1,
+         "The database " + planta + " does not exist."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(v);
+        for (const auto& [nome, valor] : c.ambiente) env.insert(nome, valor);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.codigo);
+        const QString saida =
+            QString::fromUtf8(c.codigo == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
+        EXPECT_TRUE(saida.contains(c.texto)) << saida.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("planta.db")));
+}

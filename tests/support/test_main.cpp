@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
         qputenv("CUPS_SERVER", qgetenv("PESAGEM_TEST_CUPS_SERVER"));
     else
         qputenv("CUPS_SERVER", "127.0.0.1:1");
+    // The programs the tests start speak Portuguese unless a test asks for another language.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "C.UTF-8");
     // Tests never read the user's own configuration file.
     qputenv("PESAGEM_CONFIG", "/dev/null");
     QApplication app(argc, argv);
