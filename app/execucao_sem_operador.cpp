@@ -1,4 +1,4 @@
-#include "sem_operador.h"
+#include "execucao_sem_operador.h"
 
 #include <unistd.h>
 

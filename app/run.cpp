@@ -19,7 +19,7 @@
 #include "erros.h"
 #include "esquema.h"
 #include "idioma.h"
-#include "sem_operador.h"
+#include "execucao_sem_operador.h"
 #include "sinais.h"
 #include "textos.h"
 #include "transacao.h"
