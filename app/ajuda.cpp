@@ -178,20 +178,31 @@ QString usoCurto() {
         "                                      imagem da tela com o dia de demonstração\n"
         "     pesagem-abate rastreabilidade OPERAÇÃO [opções]\n"
         "                                      uma operação do serviço de rastreabilidade\n"
+        "     pesagem-abate config check       a configuração em vigor e de onde vem cada valor\n"
         "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n");
+}
+
+QString ajudaConfig() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate config check"),
+        Textos::tr("Mostra a configuração em vigor, de onde veio cada valor (o arquivo, a variável "
+                   "de ambiente ou o padrão) com as senhas mascaradas, e o que está errado nela "
+                   "(saída 1)."),
+        {opcaoAjuda()});
 }
 
 QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
-           ajudaRastreabilidade() + "\n" +
+           ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" +
            quebrar(
                Textos::tr(
-                   "Configuração: o arquivo $PESAGEM_CONFIG, senão "
-                   "~/.config/pesagem-abate/pesagem-abate.conf, senão "
-                   "/etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, "
-                   "PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e "
-                   "PESAGEM_CODEPAGE valem sobre o arquivo."),
+                   "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "
+                   "usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) "
+                   "sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou "
+                   "PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, "
+                   "PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; "
+                   "$PESAGEM_CONFIG, quando definida, é o único arquivo lido."),
                0, 0);
 }
 

@@ -14,6 +14,7 @@ QString ajudaInitDb();
 QString ajudaRun();
 QList<QCommandLineOption> opcoesRastreabilidade();
 QString ajudaRastreabilidade();
+QString ajudaConfig();
 QString ajudaGeral();  // both commands, every option, and where the settings come from
 QString usoCurto();    // the two usage lines
 bool pedeAjuda(const QStringList& argumentos);  // -h or --help among the arguments

@@ -53,7 +53,8 @@ PlantaCaptura::PlantaCaptura() {
     if (!pasta_.isValid())
         throw Erro(Textos::tr("Não foi possível criar a pasta temporária da captura"));
     simulador_.setProcessChannelMode(QProcess::SeparateChannels);
-    simulador_.start(QCoreApplication::applicationDirPath() + "/simulador-balanca", kSimulador);
+    simulador_.start(QCoreApplication::applicationDirPath() + "/pesagem-abate-simulador-balanca",
+                     kSimulador);
     const int porta = simulador_.waitForStarted(5000) ? portaDoSimulador(simulador_) : 0;
     if (porta <= 0)
         throw Erro(

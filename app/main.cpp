@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "ajuda.h"
+#include "config.h"
 #include "idioma.h"
 #include "init_db.h"
 #include "rastreabilidade.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (args.size() > 1) args.removeAt(1);
     if (comando == "init-db") return initDb(args);
     if (comando == "rastreabilidade") return rastreabilidade(args);
+    if (comando == "config") return config(args);
     if (comando == "--help" || comando == "-h" || comando == "help") {
         QTextStream(stdout) << ajudaGeral();
         return 0;

@@ -17,7 +17,8 @@ namespace pesagem::db {
 namespace {
 QString env(const char* nome) { return qEnvironmentVariable(nome); }
 
-QString arquivoConfiguracao() {
+// The files to read, in order; a missing system or user file is simply no settings.
+QStringList arquivosConfiguracao() {
     if (!qEnvironmentVariableIsEmpty("PESAGEM_CONFIG")) {
         // Named on purpose: a file that is not there is a mistake, not "no settings".
         const QString indicado = env("PESAGEM_CONFIG");
@@ -26,13 +27,12 @@ QString arquivoConfiguracao() {
                            "pesagem::db::Configuracao",
                            "O arquivo de configuração indicado em PESAGEM_CONFIG não existe: %1")
                            .arg(indicado));
-        return indicado;
+        return {indicado};
     }
-    const QString usuario = QDir::homePath() + "/.config/pesagem-abate/pesagem-abate.conf";
-    if (QFileInfo::exists(usuario)) return usuario;
-    const QString sistema = QStringLiteral("/etc/pesagem-abate/pesagem-abate.conf");
-    if (QFileInfo::exists(sistema)) return sistema;
-    return {};
+    QStringList arquivos;
+    for (const QString& a : {Configuracao::arquivoSistema(), Configuracao::arquivoUsuario()})
+        if (QFileInfo::exists(a)) arquivos << a;
+    return arquivos;
 }
 
 // Once per file and process: the settings are read each time a connection is made.
@@ -82,53 +82,81 @@ QString Configuracao::urlPadrao() {
     return "sqlite:" + dados + "/pesagem-abate/planta.db";
 }
 
+QString Configuracao::arquivoSistema() {
+    return QStringLiteral("/etc/pesagem-abate/pesagem-abate.conf");
+}
+
+QString Configuracao::arquivoUsuario() {
+    QString pasta = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (pasta.isEmpty()) pasta = QDir::homePath() + "/.config";
+    return pasta + "/pesagem-abate/pesagem-abate.conf";
+}
+
+namespace {
+// The keys the file has, over what the files before it said.
+void lerArquivo(Configuracao& c, const QString& arquivo) {
+    // QSettings reads what it can and says nothing: a file it cannot read would leave the
+    // station on the default database.
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Erro(
+            QCoreApplication::translate("pesagem::db::Configuracao",
+                                        "Não foi possível ler o arquivo de configuração %1: %2")
+                .arg(arquivo, f.errorString()));
+    f.close();
+    QSettings s(arquivo, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        throw Erro(QCoreApplication::translate("pesagem::db::Configuracao",
+                                               "Não foi possível ler o arquivo de configuração %1")
+                       .arg(arquivo));
+    auto ler = [&](QString& campo, const char* chave) {
+        if (!s.contains(chave)) return;
+        campo = s.value(chave).toString();
+        c.origens[chave] = arquivo;
+    };
+    ler(c.urlBanco, "database/url");
+    ler(c.senhaBanco, "database/password");
+    ler(c.papel, "session/role");
+    ler(c.senhaPapel, "session/role_password");
+    ler(c.paginaCodigo, "station/codepage");
+    ler(c.arquivoCARastreabilidade, "traceability/ca_file");
+    if (s.childGroups().contains("printer_ports", Qt::CaseInsensitive)) {
+        c.portasImpressora = lerSecaoPortas(arquivo);
+        c.origens["printer_ports"] = arquivo;
+    }
+    const bool temSenha = !s.value("database/password").toString().isEmpty() ||
+                          !s.value("session/role_password").toString().isEmpty();
+    if (temSenha && QFileInfo(arquivo).permissions().testFlag(QFile::ReadOther)) {
+        c.aviso = "Aviso: o arquivo de configuração " + arquivo +
+                  " guarda uma senha e pode ser lido por qualquer usuário desta máquina; "
+                  "restrinja-o (chmod o-rwx " +
+                  arquivo + ").";
+        avisarUmaVez(arquivo, c.aviso);
+    }
+    c.arquivos << arquivo;
+    c.arquivo = arquivo;
+}
+}  // namespace
+
 Configuracao Configuracao::carregar() {
     Configuracao c;
-    c.arquivo = arquivoConfiguracao();
-    if (!c.arquivo.isEmpty()) {
-        // QSettings reads what it can and says nothing: a file it cannot read would leave the
-        // station on the default database.
-        QFile f(c.arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            throw Erro(
-                QCoreApplication::translate("pesagem::db::Configuracao",
-                                            "Não foi possível ler o arquivo de configuração %1: %2")
-                    .arg(c.arquivo, f.errorString()));
-        f.close();
-        QSettings s(c.arquivo, QSettings::IniFormat);
-        if (s.status() != QSettings::NoError)
-            throw Erro(
-                QCoreApplication::translate("pesagem::db::Configuracao",
-                                            "Não foi possível ler o arquivo de configuração %1")
-                    .arg(c.arquivo));
-        c.urlBanco = s.value("database/url").toString();
-        c.senhaBanco = s.value("database/password").toString();
-        c.papel = s.value("session/role", c.papel).toString();
-        c.senhaPapel = s.value("session/role_password").toString();
-        c.paginaCodigo = s.value("station/codepage", c.paginaCodigo).toString();
-        c.portasImpressora = lerSecaoPortas(c.arquivo);
-        c.arquivoCARastreabilidade = s.value("traceability/ca_file").toString();
-        const bool temSenha = !c.senhaBanco.isEmpty() || !c.senhaPapel.isEmpty();
-        if (temSenha && QFileInfo(c.arquivo).permissions().testFlag(QFile::ReadOther)) {
-            c.aviso = "Aviso: o arquivo de configuração " + c.arquivo +
-                      " guarda uma senha e pode ser lido por qualquer usuário desta máquina; "
-                      "restrinja-o (chmod o-rwx " +
-                      c.arquivo + ").";
-            avisarUmaVez(c.arquivo, c.aviso);
-        }
-    }
-    auto sobrepor = [](QString& campo, const char* var) {
-        if (qEnvironmentVariableIsSet(var)) campo = qEnvironmentVariable(var);
+    for (const QString& arquivo : arquivosConfiguracao()) lerArquivo(c, arquivo);
+    auto sobrepor = [&c](QString& campo, const char* chave, const char* var) {
+        if (!qEnvironmentVariableIsSet(var)) return;
+        campo = qEnvironmentVariable(var);
+        c.origens[chave] = QStringLiteral("$") + var;
     };
-    sobrepor(c.urlBanco, "PESAGEM_DATABASE");
-    if (c.senhaBanco.isEmpty()) sobrepor(c.senhaBanco, "PGPASSWORD");
-    sobrepor(c.senhaBanco, "PESAGEM_DB_PASSWORD");
-    sobrepor(c.papel, "PESAGEM_ROLE");
-    sobrepor(c.senhaPapel, "PESAGEM_ROLE_PASSWORD");
-    sobrepor(c.paginaCodigo, "PESAGEM_CODEPAGE");
-    if (qEnvironmentVariableIsSet("PESAGEM_PRINTER_PORTS"))
+    sobrepor(c.urlBanco, "database/url", "PESAGEM_DATABASE");
+    if (c.senhaBanco.isEmpty()) sobrepor(c.senhaBanco, "database/password", "PGPASSWORD");
+    sobrepor(c.senhaBanco, "database/password", "PESAGEM_DB_PASSWORD");
+    sobrepor(c.papel, "session/role", "PESAGEM_ROLE");
+    sobrepor(c.senhaPapel, "session/role_password", "PESAGEM_ROLE_PASSWORD");
+    sobrepor(c.paginaCodigo, "station/codepage", "PESAGEM_CODEPAGE");
+    if (qEnvironmentVariableIsSet("PESAGEM_PRINTER_PORTS")) {
         c.portasImpressora = lerPortas(qEnvironmentVariable("PESAGEM_PRINTER_PORTS"));
-    sobrepor(c.arquivoCARastreabilidade, "PESAGEM_TRACE_CA_FILE");
+        c.origens["printer_ports"] = QStringLiteral("$PESAGEM_PRINTER_PORTS");
+    }
+    sobrepor(c.arquivoCARastreabilidade, "traceability/ca_file", "PESAGEM_TRACE_CA_FILE");
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }

@@ -80,15 +80,15 @@ PESAGEM_DEMO_TRACE_PASSWORD=$(cat "$senha") "$programa" init-db --database "$url
 simuladores=()
 trap 'for p in "${simuladores[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
-build/bin/servico-rastreabilidade --port "$porta_rastreabilidade" --cnpj 12345678000190 \
+build/bin/pesagem-abate-servico-rastreabilidade --port "$porta_rastreabilidade" --cnpj 12345678000190 \
   --user estacao@frigorifico-demonstracao.com.br --password-file "$senha" \
-  >"$execucao/servico-rastreabilidade.log" 2>&1 &
+  >"$execucao/pesagem-abate-servico-rastreabilidade.log" 2>&1 &
 simuladores+=($!)
-build/bin/simulador-balanca --tcp "$porta_balanca" --random 180:320 --seed "$RANDOM" --fps 10 \
-  --empty 1 --settle 0.8 --hold 1.2 --wait-client >"$execucao/simulador-balanca.log" 2>&1 &
+build/bin/pesagem-abate-simulador-balanca --tcp "$porta_balanca" --random 180:320 --seed "$RANDOM" --fps 10 \
+  --empty 1 --settle 0.8 --hold 1.2 --wait-client >"$execucao/pesagem-abate-simulador-balanca.log" 2>&1 &
 simuladores+=($!)
 # One line per label on the terminal; each label saved as a numbered file.
-build/bin/simulador-impressora --tcp "$porta_impressora" --dir "$execucao/etiquetas" \
+build/bin/pesagem-abate-simulador-impressora --tcp "$porta_impressora" --dir "$execucao/etiquetas" \
   > >(sed -u "s/^/impressora: /") &
 simuladores+=($!)
 sleep 0.5
@@ -104,5 +104,5 @@ else
     status=$?
 fi
 echo "Desta execução: etiquetas em $execucao/etiquetas, pedidos à rastreabilidade em" \
-  "$execucao/servico-rastreabilidade.log, simulador de balança em $execucao/simulador-balanca.log"
+  "$execucao/pesagem-abate-servico-rastreabilidade.log, simulador de balança em $execucao/pesagem-abate-simulador-balanca.log"
 exit "$status"

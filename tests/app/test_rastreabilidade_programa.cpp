@@ -309,8 +309,7 @@ TEST(RastreabilidadeLinhaDeComando, erroDizOQueEstaErradoETerminaComDois) {
         SCOPED_TRACE(c.argumentos.join(' ').toStdString());
         const Execucao e = executarPrograma(QStringList{"rastreabilidade"} + c.argumentos);
         EXPECT_EQ(e.codigo, 2) << relato(e);
-        EXPECT_TRUE(e.erros.startsWith("pesagem-abate rastreabilidade: " + c.motivo))
-            << relato(e);
+        EXPECT_TRUE(e.erros.startsWith("pesagem-abate rastreabilidade: " + c.motivo)) << relato(e);
         EXPECT_TRUE(e.erros.contains("uso: pesagem-abate rastreabilidade")) << relato(e);
     }
 }

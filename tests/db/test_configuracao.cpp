@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -111,4 +112,43 @@ TEST_F(ArquivoConfiguracao, senhaNumArquivoQueOutrosLeemRecebeUmAviso) {
         EXPECT_EQ(aviso.contains(arquivo), c.aviso) << aviso.toStdString();
         EXPECT_FALSE(aviso.contains("segredo"));
     }
+}
+
+// Without PESAGEM_CONFIG the user's file lies over the system's key by key and the environment
+// over both; each setting says where it came from, and a key no one set keeps its default.
+TEST_F(ArquivoConfiguracao, usuarioEAmbienteValemChavePorChaveEDizemDeOnde) {
+    if (QFile::exists(Configuracao::arquivoSistema()))
+        GTEST_SKIP() << "this machine has a system settings file";
+    const QByteArray xdgAntes = qgetenv("XDG_CONFIG_HOME"), papelAntes = qgetenv("PESAGEM_ROLE");
+    const bool tinhaPapel = qEnvironmentVariableIsSet("PESAGEM_ROLE");
+    ASSERT_TRUE(QDir(pasta.path()).mkpath("xdg/pesagem-abate"));
+    const QString usuario =
+        escrever("xdg/pesagem-abate/pesagem-abate.conf",
+                 "[database]\nurl=sqlite:/planta/usuario.db\n[session]\nrole=PAPEL_ARQUIVO\n"
+                 "[printer_ports]\nLPT1=/dev/usb/lp0\n",
+                 QFile::ReadOwner | QFile::WriteOwner);
+    qunsetenv("PESAGEM_CONFIG");
+    qputenv("XDG_CONFIG_HOME", pasta.filePath("xdg").toUtf8());
+    qputenv("PESAGEM_ROLE", "PAPEL_AMBIENTE");
+    const Configuracao c = Configuracao::carregar();
+    const QString lido = Configuracao::arquivoUsuario();
+    if (xdgAntes.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdgAntes);
+    if (tinhaPapel)
+        qputenv("PESAGEM_ROLE", papelAntes);
+    else
+        qunsetenv("PESAGEM_ROLE");
+
+    EXPECT_EQ(lido, usuario);
+    EXPECT_EQ(c.arquivos, QStringList{usuario});
+    EXPECT_EQ(c.urlBanco, "sqlite:/planta/usuario.db");
+    EXPECT_EQ(c.origens.value("database/url"), usuario);
+    EXPECT_EQ(c.papel, "PAPEL_AMBIENTE");
+    EXPECT_EQ(c.origens.value("session/role"), "$PESAGEM_ROLE");
+    ASSERT_EQ(c.portasImpressora.size(), 1);
+    EXPECT_EQ(c.origens.value("printer_ports"), usuario);
+    EXPECT_EQ(c.paginaCodigo, "Windows-1252");
+    EXPECT_FALSE(c.origens.contains("station/codepage"));
 }

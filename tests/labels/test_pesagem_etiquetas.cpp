@@ -57,12 +57,12 @@ PESAGEM_AMBOS_BANCOS(PesagemComEtiquetas);
 
 TEST_P(PesagemComEtiquetas, cadaLadoPesadoSaiComSuaEtiqueta) {
     const QString portaImpressora =
-        iniciarSimulador(impressora, "simulador-impressora",
+        iniciarSimulador(impressora, "pesagem-abate-simulador-impressora",
                          {"--tcp", "0", "--dir", pasta.filePath("etiquetas")}, "tcp");
     ASSERT_FALSE(portaImpressora.isEmpty()) << impressora.readAllStandardError().toStdString();
     etiquetaDaCarcacaEm("tcp://127.0.0.1:" + portaImpressora);
     const QString portaBalanca =
-        iniciarSimulador(balanca, "simulador-balanca",
+        iniciarSimulador(balanca, "pesagem-abate-simulador-balanca",
                          {"--tcp", "0", "--wait-client", "--weights", "252.4,246.8", "--fps", "40",
                           "--settle", "0.3", "--hold", "0.5", "--empty", "1.2"},
                          "tcp");

@@ -26,7 +26,7 @@ TEST(SimuladorImpressora, guardaCadaTrabalhoNumerado) {
     QTemporaryDir pasta;
     const QString fifo = pasta.filePath("lp0");
     QProcess p;
-    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-impressora",
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate-simulador-impressora",
             {"--tcp", "0", "--fifo", fifo, "--dir", pasta.filePath("jobs"), "--jobs", "3"});
     ASSERT_TRUE(p.waitForStarted(5000));
     const QStringList inicio = linhas(p, 2);
@@ -57,7 +57,7 @@ TEST(SimuladorImpressora, trabalhosSeguidosNaFifoCadaUmSeuArquivo) {
     QTemporaryDir pasta;
     const QString fifo = pasta.filePath("lp0");
     QProcess p;
-    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-impressora",
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate-simulador-impressora",
             {"--fifo", fifo, "--dir", pasta.filePath("jobs"), "--jobs", "20"});
     ASSERT_TRUE(p.waitForStarted(5000));
     ASSERT_EQ(linhas(p, 1), QStringList{"fifo " + fifo}) << p.readAllStandardError().toStdString();
@@ -84,7 +84,7 @@ TEST(SimuladorImpressora, opcoesInvalidas) {
     for (const QStringList& args : {QStringList{}, QStringList{"--tcp", "70000"},
                                     QStringList{"--tcp", "0", "--jobs", "-1"}}) {
         QProcess p;
-        p.start(QString(PESAGEM_BIN_DIR) + "/simulador-impressora", args);
+        p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate-simulador-impressora", args);
         ASSERT_TRUE(p.waitForFinished(5000));
         EXPECT_NE(p.exitCode(), 0) << args.join(' ').toStdString();
         EXPECT_FALSE(p.readAllStandardError().isEmpty());

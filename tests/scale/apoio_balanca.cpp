@@ -94,7 +94,7 @@ QList<double> ReceptorTeste::pesosEstaveis() const {
 
 Simulador::Simulador(const QStringList& argumentos) {
     processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    processo_.start(QStringLiteral(PESAGEM_BIN_DIR "/simulador-balanca"), argumentos);
+    processo_.start(QStringLiteral(PESAGEM_BIN_DIR "/pesagem-abate-simulador-balanca"), argumentos);
 }
 
 Simulador::~Simulador() {

@@ -162,9 +162,9 @@ TEST(Simulador, opcaoInvalidaSaiComErro) {
          {QStringList{"--format", "xyz"}, QStringList{"--weights", "a,b"},
           QStringList{"--random", "300:200"}, QStringList{"--fps", "0"}}) {
         QProcess p;
-        p.start(PESAGEM_BIN_DIR "/simulador-balanca", args);
+        p.start(PESAGEM_BIN_DIR "/pesagem-abate-simulador-balanca", args);
         ASSERT_TRUE(p.waitForFinished(10000));
         EXPECT_EQ(p.exitCode(), 2) << qPrintable(args.join(' '));
-        EXPECT_TRUE(p.readAllStandardError().startsWith("simulador-balanca: "));
+        EXPECT_TRUE(p.readAllStandardError().startsWith("pesagem-abate-simulador-balanca: "));
     }
 }

@@ -64,7 +64,7 @@ inline int iniciarSimulador(QProcess& simulador, const QString& pesos) {
             QTcpServer livre;
             if (!livre.listen(QHostAddress::LocalHost, quint16(porta))) continue;
         }
-        simulador.start(QStringLiteral(PESAGEM_BIN_DIR "/simulador-balanca"),
+        simulador.start(QStringLiteral(PESAGEM_BIN_DIR "/pesagem-abate-simulador-balanca"),
                         {"--tcp", QString::number(porta), "--wait-client", "--weights", pesos,
                          "--fps", "40", "--empty", "1.2", "--settle", "0.3", "--hold", "0.5"});
         for (int i = 0; i < 50 && simulador.state() != QProcess::NotRunning; ++i) {

@@ -24,7 +24,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SERVICO_RASTREABILIDADE_SENHA", "segredo da planta");
         p.setProcessEnvironment(env);
-        p.start(PESAGEM_BIN_DIR "/servico-rastreabilidade",
+        p.start(PESAGEM_BIN_DIR "/pesagem-abate-servico-rastreabilidade",
                 QStringList{"--port", "0", "--cnpj", "123", "--user", "u@x"} + extra);
         if (!p.waitForReadyRead(10000)) return {};
         const QString linha = QString::fromUtf8(p.readLine()).trimmed();
@@ -74,7 +74,7 @@ TEST_F(ServicoPrograma, SemSenhaNaoInicia) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("SERVICO_RASTREABILIDADE_SENHA");
     p.setProcessEnvironment(env);
-    p.start(PESAGEM_BIN_DIR "/servico-rastreabilidade",
+    p.start(PESAGEM_BIN_DIR "/pesagem-abate-servico-rastreabilidade",
             {"--cnpj", "1", "--user", "u", "--port", "0"});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 2);

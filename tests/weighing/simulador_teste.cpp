@@ -15,7 +15,7 @@ int portaLivre() {
 }
 
 QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& tipo) {
-    p.start(QString(PESAGEM_BIN_DIR) + "/simulador-balanca", args);
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate-simulador-balanca", args);
     if (!p.waitForStarted(5000)) return {};
     for (int i = 0; i < 50; ++i) {
         while (p.canReadLine()) {

@@ -29,7 +29,7 @@ TEST(ReinicioServidor, pesagemSemOperadorContinuaDepoisDoReinicio) {
     ASSERT_TRUE(init.waitForFinished(60000));
     ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
     QProcess simulador;
-    simulador.start(QString(PESAGEM_BIN_DIR) + "/simulador-balanca",
+    simulador.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate-simulador-balanca",
                     {"--tcp", QString::number(porta), "--random", "220:280", "--seed", "3", "--fps",
                      "40", "--empty", "0.3", "--settle", "0.2", "--hold", "0.3"});
     ASSERT_TRUE(simulador.waitForReadyRead(5000));

@@ -1,6 +1,6 @@
-// servico-rastreabilidade: a stand-in of the EcoTrace traceability service on loopback, for
-// trying and testing the station's reports without the real service. The API password it
-// accepts comes from the environment (SERVICO_RASTREABILIDADE_SENHA) or a file, never from the
+// pesagem-abate-servico-rastreabilidade: a stand-in of the EcoTrace traceability service on
+// loopback, for trying and testing the station's reports without the real service. The API password
+// it accepts comes from the environment (SERVICO_RASTREABILIDADE_SENHA) or a file, never from the
 // command line, and is never printed.
 #include <csignal>
 #include <cstdio>
@@ -19,7 +19,8 @@ using namespace servico;
 namespace {
 
 const char* const kUso =
-    "uso: servico-rastreabilidade --cnpj DIGITOS --user USUARIO [--password-file ARQUIVO]\n"
+    "uso: pesagem-abate-servico-rastreabilidade --cnpj DIGITOS --user USUARIO [--password-file "
+    "ARQUIVO]\n"
     "       [--host 127.0.0.1] [--port 4002] [--cert PEM --key PEM]\n"
     "       [--fault none|status|non-json|late|silent|trickle|reply] [--fault-on "
     "resource|auth|all]\n"
@@ -27,7 +28,7 @@ const char* const kUso =
     "A senha da API vem de SERVICO_RASTREABILIDADE_SENHA ou de --password-file.\n";
 
 int falhar(const std::string& erro) {
-    std::fprintf(stderr, "servico-rastreabilidade: %s\n%s", erro.c_str(), kUso);
+    std::fprintf(stderr, "pesagem-abate-servico-rastreabilidade: %s\n%s", erro.c_str(), kUso);
     return 2;
 }
 
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     }
     {
         std::lock_guard<std::mutex> trava(saida);
-        std::cout << "servico-rastreabilidade: escutando em " << s.url() << std::endl;
+        std::cout << "pesagem-abate-servico-rastreabilidade: escutando em " << s.url() << std::endl;
     }
     int sinal = 0;
     sigwait(&sinais, &sinal);

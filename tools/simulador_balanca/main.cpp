@@ -1,5 +1,5 @@
-// simulador-balanca: a weighing indicator on a TCP port and/or a pseudo-terminal, for trying and
-// testing the weighing station without a scale.
+// pesagem-abate-simulador-balanca: a weighing indicator on a TCP port and/or a pseudo-terminal, for
+// trying and testing the weighing station without a scale.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -15,7 +15,7 @@ using namespace simulador;
 namespace {
 
 int falhar(const QString& erro) {
-    std::fprintf(stderr, "simulador-balanca: %s\n", erro.toLocal8Bit().constData());
+    std::fprintf(stderr, "pesagem-abate-simulador-balanca: %s\n", erro.toLocal8Bit().constData());
     return 2;
 }
 

@@ -69,7 +69,7 @@ void lerFifo(const QString& caminho, Trabalhos& trabalhos) {
         if (!dados.isEmpty()) trabalhos.guardar(dados, "fifo");
     }
     if (fd < 0)
-        std::fprintf(stderr, "simulador-impressora: não foi possível abrir %s\n",
+        std::fprintf(stderr, "pesagem-abate-simulador-impressora: não foi possível abrir %s\n",
                      qPrintable(caminho));
     else
         ::close(fd);
@@ -92,13 +92,15 @@ int main(int argc, char** argv) {
     p.addOption({"jobs", "Termina depois de N trabalhos.", "n", "0"});
     p.process(app);
     if (!p.isSet("tcp") && !p.isSet("fifo")) {
-        std::fprintf(stderr, "simulador-impressora: informe --tcp PORTA e/ou --fifo CAMINHO\n");
+        std::fprintf(
+            stderr,
+            "pesagem-abate-simulador-impressora: informe --tcp PORTA e/ou --fifo CAMINHO\n");
         return 2;
     }
     bool ok = true;
     const int limite = p.value("jobs").toInt(&ok);
     if (!ok || limite < 0) {
-        std::fprintf(stderr, "simulador-impressora: --jobs inválido\n");
+        std::fprintf(stderr, "pesagem-abate-simulador-impressora: --jobs inválido\n");
         return 2;
     }
     Trabalhos trabalhos(p.value("dir"), limite);
@@ -106,8 +108,10 @@ int main(int argc, char** argv) {
     if (p.isSet("tcp")) {
         const uint porta = p.value("tcp").toUInt(&ok);
         if (!ok || porta > 65535 || !servidor.listen(QHostAddress::LocalHost, quint16(porta))) {
-            std::fprintf(stderr, "simulador-impressora: não foi possível escutar na porta %s: %s\n",
-                         qPrintable(p.value("tcp")), qPrintable(servidor.errorString()));
+            std::fprintf(
+                stderr,
+                "pesagem-abate-simulador-impressora: não foi possível escutar na porta %s: %s\n",
+                qPrintable(p.value("tcp")), qPrintable(servidor.errorString()));
             return 1;
         }
         servirTcp(servidor, trabalhos);
@@ -119,7 +123,8 @@ int main(int argc, char** argv) {
         struct stat st {};
         if (stat(caminho.toLocal8Bit().constData(), &st) != 0 &&
             mkfifo(caminho.toLocal8Bit().constData(), 0660) != 0) {
-            std::fprintf(stderr, "simulador-impressora: não foi possível criar a FIFO %s\n",
+            std::fprintf(stderr,
+                         "pesagem-abate-simulador-impressora: não foi possível criar a FIFO %s\n",
                          qPrintable(caminho));
             return 1;
         }

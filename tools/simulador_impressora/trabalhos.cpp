@@ -24,7 +24,7 @@ bool Trabalhos::guardar(const QByteArray& dados, const QString& origem) {
         QDir(pasta_).filePath(QString("etiqueta-%1.prn").arg(numero_, 4, 10, QChar('0')));
     QFile f(nome);
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size())
-        std::fprintf(stderr, "simulador-impressora: não foi possível gravar %s\n",
+        std::fprintf(stderr, "pesagem-abate-simulador-impressora: não foi possível gravar %s\n",
                      qPrintable(nome));
     std::printf("job %d %s %lld bytes %s\n", numero_, qPrintable(origem),
                 static_cast<long long>(dados.size()), qPrintable(primeiraLinha(dados)));

@@ -1,0 +1,90 @@
+#include "config.h"
+
+#include <QFileInfo>
+#include <QStringConverter>
+#include <QTextStream>
+
+#include "ajuda.h"
+#include "configuracao.h"
+#include "erros.h"
+#include "textos.h"
+#include "url.h"
+
+namespace pesagem::programa {
+
+namespace {
+struct Linha {
+    QString chave, valor;
+    bool segredo = false;
+};
+
+QString portas(const db::Configuracao& c) {
+    QStringList pares;
+    for (const auto& [nome, alvo] : c.portasImpressora) pares << nome + "=" + alvo;
+    return pares.join("; ");
+}
+
+// What would stop the station or surprise the engineer, one line each.
+QStringList problemas(const db::Configuracao& c) {
+    QStringList r;
+    try {
+        db::UrlBanco::ler(c.urlBanco);
+    } catch (const Erro& e) {
+        r << e.mensagem();
+    }
+    if (!c.arquivoCARastreabilidade.isEmpty() &&
+        !QFileInfo(c.arquivoCARastreabilidade).isReadable())
+        r << Textos::tr("traceability/ca_file: %1 não existe ou não pode ser lido")
+                 .arg(c.arquivoCARastreabilidade);
+    if (c.paginaCodigo.compare("Windows-1252", Qt::CaseInsensitive) != 0 &&
+        !QStringConverter::encodingForName(c.paginaCodigo.toUtf8().constData()))
+        r << Textos::tr("station/codepage: página de código desconhecida: %1").arg(c.paginaCodigo);
+    if (!c.aviso.isEmpty()) r << c.aviso;
+    return r;
+}
+}  // namespace
+
+int config(const QStringList& argumentos) {
+    QTextStream out(stdout), err(stderr);
+    if (pedeAjuda(argumentos)) {
+        out << ajudaConfig();
+        return 0;
+    }
+    if (argumentos.size() != 2 || argumentos[1] != "check") {
+        err << "pesagem-abate config: " << Textos::tr("diga check") << "\n" << ajudaConfig();
+        return 2;
+    }
+    db::Configuracao c;
+    try {
+        c = db::Configuracao::carregar();
+    } catch (const Erro& e) {
+        err << "pesagem-abate config: " << e.mensagem() << "\n";
+        return 1;
+    }
+    const Linha linhas[] = {
+        {"database/url", c.urlBanco},
+        {"database/password", c.senhaBanco, true},
+        {"session/role", c.papel},
+        {"session/role_password", c.senhaPapel, true},
+        {"station/codepage", c.paginaCodigo},
+        {"printer_ports", portas(c)},
+        {"traceability/ca_file", c.arquivoCARastreabilidade},
+    };
+    out << Textos::tr("Arquivos lidos: %1")
+               .arg(c.arquivos.isEmpty() ? Textos::tr("nenhum") : c.arquivos.join(", "))
+        << "\n";
+    for (const Linha& l : linhas) {
+        // A secret shows only whether it is set, never its length or any of its characters.
+        const QString valor = l.segredo ? (l.valor.isEmpty() ? Textos::tr("(vazia)")
+                                                             : Textos::tr("******** (definida)"))
+                                        : (l.valor.isEmpty() ? Textos::tr("(vazio)") : l.valor);
+        const QString origem = c.origens.value(l.chave, Textos::tr("padrão"));
+        out << l.chave.leftJustified(23) << valor << "  [" << origem << "]\n";
+    }
+    const QStringList p = problemas(c);
+    for (const QString& linha : p) err << "pesagem-abate config: " << linha << "\n";
+    if (p.isEmpty()) out << Textos::tr("Configuração em ordem.") << "\n";
+    return p.isEmpty() ? 0 : 1;
+}
+
+}  // namespace pesagem::programa

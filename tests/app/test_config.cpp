@@ -1,0 +1,54 @@
+// pesagem-abate config check: what is in force, from where, with secrets masked.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+struct Saida {
+    int codigo = -1;
+    QString saida, erros;
+};
+
+Saida verificar(const QString& arquivo, const QString& url = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PESAGEM_CONFIG", arquivo);
+    env.remove("PESAGEM_DATABASE");
+    if (!url.isEmpty()) env.insert("PESAGEM_DATABASE", url);
+    env.insert("PESAGEM_ROLE_PASSWORD", "senha-do-ambiente-7Q");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", {"config", "check"});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+}  // namespace
+
+TEST(ConfigCheck, mostraOrigemDeCadaValorSemNuncaMostrarUmaSenha) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "[database]\nurl=sqlite:/var/lib/pesagem-abate/planta.db\npassword=senha-do-arquivo-3K\n");
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner));
+
+    const Saida certo = verificar(arquivo);
+    EXPECT_EQ(certo.codigo, 0) << certo.erros.toStdString();
+    for (const QString& linha :
+         {"database/url           sqlite:/var/lib/pesagem-abate/planta.db  [" + arquivo + "]",
+          "database/password      ******** (definida)  [" + arquivo + "]",
+          QString("session/role_password  ******** (definida)  [$PESAGEM_ROLE_PASSWORD]"),
+          QString("session/role           TELUM_USER  [padrão]")})
+        EXPECT_TRUE(certo.saida.contains(linha)) << linha.toStdString() << "\n"
+                                                 << certo.saida.toStdString();
+    for (const Saida& s : {certo, verificar(arquivo, "mysql://h/planta")}) {
+        EXPECT_FALSE((s.saida + s.erros).contains("senha-do-")) << s.saida.toStdString();
+    }
+    const Saida errado = verificar(arquivo, "mysql://h/planta");
+    EXPECT_EQ(errado.codigo, 1);
+    EXPECT_TRUE(errado.erros.contains("Endereço do banco inválido")) << errado.erros.toStdString();
+}
