@@ -39,8 +39,15 @@ BibliotecaEstacao::~BibliotecaEstacao() {
 }
 
 QString BibliotecaEstacao::arquivoPadrao() {
-    return QDir(QCoreApplication::applicationDirPath() + "/../lib")
-        .absoluteFilePath("libpesagem-abate.so");
+    // Installed, the library has a folder of its own beside the system's; in the build tree it
+    // sits in lib/ beside bin/.
+    const QDir programa(QCoreApplication::applicationDirPath());
+    const QString instalada =
+        programa.absoluteFilePath(QStringLiteral(PESAGEM_LIB_INSTALADA "/libpesagem-abate.so"));
+    const QString construida = programa.absoluteFilePath("../lib/libpesagem-abate.so");
+    return QFileInfo::exists(instalada) || !QFileInfo::exists(construida)
+               ? QDir::cleanPath(instalada)
+               : QDir::cleanPath(construida);
 }
 
 }  // namespace pesagem::programa

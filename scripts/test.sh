@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds, starts a throwaway PostgreSQL server and a
-# throwaway CUPS server on loopback, runs every test on both backends, and stops both servers
-# whatever happened.
+# throwaway CUPS server on loopback, runs every test on both backends, then builds, installs, runs
+# and purges the Debian package (as root), and stops both servers whatever happened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -42,6 +42,9 @@ echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
 status=0
 if ! ctest --output-on-failure -j"$(nproc)" "$@" 2>&1 | tee "$pgdir/ctest.log"; then status=1; fi
+# The Debian package, installed, run as its unit runs a station, and purged.
+cd "$root"
+if ! scripts/test-package.sh; then status=1; fi
 for secret in PESAGEM_ROLE_PASSWORD PESAGEM_DEMO_TRACE_PASSWORD; do
   if grep -qF "${!secret}" "$PESAGEM_TEST_PG_LOG" "$pgdir/ctest.log"; then
     echo "The $secret of the tests appears in the PostgreSQL server log or the test output" >&2
