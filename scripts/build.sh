@@ -5,5 +5,8 @@ cd "$(dirname "$0")/.."
 launcher=()
 # ccache speeds a rebuild where it is installed; nothing depends on it.
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" >/dev/null
+# Line tables and function names are debug information enough for a backtrace, at about a
+# quarter less compile time than full debug information.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" >/dev/null
 cmake --build build -j"$(nproc)"

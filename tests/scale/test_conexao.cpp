@@ -16,7 +16,7 @@ using namespace pesagem::teste;
 
 namespace {
 
-const QString STX(QChar(2));
+const QString kSTX(QChar(2));
 QString quadro(int dezenasDeGrama) {
     return "E" + QString::number(dezenasDeGrama).rightJustified(6, '0') + " kg\r\n";
 }
@@ -40,7 +40,7 @@ protected:
     // Sends one frame and waits until the link has read and cut it.
     void enviar(const QString& frame) {
         const int antes = leituras;
-        pty.escrever((STX + frame).toLatin1());
+        pty.escrever((kSTX + frame).toLatin1());
         ASSERT_TRUE(esperarAte([&] {
             return leituras > antes && conexaoBalanca->ComPort.bytesDisponiveis() == 0 &&
                    conexaoBalanca->objBalanca.buffer().isEmpty();
@@ -110,7 +110,7 @@ TEST_P(LinkSerialBalanca, rajadaEntregaCadaQuadroEmOrdem) {
         receptor.stringbalanca.clear();
         receptor.vIgnorarInteracoesBufferBalanca = contador;
         QByteArray rajada;
-        for (int i = 0; i < 30; ++i) rajada += (STX + quadro(5000 + i)).toLatin1();
+        for (int i = 0; i < 30; ++i) rajada += (kSTX + quadro(5000 + i)).toLatin1();
         pty.escrever(rajada);
         const int esperados = contador == 5 ? 30 : 25;
         ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == esperados; }))
@@ -132,7 +132,7 @@ TEST_P(LinkSerialBalanca, pesoMostradoNuncaMaisVelhoQueALeitura) {
     int escritos = 0;
     auto escreverPar = [&] {
         QByteArray par;
-        for (int k = 0; k < 2; ++k) par += (STX + quadro(1000 + escritos++)).toLatin1();
+        for (int k = 0; k < 2; ++k) par += (kSTX + quadro(1000 + escritos++)).toLatin1();
         pty.escrever(par);
     };
     receptor.aoDespachar = [&] {
@@ -271,7 +271,7 @@ TEST_P(LinkSerialBalanca, dispositivoQueSomeEFechadoEReabertoQuandoVolta) {
     receptor.pausa_leitura = false;
     enviar(quadro(1000));
     erros = 0;  // a pseudo-terminal refuses the line controls of the opening
-    pty.escrever((STX + "E00").toLatin1());  // half a frame, then the line is gone
+    pty.escrever((kSTX + "E00").toLatin1());  // half a frame, then the line is gone
     pty.fechar();
     QFile::remove(caminho);
     ASSERT_TRUE(esperarAte([&] { return !conexaoBalanca->ComPort.aberto(); }));
@@ -283,7 +283,7 @@ TEST_P(LinkSerialBalanca, dispositivoQueSomeEFechadoEReabertoQuandoVolta) {
     ASSERT_TRUE(QFile::link(outra.escravo(), caminho));
     ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ComPort.aberto(); }));
     const QString frame = quadro(2000);
-    outra.escrever((STX + frame).toLatin1());
+    outra.escrever((kSTX + frame).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == 2; }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000), frame}));
     EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
@@ -389,7 +389,7 @@ TEST_P(LinkTcpBalanca, entregaSemContadorDeDescartes) {
     EXPECT_EQ(ui.esperasMs, 250 + 300 + 300 + 250);
     receptor.pausa_leitura = false;
     receptor.vIgnorarInteracoesBufferBalanca = 0;
-    balanca->write((STX + quadro(2505)).toLatin1());
+    balanca->write((kSTX + quadro(2505)).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return !receptor.leituras.isEmpty(); }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(2505)}));
     EXPECT_DOUBLE_EQ(receptor.leituras[0].peso, 250.5);
@@ -400,13 +400,13 @@ TEST_P(LinkTcpBalanca, pausadoDeixaOsDadosNoSocket) {
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = true;
-    balanca->write((STX + quadro(1111)).toLatin1());
+    balanca->write((kSTX + quadro(1111)).toLatin1());
     ASSERT_TRUE(
         esperarAte([&] { return conexaoBalanca->ssClientBalanca.bytesDisponiveis() == 13; }));
     rodarEventos(50);
     EXPECT_TRUE(receptor.stringbalanca.isEmpty());
     receptor.pausa_leitura = false;
-    balanca->write((STX + quadro(2222)).toLatin1());
+    balanca->write((kSTX + quadro(2222)).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == 2; }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1111), quadro(2222)}));
     EXPECT_TRUE(conexaoBalanca->objBalanca.buffer().isEmpty());
@@ -418,9 +418,9 @@ TEST_P(LinkTcpBalanca, pausadoNaoLeMaisQueOBufferDeLeitura) {
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = true;
-    const QByteArray frame = (STX + quadro(3333)).toLatin1();
+    const QByteArray frame = (kSTX + quadro(3333)).toLatin1();
     const int quadros = 1024 * 1024 / frame.size();  // 1 MB: more than the socket buffers take
-    balanca->write(frame.repeated(quadros) + (STX + quadro(4444)).toLatin1());
+    balanca->write(frame.repeated(quadros) + (kSTX + quadro(4444)).toLatin1());
     rodarEventos(500);
     EXPECT_LE(conexaoBalanca->ssClientBalanca.bytesDisponiveis(), 4096);
     EXPECT_TRUE(receptor.stringbalanca.isEmpty());
@@ -480,12 +480,12 @@ TEST_P(LinkTcpBalanca, erroNoDespachoVaiParaOManipulador) {
     conexaoBalanca->configurarBalanca(carregarParametrosPeriferico(1, "TCP", 0));
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
-    balanca->write((STX + quadro(1000) + STX + quadro(2000)).toLatin1());
+    balanca->write((kSTX + quadro(1000) + kSTX + quadro(2000)).toLatin1());
     const bool chegou = esperarAte([&] { return !erros.isEmpty(); });
     instalarManipuladorExcecao({});
     ASSERT_TRUE(chegou);
     EXPECT_EQ(erros, QStringList({"falha ao pesar"}));
-    balanca->write((STX + quadro(3000)).toLatin1());  // the link keeps reading
+    balanca->write((kSTX + quadro(3000)).toLatin1());  // the link keeps reading
     instalarManipuladorExcecao([&](const std::exception& e) { erros << e.what(); });
     const bool deNovo = esperarAte([&] { return erros.size() == 2; });
     instalarManipuladorExcecao({});
@@ -513,7 +513,7 @@ TEST_P(LinkTcpBalanca, conexaoDerrubadaVoltaSozinha) {
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = false;
-    balanca->write(("lixo" + STX + quadro(1234).left(5)).toLatin1());  // a partial frame
+    balanca->write(("lixo" + kSTX + quadro(1234).left(5)).toLatin1());  // a partial frame
     balanca->flush();
     rodarEventos(50);
     balanca->abort();
@@ -523,7 +523,7 @@ TEST_P(LinkTcpBalanca, conexaoDerrubadaVoltaSozinha) {
     EXPECT_TRUE(conexaoBalanca->estado.motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
     ASSERT_TRUE(esperarAte([&] { return clientes.size() == 3; }));
     ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.conectado(); }));
-    clientes.last()->write((STX + quadro(2345)).toLatin1());
+    clientes.last()->write((kSTX + quadro(2345)).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return !receptor.stringbalanca.isEmpty(); }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(2345)}));
     EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
@@ -590,11 +590,11 @@ TEST_P(LinkTcpBalanca, balancaCaladaFicaSemDados) {
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = false;
-    balanca->write((STX + quadro(1000)).toLatin1());
+    balanca->write((kSTX + quadro(1000)).toLatin1());
     ASSERT_TRUE(esperarAte(
         [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::SemDados; }));
     EXPECT_TRUE(conexaoBalanca->ssClientBalanca.conectado());
-    balanca->write((STX + quadro(1001)).toLatin1());
+    balanca->write((kSTX + quadro(1001)).toLatin1());
     ASSERT_TRUE(esperarAte(
         [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
     EXPECT_EQ(receptor.stringbalanca.size(), 2);

@@ -18,7 +18,7 @@ namespace {
 using servico::AlvoFalha;
 using servico::Falha;
 
-const QDate kDia(2024, 5, 10);
+const QDate kDiaEstacao(2024, 5, 10);
 
 class Estacao : public TesteRastreabilidade {
 protected:
@@ -82,7 +82,7 @@ TEST_P(Estacao, PesagemDoLadoBComRotuloNoLogEnviadaPeloTrabalhador) {
     EcoTraceEstacao& e = criar();
     ASSERT_TRUE(e.oLEcoTrace);
     EXPECT_EQ(e.oFMXAutenticacao->PORTA.toInt(), servico->porta());
-    e.atualizarPeso(*lote, kDia, "B", 57, 245.5);
+    e.atualizarPeso(*lote, kDiaEstacao, "B", 57, 245.5);
     esperarEnvio();
     const auto r = servico->requisicoes();
     ASSERT_EQ(r.size(), 2u);
@@ -101,12 +101,12 @@ TEST_P(Estacao, SemRegistroEcotraceNadaSeEnviaNemRegistra) {
     EcoTraceEstacao& e = criar();
     EXPECT_FALSE(e.possuiIntegracaoEcoTrace());
     EXPECT_FALSE(e.oLEcoTrace);
-    e.atualizarPeso(*lote, kDia, "A", 1, 250);
-    e.cancelarPeso(*lote, kDia, "A", 1);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
+    e.cancelarPeso(*lote, kDiaEstacao, "A", 1);
     // A row added while the screen is open counts for screens opened afterwards.
     registrarApi(QString::fromStdString(servico->url()));
     EXPECT_FALSE(e.possuiIntegracaoEcoTrace());
-    e.atualizarPeso(*lote, kDia, "A", 1, 250);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
     EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
     EXPECT_TRUE(logs().isEmpty());
     EXPECT_TRUE(criar().possuiIntegracaoEcoTrace());
@@ -135,8 +135,9 @@ TEST_P(Estacao, FalhaNaPreparacaoApresentadaETelaSegueSemCliente) {
             QStringList{QString(c.mensagem).replace("%1", QString::number(servico->porta()))});
         EXPECT_TRUE(e.possuiIntegracaoEcoTrace());
         EXPECT_FALSE(e.oLEcoTrace);
-        e.atualizarPeso(*lote, kDia, "A", 1, 250);  // without a client nothing goes, nothing raises
-        e.cancelarPeso(*lote, kDia, "A", 1);
+        e.atualizarPeso(*lote, kDiaEstacao, "A", 1,
+                        250);  // without a client nothing goes, nothing raises
+        e.cancelarPeso(*lote, kDiaEstacao, "A", 1);
     }
     EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
     EXPECT_TRUE(logs().isEmpty());
@@ -148,16 +149,16 @@ TEST_P(Estacao, RecursoNaoCadastradoLevantaNoCancelamentoEFalhaOPesoNoTrabalhado
     executar("DELETE FROM integracao_recurso");
     EcoTraceEstacao& e = criar();
     try {
-        e.cancelarPeso(*lote, kDia, "A", 1);
+        e.cancelarPeso(*lote, kDiaEstacao, "A", 1);
         FAIL() << "devia levantar";
     } catch (const Erro& erro) {
         EXPECT_EQ(erro.mensagem(), "CancelaPeso , Recurso não encontrado/não cadastrado");
     }
     EXPECT_EQ(e.pendentes(), 0);
-    e.atualizarPeso(*lote, kDia, "A", 1, 250);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
     esperarEnvio();
     EXPECT_EQ(servico->quantidadeRequisicoes(), 0u);
-    const auto eventos = saida::listar(conexao(), kDia);
+    const auto eventos = saida::listar(conexao(), kDiaEstacao);
     ASSERT_EQ(eventos.size(), 1);
     EXPECT_EQ(eventos[0].situacao, EventoSaida::kFalhou);
     EXPECT_EQ(eventos[0].motivo, "AtualizaPeso , Recurso não encontrado/não cadastrado");
@@ -166,8 +167,8 @@ TEST_P(Estacao, RecursoNaoCadastradoLevantaNoCancelamentoEFalhaOPesoNoTrabalhado
 TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
     EcoTraceEstacao& e = criar(1);
     EXPECT_FALSE(e.permiteAtualizarPesoEcoTrace());
-    e.atualizarPeso(*lote, kDia, "A", 1, 250);
-    e.cancelarPeso(*lote, kDia, "A", 1);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
+    e.cancelarPeso(*lote, kDiaEstacao, "A", 1);
     esperarEnvio();
     const auto r = servico->requisicoes();
     ASSERT_EQ(r.size(), 2u);
@@ -179,10 +180,10 @@ TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
 TEST_P(Estacao, GanchoNaoEsperaOServicoEEventosSaemNaOrdem) {
     EcoTraceEstacao& e = criar();
     falhar(Falha::Silencio, 1);
-    e.atualizarPeso(*lote, kDia, "A", 1, 250);
-    e.atualizarPeso(*lote, kDia, "B", 1, 251);
-    e.cancelarPeso(*lote, kDia, "B", 1);
-    e.atualizarPeso(*lote, kDia, "B", 1, 252.5);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
+    e.atualizarPeso(*lote, kDiaEstacao, "B", 1, 251);
+    e.cancelarPeso(*lote, kDiaEstacao, "B", 1);
+    e.atualizarPeso(*lote, kDiaEstacao, "B", 1, 252.5);
     EXPECT_EQ(e.pendentes(), 4);  // the first is still held by the silent service
     esperarEnvio();
     std::vector<std::string> enviados;
@@ -205,8 +206,8 @@ TEST_P(Estacao, AoFecharEnviaOsPendentesDizendoQuantosFaltam) {
     lento.falha = Falha::Atraso;
     lento.atrasoMs = 400;
     servico->definirFalha(lento);
-    e.atualizarPeso(*lote, kDia, "A", 1, 250);
-    e.atualizarPeso(*lote, kDia, "B", 1, 251);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
+    e.atualizarPeso(*lote, kDiaEstacao, "B", 1, 251);
     QStringList status;
     e.enviarPendentes([&status](const QString& t) {
         if (status.isEmpty() || status.last() != t) status << t;
@@ -226,8 +227,8 @@ TEST_P(Estacao, OQueNaoFoiEnviadoAoFecharVaiNoProximoInicio) {
     EcoTraceEstacao& e = criar();
     e.esperaFechamentoMs = 300;
     falhar(Falha::Silencio, 0);
-    e.atualizarPeso(*lote, kDia, "A", 7, 250);
-    e.cancelarPeso(*lote, kDia, "A", 7);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250);
+    e.cancelarPeso(*lote, kDiaEstacao, "A", 7);
     QElapsedTimer relogio;
     relogio.start();
     e.enviarPendentes([](const QString&) {});
@@ -254,7 +255,7 @@ TEST_P(Estacao, CancelamentoDeOutraEstacaoEsperaOPesoPendente) {
     peso.tipo = EventoSaida::kPeso;
     peso.codigoEmpresa = 1;
     peso.estacao = "BALANCA1";
-    peso.dataAbate = kDia;
+    peso.dataAbate = kDiaEstacao;
     peso.sequencia = 9;
     peso.banda = 2;
     peso.peso = 244;
@@ -262,7 +263,7 @@ TEST_P(Estacao, CancelamentoDeOutraEstacaoEsperaOPesoPendente) {
     saida::enfileirar(conexao(), peso);  // queued by a station that is not running now
 
     auto segunda = outra("BALANCA2");
-    segunda->cancelarPeso(*lote, kDia, "B", 9);
+    segunda->cancelarPeso(*lote, kDiaEstacao, "B", 9);
     segunda->acordar();
     EXPECT_FALSE(segunda->oLEcoTrace->esperarEnvio(2500));
     EXPECT_TRUE(caminhosEnviados().empty());

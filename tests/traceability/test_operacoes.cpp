@@ -15,7 +15,7 @@ namespace {
 using servico::AlvoFalha;
 using servico::Falha;
 
-const QDate kDia(2024, 5, 10);
+const QDate kDiaOperacoes(2024, 5, 10);
 
 class Operacoes : public TesteRastreabilidade {
 protected:
@@ -64,7 +64,7 @@ void linhaEscala(TClientDataSet& ds, const QString& op, const QString& fazenda, 
                  const QString& produtor, const QString& sequencia, const QString& lote) {
     ds.Append();
     ds.setCampo("NUMERO_ORDEM_PRODUCAO", op);
-    ds.setCampo("DATA_ABATE", kDia);
+    ds.setCampo("DATA_ABATE", kDiaOperacoes);
     ds.setCampo("PROPRIEDADE_RURAL", fazenda);
     ds.setCampo("QUANTIDADE", qtde);
     ds.setCampo("NOME_PRODUTOR", produtor);
@@ -156,7 +156,7 @@ TClientDataSet classificacao(int linhas) {
     for (int i = 1; i <= linhas; ++i) {
         ds.Append();
         ds.setCampo("id_acabamento", 2);
-        ds.setCampo("data_abate", kDia);
+        ds.setCampo("data_abate", kDiaOperacoes);
         ds.setCampo("st_genero_animal", "M");
         ds.setCampo("nr_banda", 1);
         ds.setCampo("nr_lote_abate", "812-3");
@@ -212,7 +212,7 @@ TClientDataSet codigos() {
     for (int lado : {1, 2}) {
         ds.Append();
         ds.setCampo("ID_CARCACA_PESAGEM", 900 + lado);
-        ds.setCampo("dt_abate", kDia);
+        ds.setCampo("dt_abate", kDiaOperacoes);
         ds.setCampo("nr_sequencial", 57);
         ds.setCampo("nr_lote_abate", "812-3");
         ds.setCampo("nr_lado", lado);
@@ -290,7 +290,7 @@ TEST_P(Operacoes, CodigoDeBarrasSemObjetoEmMsgEPedidoDeNovo) {
 
 TEST_P(Operacoes, ConsultaSequencialPeloCaminhoRestComBearer) {
     QString retorno = "antigo";
-    ASSERT_TRUE(cliente().ConsultaSequencialMETODO_IA(kDia, "57", 2, retorno));
+    ASSERT_TRUE(cliente().ConsultaSequencialMETODO_IA(kDiaOperacoes, "57", 2, retorno));
     const auto r = servico->requisicoes();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].metodo, "POST");
@@ -323,7 +323,7 @@ TEST_P(Operacoes, ConsultaSequencialComAutenticacaoRecusada) {
         executar("DELETE FROM integracao_log");
         falhar(Falha::Resposta, AlvoFalha::Autenticacao, 0, 401, c.corpo);
         QString retorno;
-        EXPECT_FALSE(cliente().ConsultaSequencialMETODO_IA(kDia, "57", 2, retorno));
+        EXPECT_FALSE(cliente().ConsultaSequencialMETODO_IA(kDiaOperacoes, "57", 2, retorno));
         EXPECT_TRUE(retorno.isEmpty());
         const auto l = logs();
         ASSERT_EQ(l.size(), 3);
@@ -340,7 +340,7 @@ TClientDataSet correlacao() {
     ds.adicionarCampo("nr_sequencial", TipoCampoDados::Inteiro);
     ds.CreateDataSet();
     ds.Append();
-    ds.setCampo("data_abate", kDia);
+    ds.setCampo("data_abate", kDiaOperacoes);
     ds.setCampo("st_forn_cpf_cnpj", "12345678901");
     ds.setCampo("forn_nfs", "1001,1002");
     ds.setCampo("nr_sequencial", 1);
@@ -377,7 +377,7 @@ TEST_P(Operacoes, CorrelacionamentoSemRecursoRegistraSucessoComoTexto) {
 }
 
 TEST_P(Operacoes, PesoResgateLevaOLote) {
-    TClientDataSet ds = peso(kDia, 57, 2, 245.5);
+    TClientDataSet ds = peso(kDiaOperacoes, 57, 2, 245.5);
     ASSERT_TRUE(cliente().AtualizaPesoResgateEcotraceMETODO(ds));
     const auto r = aoRecurso("/Ecotrace/AtualizaPesoResgate");
     ASSERT_EQ(r.size(), 1u);
@@ -424,13 +424,13 @@ TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoAindaPesadoCujoUltimoPesoFalhou) {
         inserir("registro_abate",
                 {{"id_registro_abate", sequencia},
                  {"id_lote_abate", 5},
-                 {"data_abate", kDia},
+                 {"data_abate", kDiaOperacoes},
                  {"sequencia_abate", sequencia},
                  {"id_carcaca_pesagem", carcaca},
                  {"data_pesagem_banda_a",
-                  pesoA > 0 ? QVariant(QDateTime(kDia, QTime(9, 0))) : QVariant()},
+                  pesoA > 0 ? QVariant(QDateTime(kDiaOperacoes, QTime(9, 0))) : QVariant()},
                  {"data_pesagem_banda_b",
-                  pesoB > 0 ? QVariant(QDateTime(kDia, QTime(9, 1))) : QVariant()}});
+                  pesoB > 0 ? QVariant(QDateTime(kDiaOperacoes, QTime(9, 1))) : QVariant()}});
     }
     // the side's events in order: type, outcome, weight the report carried
     struct Evento {
@@ -442,13 +442,15 @@ TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoAindaPesadoCujoUltimoPesoFalhou) {
     const QString P = EventoSaida::kPeso, C = EventoSaida::kCancelamento;
     const QString ok = EventoSaida::kEnviado, falhou = EventoSaida::kFalhou;
     for (const Evento& e :
-         {Evento{kDia, 57, 1, P, ok, 240},                                        // received
-          Evento{kDia, 57, 2, P, falhou, 244},                                    // goes, as 245.5
-          Evento{kDia, 58, 1, P, falhou, 230},                                    // received later
-          Evento{kDia, 58, 1, P, ok, 230}, Evento{kDia, 58, 2, P, falhou, 231},   // goes
-          Evento{kDia, 59, 2, P, falhou, 219},                                    // reversed since
-          Evento{kDia, 59, 2, C, ok, 0}, Evento{kDia, 61, 1, P, falhou, 250.25},  // never stored
-          Evento{kDia.addDays(1), 57, 1, P, falhou, 200}}) {                      // another day
+         {Evento{kDiaOperacoes, 57, 1, P, ok, 240},      // received
+          Evento{kDiaOperacoes, 57, 2, P, falhou, 244},  // goes, as 245.5
+          Evento{kDiaOperacoes, 58, 1, P, falhou, 230},  // received later
+          Evento{kDiaOperacoes, 58, 1, P, ok, 230},
+          Evento{kDiaOperacoes, 58, 2, P, falhou, 231},  // goes
+          Evento{kDiaOperacoes, 59, 2, P, falhou, 219},  // reversed since
+          Evento{kDiaOperacoes, 59, 2, C, ok, 0},
+          Evento{kDiaOperacoes, 61, 1, P, falhou, 250.25},             // never stored
+          Evento{kDiaOperacoes.addDays(1), 57, 1, P, falhou, 200}}) {  // another day
         EventoSaida s;
         s.tipo = e.tipo;
         s.codigoEmpresa = 1;
@@ -464,16 +466,17 @@ TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoAindaPesadoCujoUltimoPesoFalhou) {
 
     QStringList linhas;
     const auto saida = [&linhas](const QString& l) { linhas << l; };
-    const ResultadoReenvio simulado = reenviarPesos(cliente(), conexao(), kDia, true, saida);
+    const ResultadoReenvio simulado =
+        reenviarPesos(cliente(), conexao(), kDiaOperacoes, true, saida);
     EXPECT_EQ(simulado.lados, 2);
     EXPECT_TRUE(servico->requisicoes().empty());
 
     falhar(Falha::Status, AlvoFalha::Recursos, 3);  // the first side's rescue fails again
-    ResultadoReenvio r = reenviarPesos(cliente(), conexao(), kDia, false, saida);
+    ResultadoReenvio r = reenviarPesos(cliente(), conexao(), kDiaOperacoes, false, saida);
     EXPECT_EQ(r.lados, 2);
     EXPECT_EQ(r.reenviados, 1);
     EXPECT_EQ(r.falharam, 1);
-    r = reenviarPesos(cliente(), conexao(), kDia, false, saida);
+    r = reenviarPesos(cliente(), conexao(), kDiaOperacoes, false, saida);
     EXPECT_EQ(r.lados, 1);
     EXPECT_EQ(r.reenviados, 1);
 
@@ -492,7 +495,7 @@ TEST_P(Operacoes, ReenvioMandaUmaVezCadaLadoAindaPesadoCujoUltimoPesoFalhou) {
     EXPECT_EQ(logs().last().identificador, "Lote 812-3 - Banda 2 - Sequência 57");
 
     // Once received, a side is no longer pending.
-    EXPECT_EQ(reenviarPesos(cliente(), conexao(), kDia, false, saida).lados, 0);
+    EXPECT_EQ(reenviarPesos(cliente(), conexao(), kDiaOperacoes, false, saida).lados, 0);
 }
 
 PESAGEM_AMBOS_BANCOS(Operacoes);
