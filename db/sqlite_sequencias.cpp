@@ -75,7 +75,10 @@ sqlite3* abrirCompanheiro(Contadores& c, const char* arquivoBanco, QString& erro
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(h, 10000);
+        // Write-ahead, as the plant's file: each advance is one synced write, not the
+        // journal's three.
         if (sqlite3_exec(h,
+                         "PRAGMA journal_mode=WAL;"
                          "PRAGMA synchronous=FULL;"
                          "CREATE TABLE IF NOT EXISTS sequencia (nome TEXT PRIMARY KEY, "
                          "valor INTEGER NOT NULL)",
