@@ -42,6 +42,17 @@ struct ColunaTexto {
     int tamanho;
 };
 
+// Statements written for each backend, in resumo_dia_PostgreSQL.sql, resumo_dia_SQLite.sql...,
+// separated by lines "--;;".
+QStringList instrucoesArquivo(const Backend& b, const QString& nome) {
+    QFile f(":/pesagem/db/" + nome + "_" + b.nome() + ".sql");
+    if (!f.open(QIODevice::ReadOnly)) throw Erro("Instruções " + nome + " ausentes do programa");
+    QStringList l;
+    for (const QString& s : QString::fromUtf8(f.readAll()).split("--;;"))
+        if (!s.trimmed().isEmpty()) l << s.trimmed();
+    return l;
+}
+
 // The schema description, by version, turned into statements for one backend.
 QMap<int, QStringList> lerEsquema(const Backend& b) {
     inicializarRecursosDb();
@@ -92,6 +103,8 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         } else if (p[0] == "remover") {
             versoes[versao] << "DROP TABLE IF EXISTS " + b.nomeTabela(p[1]);
             textos.removeIf([&](const ColunaTexto& c) { return c.tabela == p[1]; });
+        } else if (p[0] == "sql") {
+            versoes[versao] << instrucoesArquivo(b, p[1]);
         } else if (p[0] == "colacao_binaria") {
             for (const ColunaTexto& c : textos)
                 versoes[versao] << b.colacaoBinaria(b.nomeTabela(c.tabela), c.coluna, c.tipo,
@@ -151,8 +164,9 @@ void criarTabelaSessao(TDatabase& db) {
     const Backend& b = db.backend();
     QSqlDatabase& c = db.conexao();
     executar(c, "CREATE TEMPORARY TABLE IF NOT EXISTS telum_session (name " +
-                    b.tipo(TipoColuna::Texto, 200) + ", c_value " + b.tipo(TipoColuna::Texto, 4000) +
-                    ", n_value " + b.tipo(TipoColuna::Num, 0) + ")");
+                    b.tipo(TipoColuna::Texto, 200) + ", c_value " +
+                    b.tipo(TipoColuna::Texto, 4000) + ", n_value " + b.tipo(TipoColuna::Num, 0) +
+                    ")");
 }
 
 int versaoEsquemaBanco(TDatabase& db) {
@@ -165,8 +179,8 @@ int versaoEsquemaBanco(TDatabase& db) {
     return q.value(0).toInt();
 }
 
-QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
-                                    const QString& senhaPapel, int ateVersao) {
+QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const QString& senhaPapel,
+                                    int ateVersao) {
     const Backend& b = db.backend();
     const auto versoes = lerEsquema(b);
     const int programa = versoes.isEmpty() ? 0 : versoes.lastKey();
@@ -188,7 +202,8 @@ QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel,
         if (it.key() <= atual || it.key() > ateVersao) continue;
         for (const QString& s : it.value()) executar(c, s);
         QSqlQuery q(c);
-        q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) + " (versao, aplicada_em) VALUES (?, ?)");
+        q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) +
+                  " (versao, aplicada_em) VALUES (?, ?)");
         q.addBindValue(it.key());
         q.addBindValue(Backend::paraBanco(QDateTime::currentDateTime()));
         if (!q.exec()) throw ErroBancoDados(q.lastError().text());
