@@ -5,8 +5,9 @@
 //     fastest line) for a minute, the stations spread over the second; p50, p99 and maximum of
 //     the time of each side;
 //   - saturation: each station records N sides at full speed; sides per second.
-// Both report the recordings refused because another station took the side first, and check
-// that every side was recorded exactly once.
+// The first side of each station, which prepares its statements, is recorded before the measure
+// and reported apart. Both report the recordings refused because another station took the side
+// first, and check that every side was recorded exactly once.
 //
 //   bench_estacoes [--lados N] [--segundos S]
 //       paced: PostgreSQL (PESAGEM_TEST_PG_URL) with 8 stations, SQLite (one file) with 2, for S
@@ -74,17 +75,8 @@ int estacao(const QString& url, int lados, int intervalo, int atraso) {
     tela.btnIniciarPesagemClick();
     int gravados = 0;
     QObject::connect(&tela, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
-    out << "pronto" << Qt::endl;
-    std::string linha;
-    std::getline(std::cin, linha);
-    QElapsedTimer inicio;
-    inicio.start();
-    int ok = 0;
-    for (int i = 0; ok < lados; ++i) {
-        if (intervalo > 0) {
-            const qint64 espera = atraso + qint64(i) * intervalo - inicio.elapsed();
-            if (espera > 0) QThread::msleep(espera);
-        }
+    // One side: "ok", "recusa", "erro" or "" when nothing is left to weigh.
+    auto pesar = [&](int i, double& ms) -> QString {
         tela.despacharStringBalanca(quadro(0, true));  // the previous carcass left the scale
         tela.vIgnorarInteracoesBufferBalanca = 5;
         ui.ultima.clear();
@@ -92,19 +84,37 @@ int estacao(const QString& url, int lados, int intervalo, int atraso) {
         QElapsedTimer t;
         t.start();
         tela.despacharStringBalanca(quadro(240 + i % 20, true));
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (gravados > antes) {
-            ++ok;
-            out << "lado " << ms << " ok" << Qt::endl;
-        } else if (!tela.pesando()) {
-            // A failed recording stops weighing, as on the screen; the operator starts again.
-            const bool recusa = ui.ultima.contains("já foi pesado em outra estação");
-            out << "lado " << ms << (recusa ? " recusa" : " erro ") << (recusa ? "" : ui.ultima)
-                << Qt::endl;
-            tela.btnIniciarPesagemClick();
-        } else {
-            break;  // nothing left to weigh
+        ms = t.nsecsElapsed() / 1e6;
+        if (gravados > antes) return "ok";
+        if (tela.pesando()) return {};
+        // A failed recording stops weighing, as on the screen; the operator starts again.
+        const QString falha = ui.ultima.contains("já foi pesado em outra estação")
+                                  ? QStringLiteral("recusa")
+                                  : "erro " + ui.ultima;
+        tela.btnIniciarPesagemClick();
+        return falha;
+    };
+    // The station's first side prepares every statement and fills the server's caches once a
+    // day: it is recorded before the measure starts, and reported apart.
+    double ms = 0;
+    for (QString primeiro = QStringLiteral("recusa"); primeiro == "recusa";) {
+        primeiro = pesar(0, ms);
+        out << "primeiro " << ms << " " << primeiro << Qt::endl;
+    }
+    out << "pronto" << Qt::endl;
+    std::string linha;
+    std::getline(std::cin, linha);
+    QElapsedTimer inicio;
+    inicio.start();
+    for (int i = 1, ok = 0; ok < lados; ++i) {
+        if (intervalo > 0) {
+            const qint64 espera = atraso + qint64(i - 1) * intervalo - inicio.elapsed();
+            if (espera > 0) QThread::msleep(espera);
         }
+        const QString r = pesar(i, ms);
+        if (r.isEmpty()) break;  // nothing left to weigh
+        ok += r == "ok";
+        out << "lado " << ms << " " << r << Qt::endl;
     }
     out << "fim" << Qt::endl;
     return 0;
@@ -112,7 +122,7 @@ int estacao(const QString& url, int lados, int intervalo, int atraso) {
 
 struct Resultado {
     int estacoes = 0, gravados = 0, recusas = 0, erros = 0;
-    double segundos = 0, p50 = 0, p99 = 0, maximo = 0;
+    double segundos = 0, p50 = 0, p99 = 0, maximo = 0, primeiro = 0;
     QStringList problemas;
 };
 
@@ -211,10 +221,25 @@ Resultado medir(bool postgres, int estacoes, int lados, int intervalo) {
                   QString::number(intervalo * (i - 1) / estacoes)});
         filhos.push_back(std::move(p));
     }
+    // Each station records its first side, then says "pronto".
     for (auto& p : filhos)
-        while (!p->canReadLine() && p->waitForReadyRead(60000)) {
+        for (QString l; !l.startsWith("pronto");) {
+            while (!p->canReadLine() && p->waitForReadyRead(60000)) {
+            }
+            if (!p->canReadLine()) break;
+            l = QString::fromUtf8(p->readLine());
+            const QStringList c = l.trimmed().split(' ');
+            if (c.value(0) != "primeiro") continue;
+            if (c.value(2) == "ok") {
+                ++r.gravados;
+                r.primeiro = std::max(r.primeiro, c.value(1).toDouble());
+            } else if (c.value(2) == "recusa") {
+                ++r.recusas;
+            } else {
+                ++r.erros;
+                r.problemas << l.trimmed();
+            }
         }
-    for (auto& p : filhos) p->readLine();  // "pronto"
     QElapsedTimer relogio;
     relogio.start();
     for (auto& p : filhos) p->write("vai\n");
@@ -270,7 +295,8 @@ QString linha(bool pg, const Resultado& r, bool ritmado) {
         << " | ";
     if (!ritmado) out << QString::number(r.gravados / r.segundos, 'f', 1) << " | ";
     out << QString::number(r.p50, 'f', 1) << " | " << QString::number(r.p99, 'f', 1) << " | "
-        << QString::number(r.maximo, 'f', 1) << " | " << r.recusas << " | " << r.erros << " | "
+        << QString::number(r.maximo, 'f', 1) << " | " << QString::number(r.primeiro, 'f', 1)
+        << " | " << r.recusas << " | " << r.erros << " | "
         << (r.problemas.isEmpty() ? "cada lado uma vez" : r.problemas.join("; ")) << " |";
     return t;
 }
@@ -296,8 +322,9 @@ int main(int argc, char** argv) {
                             : QString("\nSaturação: cada estação grava %1 lados sem pausa\n")
                                   .arg(lados))
                 << "| banco | estações | lados gravados | " << (ritmado ? "" : "lados/s | ")
-                << "p50 ms | p99 ms | máx ms | recusados | erros | conferência |\n|---|---|---|"
-                << (ritmado ? "" : "---|") << "---|---|---|---|---|---|" << Qt::endl;
+                << "p50 ms | p99 ms | máx ms | 1º lado ms | recusados | erros | conferência |\n"
+                << "|---|---|---|" << (ritmado ? "" : "---|") << "---|---|---|---|---|---|---|"
+                << Qt::endl;
             for (const bool pg : {true, false}) {
                 if (pg && !bench::temPostgres()) {
                     std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");
