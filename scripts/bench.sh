@@ -31,5 +31,6 @@ run() {
 if [ $# -gt 0 ]; then
   run "$@"
 else
-  for b in bench_parser bench_pesagem bench_atualizacao_tela bench_estacoes; do run "$b"; done
+  for b in bench_parser bench_pesagem bench_atualizacao_tela bench_estacoes bench_quadros; do run "$b"; done
+  run bench_quadros --postgres
 fi
