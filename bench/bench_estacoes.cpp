@@ -1,11 +1,18 @@
 // Many stations, one database: K stations (separate processes, as separate machines are) record
-// sides at full speed on one slaughter day, each through the screen's real recording path (the
-// confirming frame: the next side read, the recording transaction, the lists refreshed). Reports
-// sides per second, the latency of each recorded side, the recordings refused because another
-// station took the side first, and checks that every side was recorded exactly once.
+// sides on one slaughter day, each through the screen's real recording path (the confirming
+// frame: the next side read, the recording transaction, the lists refreshed). Two modes:
+//   - paced, as a plant runs them: each station records one side a second (four times the
+//     fastest line) for a minute, the stations spread over the second; p50, p99 and maximum of
+//     the time of each side;
+//   - saturation: each station records N sides at full speed; sides per second.
+// The first side of each station, which prepares its statements, is recorded before the measure
+// and reported apart. Both report the recordings refused because another station took the side
+// first, and check that every side was recorded exactly once.
 //
-//   bench_estacoes [--lados N]     PostgreSQL (PESAGEM_TEST_PG_URL) with 1, 2, 4, 8 stations,
-//                                  SQLite (one file) with 1 and 2; N sides per station
+//   bench_estacoes [--lados N] [--segundos S]
+//       paced: PostgreSQL (PESAGEM_TEST_PG_URL) with 8 stations, SQLite (one file) with 2, for S
+//       seconds (default 60); saturation: PostgreSQL with 1, 2, 4, 8 stations, SQLite with 1
+//       and 2, N sides per station (default 100)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -14,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,8 +61,9 @@ QString quadro(double kg, bool estavel) {
 }
 
 // One station: shows the screen, starts weighing, says "pronto", waits for "vai" and then weighs
-// until it has recorded its sides or nothing is left to weigh. One line per attempt.
-int estacao(const QString& url, int lados) {
+// until it has recorded its sides or nothing is left to weigh. One line per attempt. Paced
+// (intervalo > 0 ms), the side i is weighed at atraso + i × intervalo after "vai".
+int estacao(const QString& url, int lados, int intervalo, int atraso) {
     QTextStream out(stdout);
     InterfaceMuda ui;
     TDataModule_Library modulo(QStringLiteral("/nonexistent"));
@@ -66,11 +75,8 @@ int estacao(const QString& url, int lados) {
     tela.btnIniciarPesagemClick();
     int gravados = 0;
     QObject::connect(&tela, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
-    out << "pronto" << Qt::endl;
-    std::string linha;
-    std::getline(std::cin, linha);
-    int ok = 0;
-    for (int i = 0; ok < lados; ++i) {
+    // One side: "ok", "recusa", "erro" or "" when nothing is left to weigh.
+    auto pesar = [&](int i, double& ms) -> QString {
         tela.despacharStringBalanca(quadro(0, true));  // the previous carcass left the scale
         tela.vIgnorarInteracoesBufferBalanca = 5;
         ui.ultima.clear();
@@ -78,19 +84,37 @@ int estacao(const QString& url, int lados) {
         QElapsedTimer t;
         t.start();
         tela.despacharStringBalanca(quadro(240 + i % 20, true));
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (gravados > antes) {
-            ++ok;
-            out << "lado " << ms << " ok" << Qt::endl;
-        } else if (!tela.pesando()) {
-            // A failed recording stops weighing, as on the screen; the operator starts again.
-            const bool recusa = ui.ultima.contains("já foi pesado em outra estação");
-            out << "lado " << ms << (recusa ? " recusa" : " erro ") << (recusa ? "" : ui.ultima)
-                << Qt::endl;
-            tela.btnIniciarPesagemClick();
-        } else {
-            break;  // nothing left to weigh
+        ms = t.nsecsElapsed() / 1e6;
+        if (gravados > antes) return "ok";
+        if (tela.pesando()) return {};
+        // A failed recording stops weighing, as on the screen; the operator starts again.
+        const QString falha = ui.ultima.contains("já foi pesado em outra estação")
+                                  ? QStringLiteral("recusa")
+                                  : "erro " + ui.ultima;
+        tela.btnIniciarPesagemClick();
+        return falha;
+    };
+    // The station's first side prepares every statement and fills the server's caches once a
+    // day: it is recorded before the measure starts, and reported apart.
+    double ms = 0;
+    for (QString primeiro = QStringLiteral("recusa"); primeiro == "recusa";) {
+        primeiro = pesar(0, ms);
+        out << "primeiro " << ms << " " << primeiro << Qt::endl;
+    }
+    out << "pronto" << Qt::endl;
+    std::string linha;
+    std::getline(std::cin, linha);
+    QElapsedTimer inicio;
+    inicio.start();
+    for (int i = 1, ok = 0; ok < lados; ++i) {
+        if (intervalo > 0) {
+            const qint64 espera = atraso + qint64(i - 1) * intervalo - inicio.elapsed();
+            if (espera > 0) QThread::msleep(espera);
         }
+        const QString r = pesar(i, ms);
+        if (r.isEmpty()) break;  // nothing left to weigh
+        ok += r == "ok";
+        out << "lado " << ms << " " << r << Qt::endl;
     }
     out << "fim" << Qt::endl;
     return 0;
@@ -98,7 +122,7 @@ int estacao(const QString& url, int lados) {
 
 struct Resultado {
     int estacoes = 0, gravados = 0, recusas = 0, erros = 0;
-    double segundos = 0, p50 = 0, p99 = 0;
+    double segundos = 0, p50 = 0, p99 = 0, maximo = 0, primeiro = 0;
     QStringList problemas;
 };
 
@@ -177,7 +201,8 @@ QString criarDia(bool postgres, int estacoes, int lados, QTemporaryDir& pasta, Q
     return url;
 }
 
-Resultado medir(bool postgres, int estacoes, int lados) {
+// intervalo 0: at full speed; otherwise one side every intervalo ms per station.
+Resultado medir(bool postgres, int estacoes, int lados, int intervalo) {
     Resultado r;
     r.estacoes = estacoes;
     QTemporaryDir pasta;
@@ -191,13 +216,30 @@ Resultado medir(bool postgres, int estacoes, int lados) {
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(),
-                 {"--estacao", "--url", url, "--lados", QString::number(lados)});
+                 {"--estacao", "--url", url, "--lados", QString::number(lados), "--intervalo",
+                  QString::number(intervalo), "--atraso",
+                  QString::number(intervalo * (i - 1) / estacoes)});
         filhos.push_back(std::move(p));
     }
+    // Each station records its first side, then says "pronto".
     for (auto& p : filhos)
-        while (!p->canReadLine() && p->waitForReadyRead(60000)) {
+        for (QString l; !l.startsWith("pronto");) {
+            while (!p->canReadLine() && p->waitForReadyRead(60000)) {
+            }
+            if (!p->canReadLine()) break;
+            l = QString::fromUtf8(p->readLine());
+            const QStringList c = l.trimmed().split(' ');
+            if (c.value(0) != "primeiro") continue;
+            if (c.value(2) == "ok") {
+                ++r.gravados;
+                r.primeiro = std::max(r.primeiro, c.value(1).toDouble());
+            } else if (c.value(2) == "recusa") {
+                ++r.recusas;
+            } else {
+                ++r.erros;
+                r.problemas << l.trimmed();
+            }
         }
-    for (auto& p : filhos) p->readLine();  // "pronto"
     QElapsedTimer relogio;
     relogio.start();
     for (auto& p : filhos) p->write("vai\n");
@@ -221,6 +263,7 @@ Resultado medir(bool postgres, int estacoes, int lados) {
     r.segundos = relogio.nsecsElapsed() / 1e9;
     r.p50 = percentil(latencias, 0.50);
     r.p99 = percentil(latencias, 0.99);
+    r.maximo = latencias.empty() ? 0 : *std::max_element(latencias.begin(), latencias.end());
     {
         db::TDatabase d("conferencia");
         d.Params = {"SERVER NAME=" + url};
@@ -240,37 +283,62 @@ Resultado medir(bool postgres, int estacoes, int lados) {
     return r;
 }
 
+int valorArgumento(const QStringList& args, const QString& nome, int padrao) {
+    const int i = int(args.indexOf(nome));
+    return i > 0 ? args.value(i + 1).toInt() : padrao;
+}
+
+QString linha(bool pg, const Resultado& r, bool ritmado) {
+    QString t;
+    QTextStream out(&t);
+    out << "| " << (pg ? "PostgreSQL" : "SQLite") << " | " << r.estacoes << " | " << r.gravados
+        << " | ";
+    if (!ritmado) out << QString::number(r.gravados / r.segundos, 'f', 1) << " | ";
+    out << QString::number(r.p50, 'f', 1) << " | " << QString::number(r.p99, 'f', 1) << " | "
+        << QString::number(r.maximo, 'f', 1) << " | " << QString::number(r.primeiro, 'f', 1)
+        << " | " << r.recusas << " | " << r.erros << " | "
+        << (r.problemas.isEmpty() ? "cada lado uma vez" : r.problemas.join("; ")) << " |";
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::prepararAmbiente();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int iLados = int(args.indexOf("--lados"));
-    const int lados = iLados > 0 ? args.value(iLados + 1).toInt() : 100;
+    const int lados = valorArgumento(args, "--lados", 100);
+    const int segundos = valorArgumento(args, "--segundos", 60);
     try {
         if (args.contains("--estacao"))
-            return estacao(args.value(args.indexOf("--url") + 1), lados);
+            return estacao(args.value(args.indexOf("--url") + 1), lados,
+                           valorArgumento(args, "--intervalo", 0),
+                           valorArgumento(args, "--atraso", 0));
         QTextStream out(stdout);
-        out << "| banco | estações | lados gravados | lados/s | p50 ms | p99 ms | recusados | "
-               "erros "
-               "| conferência |\n|---|---|---|---|---|---|---|---|---|"
-            << Qt::endl;
         int falhas = 0;
-        for (const bool pg : {true, false}) {
-            if (pg && !bench::temPostgres()) {
-                std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");
-                continue;
-            }
-            for (const int k : pg ? QList<int>{1, 2, 4, 8} : QList<int>{1, 2}) {
-                const Resultado r = medir(pg, k, lados);
-                falhas += int(r.problemas.size());
-                out << "| " << (pg ? "PostgreSQL" : "SQLite") << " | " << k << " | " << r.gravados
-                    << " | " << QString::number(r.gravados / r.segundos, 'f', 1) << " | "
-                    << QString::number(r.p50, 'f', 1) << " | " << QString::number(r.p99, 'f', 1)
-                    << " | " << r.recusas << " | " << r.erros << " | "
-                    << (r.problemas.isEmpty() ? "cada lado uma vez" : r.problemas.join("; "))
-                    << " |" << Qt::endl;
+        for (const bool ritmado : {true, false}) {
+            out << (ritmado ? "\nRitmado: cada estação grava um lado por segundo durante " +
+                                  QString::number(segundos) + " s\n"
+                            : QString("\nSaturação: cada estação grava %1 lados sem pausa\n")
+                                  .arg(lados))
+                << "| banco | estações | lados gravados | " << (ritmado ? "" : "lados/s | ")
+                << "p50 ms | p99 ms | máx ms | 1º lado ms | recusados | erros | conferência |\n"
+                << "|---|---|---|" << (ritmado ? "" : "---|") << "---|---|---|---|---|---|---|"
+                << Qt::endl;
+            for (const bool pg : {true, false}) {
+                if (pg && !bench::temPostgres()) {
+                    std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");
+                    continue;
+                }
+                const QList<int> ks = ritmado ? QList<int>{pg ? 8 : 2}
+                                      : pg    ? QList<int>{1, 2, 4, 8}
+                                              : QList<int>{1, 2};
+                for (const int k : ks) {
+                    const Resultado r =
+                        ritmado ? medir(pg, k, segundos, 1000) : medir(pg, k, lados, 0);
+                    falhas += int(r.problemas.size());
+                    out << linha(pg, r, ritmado) << Qt::endl;
+                }
             }
         }
         return falhas == 0 ? 0 : 1;

@@ -1,9 +1,12 @@
 // The weighing routine: one frame that does not confirm (no database round trip), and one whole
 // recording cycle (confirming frame to the next side current, lists and summaries refreshed), on
-// a day of 100 and of 5,000 animals with most sides weighed, on both databases.
+// a day of 100 and of 5,000 animals with most sides weighed, on both databases. Then, per
+// recording cycle, what is sent to the server: each statement's runs, preparations and
+// releases, the transactions, and which statements take longer on the longer day.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -67,12 +70,91 @@ void BM_QuadroNaoConfirmante(benchmark::State& state, bool postgres) {
     }
 }
 
+// One recording cycle: the previous carcass leaves the scale, the next one confirms.
+void ciclo(ControladorPesagemAbate& t) {
+    t.despacharStringBalanca(quadro(0, true));
+    t.vIgnorarInteracoesBufferBalanca = 5;
+    t.despacharStringBalanca(quadro(252.4, true));
+}
+
+struct Envios {
+    int preparos = 0, execucoes = 0, liberacoes = 0, transacoes = 0;
+    qint64 ns = 0;  // of the runs
+    int idas() const { return preparos + execucoes + liberacoes + transacoes; }
+};
+
+// What N cycles send, by statement, divided by N.
+std::map<QString, Envios> enviosPorCiclo(bool postgres, int animais, int ciclos) {
+    Estacao& e = estacao(postgres, animais);
+    db::TDatabase& c = dia(postgres, animais).conexao();
+    std::map<QString, Envios> porComando;
+    c.aoEnviar = [&](db::TDatabase::Envio tipo, const QString& oQue, qint64 ns) {
+        QString nome = oQue.simplified();
+        if (nome.size() > 48) nome = nome.left(45) + "...";
+        Envios& x = porComando[nome];
+        switch (tipo) {
+            case db::TDatabase::Envio::Prepara:
+                ++x.preparos;
+                break;
+            case db::TDatabase::Envio::Executa:
+                ++x.execucoes;
+                x.ns += ns;
+                break;
+            case db::TDatabase::Envio::Libera:
+                ++x.liberacoes;
+                break;
+            case db::TDatabase::Envio::Transacao:
+                ++x.transacoes;
+                x.ns += ns;
+                break;
+        }
+    };
+    for (int i = 0; i < ciclos; ++i) ciclo(*e.tela);
+    c.aoEnviar = nullptr;
+    return porComando;
+}
+
+// A statement grows with the day when its runs take clearly longer on the longer day.
+void imprimirEnvios(bool postgres) {
+    const int ciclos = 20;
+    const auto curto = enviosPorCiclo(postgres, 100, ciclos);
+    const auto longo = enviosPorCiclo(postgres, 5000, ciclos);
+    std::printf("\nCiclo de gravação, %s: por ciclo (média de %d ciclos)\n",
+                postgres ? "PostgreSQL" : "SQLite", ciclos);
+    std::printf("%-48s %6s %6s %6s %6s %10s %10s  %s\n", "comando", "exec", "prep", "lib", "trans",
+                "us 100", "us 5000", "cresce com o dia");
+    Envios total;
+    QStringList crescem;
+    for (const auto& [nome, x] : longo) {
+        const Envios y = curto.count(nome) ? curto.at(nome) : Envios{};
+        const int vezes = std::max(1, x.execucoes + x.transacoes);
+        const int vezesCurto = std::max(1, y.execucoes + y.transacoes);
+        const double us = x.ns / 1e3 / vezes, usCurto = y.ns / 1e3 / vezesCurto;
+        const bool cresce = us > 1.5 * usCurto && us - usCurto > 30;
+        if (cresce) crescem << nome;
+        std::printf("%-48s %6.2f %6.2f %6.2f %6.2f %10.1f %10.1f  %s\n", qPrintable(nome),
+                    double(x.execucoes) / ciclos, double(x.preparos) / ciclos,
+                    double(x.liberacoes) / ciclos, double(x.transacoes) / ciclos, usCurto, us,
+                    cresce ? "sim" : "");
+        total.execucoes += x.execucoes;
+        total.preparos += x.preparos;
+        total.liberacoes += x.liberacoes;
+        total.transacoes += x.transacoes;
+    }
+    std::printf(
+        "por ciclo: %.1f comandos executados, %.1f idas ao servidor (execuções, preparos, "
+        "liberações, transação); %lld crescem com o dia\n",
+        double(total.execucoes) / ciclos, double(total.idas()) / ciclos,
+        static_cast<long long>(crescem.size()));
+}
+
 void BM_CicloGravacao(benchmark::State& state, bool postgres) {
     try {
         Estacao& e = estacao(postgres, int(state.range(0)));
         ControladorPesagemAbate& t = *e.tela;
         int gravados = 0;
-        auto ligacao = QObject::connect(&t, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
+        auto ligacao =
+            QObject::connect(&t, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
         for (auto _ : state) {
             state.PauseTiming();
             t.despacharStringBalanca(quadro(0, true));  // the previous carcass left the scale
@@ -82,8 +164,11 @@ void BM_CicloGravacao(benchmark::State& state, bool postgres) {
         }
         if (gravados != int(state.iterations()))
             state.SkipWithError(QString("%1 lados gravados em %2 ciclos; %3 caixas")
-                                    .arg(gravados).arg(state.iterations()).arg(e.ui.caixas)
-                                    .toStdString().c_str());
+                                    .arg(gravados)
+                                    .arg(state.iterations())
+                                    .arg(e.ui.caixas)
+                                    .toStdString()
+                                    .c_str());
         QObject::disconnect(ligacao);
     } catch (const Erro& e) {
         state.SkipWithError(e.what());
@@ -102,7 +187,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::string banco = pg ? "PostgreSQL" : "SQLite";
-        benchmark::RegisterBenchmark(("quadroNaoConfirmante/" + banco).c_str(), BM_QuadroNaoConfirmante, pg)
+        benchmark::RegisterBenchmark(("quadroNaoConfirmante/" + banco).c_str(),
+                                     BM_QuadroNaoConfirmante, pg)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("cicloGravacao/" + banco).c_str(), BM_CicloGravacao, pg)
             ->Arg(100)
@@ -112,6 +198,12 @@ int main(int argc, char** argv) {
             ->UseRealTime();
     }
     benchmark::RunSpecifiedBenchmarks();
+    try {
+        for (bool pg : {false, true})
+            if (!pg || temPostgres()) imprimirEnvios(pg);
+    } catch (const Erro& e) {
+        std::fprintf(stderr, "contagem dos envios: %s\n", e.what());
+    }
     apagarBancosPg();
     benchmark::Shutdown();
     return 0;

@@ -39,7 +39,8 @@ void pesarLados(db::TDatabase& c) {
         " id_qualidade_carcaca, id_qualidade_carcaca_b, id_tipificacao_gado,"
         " id_tipificacao_gado_b, id_tipificacao_carcaca, impresso, tara, nome_terminal,"
         " id_idade, local_pesagem_dif)"
-        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie, r.sequencia_abate * 2 - 1,"
+        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie, r.sequencia_abate * "
+        "2 - 1,"
         " r.sequencia_abate * 2, 100 + r.sequencia_abate % 50,"
         " CASE WHEN r.id_registro_abate % 20 = 5 THEN 0 ELSE 98 + r.sequencia_abate % 47 END,"
         " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade, r.id_qualidade_b,"
@@ -48,12 +49,13 @@ void pesarLados(db::TDatabase& c) {
         " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate % 10 <> 0"
         " AND COALESCE(r.classificado_dif, 0) <> 1",
         {{"d", diaBench()}});
-    executar(c,
-             "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
-             " data_pesagem_banda_a = data_classificacao,"
-             " data_pesagem_banda_b = CASE WHEN id_registro_abate % 20 = 5 THEN NULL"
-             " ELSE data_classificacao END"
-             " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
+    executar(
+        c,
+        "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
+        " data_pesagem_banda_a = data_classificacao,"
+        " data_pesagem_banda_b = CASE WHEN id_registro_abate % 20 = 5 THEN NULL"
+        " ELSE data_classificacao END"
+        " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
     t.commit();
     // Dead row versions cleared and planner statistics taken, as a plant database's routine
     // maintenance leaves them (statements that cannot be prepared).
@@ -63,6 +65,14 @@ void pesarLados(db::TDatabase& c) {
 }
 
 std::map<QString, std::unique_ptr<Dia>> g_dias;
+
+// The alias "Data_Base" names the day in use: what the station looks up by alias (sequences,
+// labels) goes to the same database as its own queries.
+Dia& emUso(Dia& d) {
+    db::Sessao::padrao().remover(&d.conexao());
+    db::Sessao::padrao().registrar(&d.conexao());
+    return d;
+}
 
 }  // namespace
 
@@ -78,7 +88,7 @@ void prepararAmbiente() {
 Dia& dia(bool postgres, int animais) {
     const QString chave = QString("%1/%2").arg(postgres).arg(animais);
     auto& d = g_dias[chave];
-    if (d) return *d;
+    if (d) return emUso(*d);
     d = std::make_unique<Dia>();
     db::Configuracao cfg = db::Configuracao::carregar();
     if (postgres) {
@@ -108,8 +118,9 @@ Dia& dia(bool postgres, int animais) {
     }
     d->modulo = std::make_unique<TDataModule_Library>(QStringLiteral("/nonexistent"));
     d->modulo->Database1.configuracao = cfg;
-    d->modulo->Database1.Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"), "SERVER NAME=" + d->url);
-    return *d;
+    d->modulo->Database1.Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
+                                                 "SERVER NAME=" + d->url);
+    return emUso(*d);
 }
 
 void apagarBancosPg() {
@@ -130,6 +141,5 @@ void apagarBancosPg() {
     }
     QSqlDatabase::removeDatabase(nome);
 }
-
 
 }  // namespace pesagem::bench

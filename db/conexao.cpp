@@ -96,6 +96,7 @@ void TDatabase::adotar(const QSqlDatabase& handle) {
 
 void TDatabase::Close() {
     if (!conectado_) return;
+    descartarPreparadas();
     if (adotado_) {
         db_ = QSqlDatabase();  // drops our reference only; the host's session stays open
     } else {
@@ -219,6 +220,7 @@ void TDatabase::marcarPerdida(const QString& motivo) {
         QMutexLocker trava(&mutexConsultas_);
         calandoLiberacao = true;
         for (TQuery* q : std::as_const(consultas_)) q->q_.reset();
+        preparadas_.clear();
         calandoLiberacao = false;
     }
     emit sinais_.perdida(motivoPerda_);
@@ -232,6 +234,7 @@ void TDatabase::reabrir() {
     }
     // The host's connection: the same handle and parameters, opened again, and the set-up the
     // host ran on it, which the new session no longer has.
+    descartarPreparadas();
     db_.close();
     if (!db_.open()) throw ErroBancoDados(db::textoErro(db_.lastError(), db_));
     ultimaFalha_.clear();
@@ -266,6 +269,32 @@ bool TDatabase::reconectar(QString* recusa) {
     }
     emit sinais_.restabelecida();
     return true;
+}
+
+namespace {
+// A program that builds statements from varying text keeps at most this many prepared.
+constexpr int kMaxPreparadas = 200;
+}  // namespace
+
+std::shared_ptr<QSqlQuery> TDatabase::preparada(const QString& sql) {
+    QMutexLocker trava(&mutexConsultas_);
+    return preparadas_.value(sql);
+}
+
+void TDatabase::guardarPreparada(const QString& sql, const std::shared_ptr<QSqlQuery>& q) {
+    QMutexLocker trava(&mutexConsultas_);
+    if (preparadas_.size() >= kMaxPreparadas) preparadas_.clear();
+    preparadas_.insert(sql, q);
+}
+
+void TDatabase::descartarPreparada(const QString& sql) {
+    QMutexLocker trava(&mutexConsultas_);
+    preparadas_.remove(sql);
+}
+
+void TDatabase::descartarPreparadas() {
+    QMutexLocker trava(&mutexConsultas_);
+    preparadas_.clear();
 }
 
 Sessao& Sessao::padrao() {

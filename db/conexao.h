@@ -1,14 +1,17 @@
 #pragma once
 // The connection component: an alias, a list of NAME=value parameters, an after-connect step, and
 // either a connection it opened by itself or one adopted from the host (shared, never closed here).
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QThread;
 
@@ -88,6 +91,21 @@ public:
     bool reconectar(QString* recusa = nullptr);
     std::function<void(TDatabase&)> AoReconectar;
     SinaisConexao& sinais() { return sinais_; }
+    // Each exchange with the server (a statement prepared, run or freed, a transaction's begin,
+    // commit or savepoint), with the query's name or else its text, and its time: what the
+    // benchmarks count.
+    enum class Envio { Prepara, Executa, Libera, Transacao };
+    std::function<void(Envio, const QString& oQue, qint64 ns)> aoEnviar;
+    void registrarEnvio(Envio tipo, const QString& oQue, qint64 ns) const {
+        if (aoEnviar) aoEnviar(tipo, oQue, ns);
+    }
+    // Statements prepared on this connection, by their text: a query object made for one call
+    // (a lookup, a sequence, a lock) finds the statement the previous one prepared, instead of
+    // preparing and freeing it again (two round trips on a server). Dropped with the connection.
+    std::shared_ptr<QSqlQuery> preparada(const QString& sql);
+    void guardarPreparada(const QString& sql, const std::shared_ptr<QSqlQuery>& q);
+    void descartarPreparada(const QString& sql);
+
     // The database as texts name it (host:port/database or the file), never a password.
     QString destino() const;
     // The address of the parameters (SERVER NAME, else the configured one); throws Erro when it
@@ -99,6 +117,7 @@ public:
 private:
     friend class TQuery;
     void marcarPerdida(const QString& motivo);
+    void descartarPreparadas();
     void reabrir();
 
     QThread* thread_;
@@ -107,6 +126,7 @@ private:
     SinaisConexao sinais_;
     QMutex mutexConsultas_;  // a worker's query may name the alias of another thread's connection
     QSet<TQuery*> consultas_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> preparadas_;
     bool perdida_ = false;
     bool ocupado_ = false;
     QString motivoPerda_;

@@ -1,5 +1,6 @@
 #include "consulta.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -106,15 +107,23 @@ TQuery::TQuery(const QString& alias, QString nome, QString sql)
 
 TQuery::~TQuery() {
     if (!db_) return;
+    liberar();
     QMutexLocker trava(&db_->mutexConsultas_);
     db_->consultas_.remove(this);
 }
 
+// The statement stays prepared on the connection; only the last holder frees it.
+void TQuery::liberar() {
+    if (q_ && preparado_ && db_ && q_.use_count() == 1)
+        db_->registrarEnvio(TDatabase::Envio::Libera, nome_.isEmpty() ? sql_ : nome_, 0);
+    q_.reset();
+}
+
 void TQuery::setSql(const QString& sql) {
     Close();
+    liberar();
     sql_ = sql;
     ordemParametros_ = parametrosDe(sql);
-    q_.reset();
     preparado_ = false;
 }
 
@@ -128,10 +137,18 @@ void TQuery::executar(bool comResultado) {
     Close();
     QSqlDatabase& conexao = db_->conexao();
     // A statement stays prepared while its connection lasts; a new one prepares it again.
+    QElapsedTimer relogio;
     if (!q_ || !preparado_ || geracao_ != db_->geracao()) {
-        q_ = std::make_unique<QSqlQuery>(conexao);
-        q_->setForwardOnly(true);
+        if (geracao_ == db_->geracao()) liberar();
+        q_.reset();
         geracao_ = db_->geracao();
+        q_ = db_->preparada(sql_);
+        preparado_ = q_ != nullptr;
+    }
+    if (!preparado_) {
+        relogio.start();
+        q_ = std::make_shared<QSqlQuery>(conexao);
+        q_->setForwardOnly(true);
         if (!q_->prepare(sql_)) {
             const QSqlError e = q_->lastError();
             const QString erro = db_->textoErro(e);
@@ -140,15 +157,21 @@ void TQuery::executar(bool comResultado) {
             throw ErroBancoDados(erro);
         }
         preparado_ = true;
+        db_->guardarPreparada(sql_, q_);
+        db_->registrarEnvio(TDatabase::Envio::Prepara, nome_.isEmpty() ? sql_ : nome_,
+                            relogio.nsecsElapsed());
     }
     for (const QString& p : ordemParametros_)
         q_->bindValue(':' + p, Backend::paraBanco(params_.value(p.toLower())));
+    relogio.start();
     if (!q_->exec()) {
         const QSqlError e = q_->lastError();
         const QString erro = db_->textoErro(e);
         q_->finish();
-        if (!conexao.isOpen() || erro.contains("connection", Qt::CaseInsensitive))
+        if (!conexao.isOpen() || erro.contains("connection", Qt::CaseInsensitive)) {
             preparado_ = false;
+            db_->descartarPreparada(sql_);
+        }
         db_->verificarFalha(erro, e.nativeErrorCode());
         throw ErroBancoDados(erro);
     }
@@ -170,6 +193,8 @@ void TQuery::executar(bool comResultado) {
         ativo_ = true;
     }
     q_->finish();
+    db_->registrarEnvio(TDatabase::Envio::Executa, nome_.isEmpty() ? sql_ : nome_,
+                        relogio.nsecsElapsed());
     atual_ = 0;
     if (comResultado && AfterOpen) AfterOpen(*this);
 }

@@ -72,13 +72,14 @@ public:
 private:
     friend class TDatabase;  // drops the statement of a lost connection
     void executar(bool comResultado);
+    void liberar();                               // frees the prepared statement
     int indiceCampo(const QString& campo) const;  // throws for an unknown field
 
     TDatabase* db_;
     QString nome_, sql_;
     QStringList ordemParametros_;
     QHash<QString, QVariant> params_;  // by lower-case name
-    std::unique_ptr<QSqlQuery> q_;
+    std::shared_ptr<QSqlQuery> q_;     // shared with the connection's prepared statements
     bool preparado_ = false;
     int geracao_ = 0;  // of the connection the statement was prepared on
     bool ativo_ = false;

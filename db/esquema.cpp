@@ -43,6 +43,17 @@ struct ColunaTexto {
     int tamanho;
 };
 
+// Statements written for each backend, in resumo_dia_PostgreSQL.sql, resumo_dia_SQLite.sql...,
+// separated by lines "--;;".
+QStringList instrucoesArquivo(const Backend& b, const QString& nome) {
+    QFile f(":/pesagem/db/" + nome + "_" + b.nome() + ".sql");
+    if (!f.open(QIODevice::ReadOnly)) throw Erro("Instruções " + nome + " ausentes do programa");
+    QStringList l;
+    for (const QString& s : QString::fromUtf8(f.readAll()).split("--;;"))
+        if (!s.trimmed().isEmpty()) l << s.trimmed();
+    return l;
+}
+
 // The schema description, by version, turned into statements for one backend.
 QMap<int, QStringList> lerEsquema(const Backend& b) {
     inicializarRecursosDb();
@@ -93,6 +104,8 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         } else if (p[0] == "remover") {
             versoes[versao] << "DROP TABLE IF EXISTS " + b.nomeTabela(p[1]);
             textos.removeIf([&](const ColunaTexto& c) { return c.tabela == p[1]; });
+        } else if (p[0] == "sql") {
+            versoes[versao] << instrucoesArquivo(b, p[1]);
         } else if (p[0] == "colacao_binaria") {
             for (const ColunaTexto& c : textos)
                 versoes[versao] << b.colacaoBinaria(b.nomeTabela(c.tabela), c.coluna, c.tipo,

@@ -75,8 +75,13 @@ sqlite3* abrirCompanheiro(Contadores& c, const char* arquivoBanco, QString& erro
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(h, 10000);
+        // Write-ahead, synced at checkpoints rather than at every advance: a crash of the
+        // program loses nothing, and a power cut may lose the last advances, whose keys only
+        // transactions that never committed had taken; the committed ones the plant's file
+        // keeps as the floor, synced with the transaction that used them.
         if (sqlite3_exec(h,
-                         "PRAGMA synchronous=FULL;"
+                         "PRAGMA journal_mode=WAL;"
+                         "PRAGMA synchronous=NORMAL;"
                          "CREATE TABLE IF NOT EXISTS sequencia (nome TEXT PRIMARY KEY, "
                          "valor INTEGER NOT NULL)",
                          nullptr, nullptr, nullptr) == SQLITE_OK) {

@@ -1,5 +1,6 @@
 #include "transacao.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -9,8 +10,12 @@
 namespace pesagem::db {
 
 Transacao::Transacao(TDatabase& db) : db_(db) {
+    QElapsedTimer relogio;
+    relogio.start();
     try {
         db_.backend().iniciarTransacao(db_.conexao());
+        db_.registrarEnvio(TDatabase::Envio::Transacao, QStringLiteral("BEGIN"),
+                           relogio.nsecsElapsed());
     } catch (const ErroBancoDados& e) {
         db_.verificarFalha(e.mensagem());
         throw;
@@ -25,7 +30,12 @@ Transacao::~Transacao() {
 
 void Transacao::commit() {
     QSqlDatabase& c = db_.conexao();
-    if (!c.commit()) {
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool ok = c.commit();
+    db_.registrarEnvio(TDatabase::Envio::Transacao, QStringLiteral("COMMIT"),
+                       relogio.nsecsElapsed());
+    if (!ok) {
         const QSqlError e = c.lastError();
         const QString erro = db_.textoErro(e);
         aberta_ = false;
@@ -42,7 +52,11 @@ namespace {
 // Savepoint statements cannot be prepared on PostgreSQL: they run as plain text.
 void executarDireto(TDatabase& db, const QString& sql) {
     QSqlQuery q(db.conexao());
-    if (!q.exec(sql)) {
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool ok = q.exec(sql);
+    db.registrarEnvio(TDatabase::Envio::Transacao, sql.section(' ', 0, -2), relogio.nsecsElapsed());
+    if (!ok) {
         const QSqlError e = q.lastError();
         const QString erro = db.textoErro(e);
         db.verificarFalha(erro, e.nativeErrorCode());

@@ -116,10 +116,19 @@ void ControladorPesagemAbate::confirmar(double bruto) {
     // Reading the list again loads the factor and tare of the side now first (its after-open
     // event): it may belong to another lot or species group, and its own factor and tare are
     // what its weight is deducted with and what its row stores.
+    adiarResumo_ = true;
+    struct Fim {
+        ControladorPesagemAbate& c;
+        ~Fim() {
+            c.adiarResumo_ = false;
+            if (c.resumoAdiado_) c.abrirResumoLote(*c.resumoAdiado_);
+        }
+    } fim{*this};
     carregarProximaCarcaca();
     Peso_Gravar = arredondarDecimal(pesoAjustado(bruto) - vTara, 4);
     mostrarPeso(Peso_Gravar);
     pausa_leitura = true;
+    adiarResumo_ = false;  // the recording's own reopening of the list refreshes them
     gravarPesagem();
     // A failed recording stops weighing, and reading then stays paused until the operator starts.
     if (pesando()) pausa_leitura = false;

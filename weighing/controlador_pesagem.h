@@ -141,6 +141,10 @@ private:
     void sairGravacao(bool congelou);
     void regravarNoProximoLado(const QString& recusa);
     bool regravando_ = false;  // recording again after another station took the side
+    // From a confirmation to the end of its recording the summaries wait: the recording reopens
+    // the list and refreshes them after its own write; one that stops early refreshes them then.
+    bool adiarResumo_ = false;
+    std::optional<double> resumoAdiado_;  // the lot whose summaries wait
 
     db::TDatabase& db_;
     InterfaceUsuario& ui_;

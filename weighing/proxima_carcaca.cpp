@@ -40,7 +40,10 @@ void ControladorPesagemAbate::Q_ProxRegistroAbateAfterOpen() {
     } else {
         return;
     }
-    abrirResumoLote(lote);
+    if (adiarResumo_)
+        resumoAdiado_ = lote;
+    else
+        abrirResumoLote(lote);
     Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
     Q_Cabecalho.setParam("PESAGEM_ATUAL", atual);
     Q_Cabecalho.Open();
@@ -76,6 +79,7 @@ double ControladorPesagemAbate::linhaProducaoDoLote(double idLote) {
 }
 
 void ControladorPesagemAbate::abrirResumoLote(double idLote) {
+    resumoAdiado_.reset();
     idLoteResumo = idLote;
     try {
         for (db::TQuery* q : {&Q_TotalLote, &Q_Tipificacao, &Q_Classificacao}) {

@@ -49,34 +49,39 @@ SELECT t.id_ordem_compra_gado, t.numero_lote, t.id_linha_producao, t.pecuarista,
 // Every lot of the date on the production line, open or closed. A weighed side counts half a
 // head (side A of a single-weighing species a whole one), a rendering side none, an unweighed
 // side typed for the DIF line half. Rendering sides are counted carcass by carcass: one half per
-// carcass side sent to rendering. Nothing on the line reads as NULL.
+// carcass side sent to rendering. Nothing on the line reads as NULL. Read from the day's summary
+// rows (resumo_dia_*, kept by the writes of the rows they count): each row stands for as many
+// carcasses, or lots and pens, as it says, so the day costs the same at its first and its last
+// animal. Typings, classes and species are looked up as they are now.
 extern const char* const Q_TotalDia = R"sql(
-SELECT cab.cabecas, pes.pesadas, pes.graxaria,
-       cab.cabecas - pes.pesadas - pes.graxaria AS restantes
-  FROM (SELECT SUM(lc.quantidade) AS cabecas
-          FROM lote_abate_curral lc
-          JOIN lote_abate l ON l.id_lote_abate = lc.id_lote_abate
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-         WHERE l.data = :data_abate AND o.id_linha_producao = :id_linha_producao) cab
- CROSS JOIN
-       (SELECT SUM(CASE WHEN COALESCE(c.peso1, 0) = 0
-                        THEN CASE WHEN ta.pesagem_carcaca_dif = 1 THEN 0.5 ELSE 0.0 END
-                        WHEN es.pesagem = 'U' THEN 1.0
-                        WHEN ta.graxaria = 1 THEN 0.0 ELSE 0.5 END
-                 + CASE WHEN COALESCE(c.peso2, 0) = 0
-                        THEN CASE WHEN tb.pesagem_carcaca_dif = 1 THEN 0.5 ELSE 0.0 END
-                        WHEN tb.graxaria = 1 THEN 0.0 ELSE 0.5 END) AS pesadas,
-               SUM(CASE WHEN ta.graxaria = 1 THEN 0.5 ELSE 0.0 END
-                 + CASE WHEN tb.graxaria = 1 THEN 0.5 ELSE 0.0 END) AS graxaria
-          FROM lote_abate l
-          JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN carcaca_pesagem c ON c.id_lote_abate = l.id_lote_abate
-          LEFT JOIN tipificacao_gado ta ON ta.id_tipificacao_gado = c.id_tipificacao_gado
-          LEFT JOIN tipificacao_gado tb ON tb.id_tipificacao_gado = c.id_tipificacao_gado_b
-          LEFT JOIN classificacao_pesagem cl
-                 ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
-          LEFT JOIN especie_gado es ON es.id_especie_gado = cl.id_especie_gado
-         WHERE l.data = :data_abate AND o.id_linha_producao = :id_linha_producao) pes
+SELECT x.cabecas, x.pesadas, x.graxaria, x.cabecas - x.pesadas - x.graxaria AS restantes
+  FROM (SELECT cab.cabecas,
+               CASE WHEN cab.lotes > 0 THEN COALESCE(pes.pesadas, 0.0) END AS pesadas,
+               CASE WHEN cab.lotes > 0 THEN COALESCE(pes.graxaria, 0.0) END AS graxaria
+          FROM (SELECT CASE WHEN SUM(rl.currais) > 0 THEN SUM(rl.cabecas) END AS cabecas,
+                       COALESCE(SUM(rl.lotes), 0) AS lotes
+                  FROM resumo_dia_lote rl
+                 WHERE rl.data = :data_abate AND rl.id_linha_producao = :id_linha_producao) cab
+         CROSS JOIN
+               (SELECT SUM(rc.quantidade
+                           * (CASE WHEN rc.lado_a_pesado = 0
+                                   THEN CASE WHEN ta.pesagem_carcaca_dif = 1 THEN 0.5 ELSE 0.0 END
+                                   WHEN es.pesagem = 'U' THEN 1.0
+                                   WHEN ta.graxaria = 1 THEN 0.0 ELSE 0.5 END
+                              + CASE WHEN rc.lado_b_pesado = 0
+                                     THEN CASE WHEN tb.pesagem_carcaca_dif = 1 THEN 0.5 ELSE 0.0 END
+                                     WHEN tb.graxaria = 1 THEN 0.0 ELSE 0.5 END)) AS pesadas,
+                       SUM(rc.quantidade
+                           * (CASE WHEN ta.graxaria = 1 THEN 0.5 ELSE 0.0 END
+                              + CASE WHEN tb.graxaria = 1 THEN 0.5 ELSE 0.0 END)) AS graxaria
+                  FROM resumo_dia_carcaca rc
+                  LEFT JOIN tipificacao_gado ta ON ta.id_tipificacao_gado = rc.id_tipificacao_gado
+                  LEFT JOIN tipificacao_gado tb ON tb.id_tipificacao_gado = rc.id_tipificacao_gado_b
+                  LEFT JOIN classificacao_pesagem cl
+                         ON cl.id_classificacao_pesagem = rc.id_classificacao_pesagem
+                  LEFT JOIN especie_gado es ON es.id_especie_gado = cl.id_especie_gado
+                 WHERE rc.data = :data_abate AND rc.id_linha_producao = :id_linha_producao
+                   AND rc.quantidade <> 0) pes) x
 )sql";
 
 extern const char* const Q_Tipificacao = R"sql(

@@ -68,7 +68,7 @@ const char* const kRamoEspera = R"sql(SELECT * FROM (
          LIMIT :limite_linhas) %8)sql";
 
 QString ramoEspera(const char* banda, const char* dataClassificacao, const char* endereco,
-                   const char* sufixo, const char* condicoes, const char* nome) {
+                   const char* sufixo, const QString& condicoes, const char* nome) {
     return QString(kRamoEspera)
         .arg(banda, dataClassificacao, endereco, QString("r.id_tipificacao%1").arg(sufixo),
              QString("r.id_qualidade%1").arg(sufixo), QString("r.procedencia_final%1").arg(sufixo),
@@ -76,6 +76,13 @@ QString ramoEspera(const char* banda, const char* dataClassificacao, const char*
 }
 
 const char* const kClassBandaB = "COALESCE(r.data_class_banda_b, r.data_classificacao)";
+
+// The company's choice between the two side B branches, as a condition on no row: the database
+// settles it once, and the branch not chosen reads nothing instead of walking every waiting side
+// B of the day to test it row by row. The same choice the joined parametros row gives.
+const char* const kDesclassificaBanda =
+    "(SELECT COALESCE(pe.utiliza_desclassificacao_banda, 0) FROM parametros pe"
+    " WHERE pe.codigo_empresa = :codigo_empresa) %1 1";
 
 }  // namespace
 
@@ -108,12 +115,16 @@ SELECT x.*, hora_texto(x.data_classificacao) AS hora_classificacao,
              ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "",
                         "r.classificado = 1 AND r.data_pesagem_banda_b IS NULL"
                         " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
-                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1",
+                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1"
+                        " AND " +
+                            QString(kDesclassificaBanda).arg("<>"),
                         "ramo2"),
              ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "_b",
                         "r.classificado_banda_b = 1 AND r.data_pesagem_banda_b IS NULL"
                         " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
-                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1",
+                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1"
+                        " AND " +
+                            QString(kDesclassificaBanda).arg("="),
                         "ramo3"));
 
 extern const char* const Q_LoteAbate = R"sql(

@@ -134,7 +134,9 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     leiaute->addWidget(montarResumos());
 
     auto& c = *controlador_;
-    connect(&c, &ControladorPesagemAbate::estadoMudou, this, &TF_PesagemAbateNovo::atualizarEstado);
+    connect(&c, &ControladorPesagemAbate::estadoMudou, this, &TF_PesagemAbateNovo::agendarEstado);
+    timerEstado_.setSingleShot(true);
+    connect(&timerEstado_, &QTimer::timeout, this, &TF_PesagemAbateNovo::atualizarEstado);
     connect(&c, &ControladorPesagemAbate::listasReabertas, this,
             &TF_PesagemAbateNovo::atualizarListas);
     connect(&c, &ControladorPesagemAbate::fecharSolicitado, this, &QWidget::close);
@@ -498,7 +500,43 @@ EstadoStatus TF_PesagemAbateNovo::estadoStatus() const {
     return EstadoStatus::Outro;
 }
 
+namespace {
+// Milliseconds between two refreshes of the screen the widget is on.
+int intervaloTela(const QWidget* w) {
+    const QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const double hz = tela && tela->refreshRate() > 0 ? tela->refreshRate() : 60;
+    return std::max(1, int(1000 / hz));
+}
+}  // namespace
+
+// What the operator must see at once: the state, the status line, the colours. A new reading
+// alone shows at the screen's next refresh when the last one was drawn less than a refresh ago,
+// with whatever readings came meanwhile: the newest.
+QString TF_PesagemAbateNovo::estadoDiscreto() const {
+    const auto& c = *controlador_;
+    return QString("%1|%2|%3|%4|%5|%6|%7")
+        .arg(int(c.pesando()))
+        .arg(int(c.mensagemErro))
+        .arg(int(c.corPeso))
+        .arg(int(c.vConfirmouPesagem))
+        .arg(int(c.gridPrincipalCongelado))
+        .arg(c.mensagem, c.lblResumo);
+}
+
+void TF_PesagemAbateNovo::agendarEstado() {
+    const int intervalo = intervaloTela(this);
+    if (estadoDiscreto() == estadoMostrado_ && ultimoEstado_.isValid() &&
+        ultimoEstado_.elapsed() < intervalo) {
+        if (!timerEstado_.isActive()) timerEstado_.start(intervalo - int(ultimoEstado_.elapsed()));
+        return;
+    }
+    atualizarEstado();
+}
+
 void TF_PesagemAbateNovo::atualizarEstado() {
+    timerEstado_.stop();
+    ultimoEstado_.start();
+    estadoMostrado_ = estadoDiscreto();
     const auto& c = *controlador_;
     btnIniciarPesagem->setText(c.pesando() ? tr("&Parar Pesagem") : tr("&Iniciar Pesagem"));
     if (painelPintado_ != int(c.pesando())) {  // styles are costly to apply on every frame
@@ -527,9 +565,14 @@ void TF_PesagemAbateNovo::atualizarEstado() {
         principalPendente_ = false;
         modeloPrincipal_->recarregar();
     }
-    for (ModeloConsulta* m : {modelos_.value(0), modeloPrincipal_})
-        if (m)
-            emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
+    // The green rows follow the flag; the rows themselves change only when the lists reopen.
+    if (destaquePintado_ != int(c.vConfirmouPesagem)) {
+        destaquePintado_ = int(c.vConfirmouPesagem);
+        for (ModeloConsulta* m : {modelos_.value(0), modeloPrincipal_})
+            if (m)
+                emit m->dataChanged(m->index(0, 0),
+                                    m->index(m->rowCount() - 1, m->columnCount() - 1));
+    }
 }
 
 void TF_PesagemAbateNovo::atualizarListas() {

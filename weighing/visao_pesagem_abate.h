@@ -3,7 +3,9 @@
 // state and runs the routines. Laid out to be read from the line: the live weight largest, the
 // status line with a colour per state, the next side always in view, lists that scroll instead
 // of squeezing their columns.
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -63,6 +65,8 @@ private:
     GradeConsulta* grade(const db::TQuery& q, QList<ColunaGrade> colunas, bool inteira,
                          QWidget* pai);
     QLabel* titulo(const char* texto, QWidget* pai);
+    void agendarEstado();
+    QString estadoDiscreto() const;
     void atualizarEstado();
     void atualizarListas();
     void atualizarProxima();
@@ -90,7 +94,13 @@ private:
     double escala_ = 1.0;  // the text scale in force
     bool mostrado_ = false;
     bool principalPendente_ = false;
-    int painelPintado_ = -1;  // the start panel's colour in force: 1 weighing, 0 stopped
+    int painelPintado_ = -1;    // the start panel's colour in force: 1 weighing, 0 stopped
+    int destaquePintado_ = -1;  // the grids' green row drawn for: 1 just recorded, 0 next side
+    // A scale may send thousands of frames a second: the display follows the newest reading at
+    // the screen's own rate, so that painting never holds the link back.
+    QTimer timerEstado_;
+    QElapsedTimer ultimoEstado_;
+    QString estadoMostrado_;  // estadoDiscreto() when last drawn
 };
 
 }  // namespace pesagem
