@@ -984,30 +984,8 @@
         <translation>Opens the station&apos;s weighing screen on the plant database (created before with init-db).</translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
-       pesagem-abate run [options]       opens the station&apos;s weighing screen
-       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
-                                         picture of the screen with the demonstration day
-       pesagem-abate rastreabilidade OPERATION [options]
-                                         one operation of the traceability service
-       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
-</translation>
-    </message>
-    <message>
         <source>pesagem-abate: a estação de pesagem de carcaças da linha de abate.</source>
         <translation>pesagem-abate: the carcass weighing station of the slaughter line.</translation>
-    </message>
-    <message>
-        <source>Configuração: o arquivo $PESAGEM_CONFIG, senão ~/.config/pesagem-abate/pesagem-abate.conf, senão /etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e PESAGEM_CODEPAGE valem sobre o arquivo.</source>
-        <translation>Settings: the file $PESAGEM_CONFIG, else ~/.config/pesagem-abate/pesagem-abate.conf, else /etc/pesagem-abate/pesagem-abate.conf (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD and PESAGEM_CODEPAGE take precedence over the file.</translation>
     </message>
     <message>
         <source>%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a estação como o dono.</source>
@@ -1176,6 +1154,78 @@
     <message>
         <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
         <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
+       pesagem-abate run [options]       opens the station&apos;s weighing screen
+       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
+                                         picture of the screen with the demonstration day
+       pesagem-abate rastreabilidade OPERATION [options]
+                                         one operation of the traceability service
+       pesagem-abate config check        the settings in force and where each value comes from
+       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
+</translation>
+    </message>
+    <message>
+        <source>pesagem-abate config check</source>
+        <translation>pesagem-abate config check</translation>
+    </message>
+    <message>
+        <source>Mostra a configuração em vigor, de onde veio cada valor (o arquivo, a variável de ambiente ou o padrão) com as senhas mascaradas, e o que está errado nela (saída 1).</source>
+        <translation>Shows the settings in force, where each value came from (the file, the environment variable or the default) with passwords masked, and what is wrong with them (exit 1).</translation>
+    </message>
+    <message>
+        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
+        <translation>Settings: /etc/pesagem-abate/pesagem-abate.conf, then the user&apos;s file $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (default ~/.config) over it (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS and PESAGEM_TRACE_CA_FILE take precedence over the files; $PESAGEM_CONFIG, when set, is the only file read.</translation>
+    </message>
+    <message>
+        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
+        <translation>traceability/ca_file: %1 does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>station/codepage: página de código desconhecida: %1</source>
+        <translation>station/codepage: unknown code page: %1</translation>
+    </message>
+    <message>
+        <source>diga check</source>
+        <translation>say check</translation>
+    </message>
+    <message>
+        <source>Arquivos lidos: %1</source>
+        <translation>Files read: %1</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>(vazia)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>******** (definida)</source>
+        <translation>******** (set)</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Configuração em ordem.</source>
+        <translation>Settings in order.</translation>
     </message>
 </context>
 <context>

@@ -984,30 +984,8 @@
         <translation>Abre la pantalla de pesaje de la estación en la base de la planta (creada antes con init-db).</translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
-     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
-     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
-                                        imagen de la pantalla con el día de demostración
-     pesagem-abate rastreabilidade OPERACIÓN [opciones]
-                                        una operación del servicio de trazabilidad
-     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
-</translation>
-    </message>
-    <message>
         <source>pesagem-abate: a estação de pesagem de carcaças da linha de abate.</source>
         <translation>pesagem-abate: la estación de pesaje de canales de la línea de faena.</translation>
-    </message>
-    <message>
-        <source>Configuração: o arquivo $PESAGEM_CONFIG, senão ~/.config/pesagem-abate/pesagem-abate.conf, senão /etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e PESAGEM_CODEPAGE valem sobre o arquivo.</source>
-        <translation>Configuración: el archivo $PESAGEM_CONFIG; si no, ~/.config/pesagem-abate/pesagem-abate.conf; si no, /etc/pesagem-abate/pesagem-abate.conf (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD y PESAGEM_CODEPAGE valen sobre el archivo.</translation>
     </message>
     <message>
         <source>%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as sequências). Ajuste o dono ou as permissões (chown, chmod) ou rode a estação como o dono.</source>
@@ -1176,6 +1154,78 @@
     <message>
         <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
         <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
+     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
+     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
+                                        imagen de la pantalla con el día de demostración
+     pesagem-abate rastreabilidade OPERACIÓN [opciones]
+                                        una operación del servicio de trazabilidad
+     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
+     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
+</translation>
+    </message>
+    <message>
+        <source>pesagem-abate config check</source>
+        <translation>pesagem-abate config check</translation>
+    </message>
+    <message>
+        <source>Mostra a configuração em vigor, de onde veio cada valor (o arquivo, a variável de ambiente ou o padrão) com as senhas mascaradas, e o que está errado nela (saída 1).</source>
+        <translation>Muestra la configuración vigente, de dónde vino cada valor (el archivo, la variable de entorno o el valor predeterminado) con las contraseñas ocultas, y lo que está mal en ella (salida 1).</translation>
+    </message>
+    <message>
+        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
+        <translation>Configuración: /etc/pesagem-abate/pesagem-abate.conf, después el archivo del usuario $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (predeterminado ~/.config) sobre él (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS y PESAGEM_TRACE_CA_FILE valen sobre los archivos; $PESAGEM_CONFIG, cuando está definida, es el único archivo leído.</translation>
+    </message>
+    <message>
+        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
+        <translation>traceability/ca_file: %1 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>station/codepage: página de código desconhecida: %1</source>
+        <translation>station/codepage: página de códigos desconocida: %1</translation>
+    </message>
+    <message>
+        <source>diga check</source>
+        <translation>indique check</translation>
+    </message>
+    <message>
+        <source>Arquivos lidos: %1</source>
+        <translation>Archivos leídos: %1</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>(vazia)</source>
+        <translation>(vacía)</translation>
+    </message>
+    <message>
+        <source>******** (definida)</source>
+        <translation>******** (definida)</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>Configuração em ordem.</source>
+        <translation>Configuración en orden.</translation>
     </message>
 </context>
 <context>

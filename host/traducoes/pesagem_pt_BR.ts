@@ -984,22 +984,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pesagem-abate: a estação de pesagem de carcaças da linha de abate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuração: o arquivo $PESAGEM_CONFIG, senão ~/.config/pesagem-abate/pesagem-abate.conf, senão /etc/pesagem-abate/pesagem-abate.conf (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD e PESAGEM_CODEPAGE valem sobre o arquivo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1168,6 +1153,70 @@
     </message>
     <message>
         <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate config check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra a configuração em vigor, de onde veio cada valor (o arquivo, a variável de ambiente ou o padrão) com as senhas mascaradas, e o que está errado nela (saída 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station/codepage: página de código desconhecida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivos lidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(vazia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>******** (definida)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração em ordem.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
