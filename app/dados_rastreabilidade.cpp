@@ -128,6 +128,37 @@ TClientDataSet classificacaoDoDia(db::TDatabase& banco, const QDate& dia, const 
     return ds;
 }
 
+TClientDataSet ladosPesadosDoDia(db::TDatabase& banco, const QDate& dia, const QString& lote) {
+    db::TQuery q(banco, "qryLadosPesados",
+                 "SELECT R.ID_CARCACA_PESAGEM, R.SEQUENCIA_ABATE, L.ID_ORDEM_COMPRA_GADO,"
+                 " L.SEQUENCIA, R.DATA_PESAGEM_BANDA_A, R.DATA_PESAGEM_BANDA_B"
+                 " FROM REGISTRO_ABATE R INNER JOIN LOTE_ABATE L"
+                 " ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE"
+                 " WHERE R.DATA_ABATE = :DATA AND R.ID_CARCACA_PESAGEM IS NOT NULL"
+                 " AND (:TODOS = 1 OR L.NUMERO_LOTE = :LOTE)"
+                 " ORDER BY R.SEQUENCIA_ABATE");
+    abrirLotes(q, dia, lote);
+    TClientDataSet ds;
+    ds.adicionarCampo("ID_CARCACA_PESAGEM", TipoCampoDados::Inteiro);
+    ds.adicionarCampo("dt_abate", TipoCampoDados::Data);
+    ds.adicionarCampo("nr_sequencial", TipoCampoDados::Inteiro);
+    ds.adicionarCampo("nr_lote_abate", TipoCampoDados::Texto);
+    ds.adicionarCampo("nr_lado", TipoCampoDados::Inteiro);
+    ds.CreateDataSet();
+    for (q.First(); !q.Eof(); q.Next())
+        for (int lado : {1, 2}) {
+            if (q.isNull(lado == 1 ? "DATA_PESAGEM_BANDA_A" : "DATA_PESAGEM_BANDA_B")) continue;
+            ds.Append();
+            ds.setCampo("ID_CARCACA_PESAGEM", q.asInteger("ID_CARCACA_PESAGEM"));
+            ds.setCampo("dt_abate", dia);
+            ds.setCampo("nr_sequencial", q.asInteger("SEQUENCIA_ABATE"));
+            ds.setCampo("nr_lote_abate", idLote(q));
+            ds.setCampo("nr_lado", lado);
+            ds.Post();
+        }
+    return ds;
+}
+
 TClientDataSet correlacaoDoDia(db::TDatabase& banco, const QDate& dia, const QString& lote) {
     db::TQuery q(banco, "qryLotesDoDia", kLotesDoDia);
     abrirLotes(q, dia, lote);

@@ -18,6 +18,8 @@ TClientDataSet escalaDoDia(db::TDatabase& banco, const QDate& dia, int empresa);
 TClientDataSet notasFiscaisDoDia();
 // lote: the lot's number, empty for every lot of the day.
 TClientDataSet classificacaoDoDia(db::TDatabase& banco, const QDate& dia, const QString& lote);
+// The sides weighed on the day with their carcass, one row per side (bar code requests).
+TClientDataSet ladosPesadosDoDia(db::TDatabase& banco, const QDate& dia, const QString& lote);
 TClientDataSet correlacaoDoDia(db::TDatabase& banco, const QDate& dia, const QString& lote);
 
 }  // namespace pesagem::programa

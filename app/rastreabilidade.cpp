@@ -135,45 +135,8 @@ QString numeroLote(Contexto& c) {
     return q.asString("NUMERO_LOTE");
 }
 
-// The sides weighed on the day (of one lot when asked), one row per side.
-TClientDataSet ladosPesados(Contexto& c) {
-    const QDate dia = dataDe(c.p);
-    db::TQuery q(c.banco, "qryLadosPesados",
-                 "SELECT R.ID_CARCACA_PESAGEM, R.SEQUENCIA_ABATE, L.ID_ORDEM_COMPRA_GADO,"
-                 " L.SEQUENCIA, L.NUMERO_LOTE, R.DATA_PESAGEM_BANDA_A, R.DATA_PESAGEM_BANDA_B"
-                 " FROM REGISTRO_ABATE R INNER JOIN LOTE_ABATE L"
-                 " ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE"
-                 " WHERE R.DATA_ABATE = :DATA AND R.ID_CARCACA_PESAGEM IS NOT NULL"
-                 " AND (:TODOS = 1 OR L.NUMERO_LOTE = :LOTE)"
-                 " ORDER BY R.SEQUENCIA_ABATE");
-    q.setParam("DATA", dia);
-    q.setParam("TODOS", c.p.isSet("lot") ? 0 : 1);
-    q.setParam("LOTE", numeroLote(c));
-    q.Open();
-    TClientDataSet ds;
-    ds.adicionarCampo("ID_CARCACA_PESAGEM", TipoCampoDados::Inteiro);
-    ds.adicionarCampo("dt_abate", TipoCampoDados::Data);
-    ds.adicionarCampo("nr_sequencial", TipoCampoDados::Inteiro);
-    ds.adicionarCampo("nr_lote_abate", TipoCampoDados::Texto);
-    ds.adicionarCampo("nr_lado", TipoCampoDados::Inteiro);
-    ds.CreateDataSet();
-    for (q.First(); !q.Eof(); q.Next())
-        for (int lado : {1, 2}) {
-            if (q.isNull(lado == 1 ? "DATA_PESAGEM_BANDA_A" : "DATA_PESAGEM_BANDA_B")) continue;
-            ds.Append();
-            ds.setCampo("ID_CARCACA_PESAGEM", q.asInteger("ID_CARCACA_PESAGEM"));
-            ds.setCampo("dt_abate", dia);
-            ds.setCampo("nr_sequencial", q.asInteger("SEQUENCIA_ABATE"));
-            ds.setCampo("nr_lote_abate",
-                        q.asString("ID_ORDEM_COMPRA_GADO") + "-" + q.asString("SEQUENCIA"));
-            ds.setCampo("nr_lado", lado);
-            ds.Post();
-        }
-    return ds;
-}
-
 bool codigosBarras(Contexto& c) {
-    TClientDataSet ds = ladosPesados(c);
+    TClientDataSet ds = ladosPesadosDoDia(c.banco, dataDe(c.p), numeroLote(c));
     if (ds.IsEmpty())
         throw Erro(c.p.isSet("lot") ? Textos::tr("Nenhum lado pesado nessa data e lote.")
                                     : Textos::tr("Nenhum lado pesado nessa data."));
