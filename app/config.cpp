@@ -1,10 +1,10 @@
 #include "config.h"
 
 #include <QFileInfo>
-#include <QStringConverter>
 #include <QTextStream>
 
 #include "ajuda.h"
+#include "codificacao.h"
 #include "configuracao.h"
 #include "erros.h"
 #include "textos.h"
@@ -36,9 +36,11 @@ QStringList problemas(const db::Configuracao& c) {
         !QFileInfo(c.arquivoCARastreabilidade).isReadable())
         r << Textos::tr("traceability/ca_file: %1 não existe ou não pode ser lido")
                  .arg(c.arquivoCARastreabilidade);
-    if (c.paginaCodigo.compare("Windows-1252", Qt::CaseInsensitive) != 0 &&
-        !QStringConverter::encodingForName(c.paginaCodigo.toUtf8().constData()))
+    try {
+        paraPaginaCodigo(QStringLiteral("?"), c.paginaCodigo);  // as the labels convert
+    } catch (const Erro&) {
         r << Textos::tr("station/codepage: página de código desconhecida: %1").arg(c.paginaCodigo);
+    }
     if (!c.aviso.isEmpty()) r << c.aviso;
     return r;
 }

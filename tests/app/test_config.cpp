@@ -11,11 +11,13 @@ struct Saida {
     QString saida, erros;
 };
 
-Saida verificar(const QString& arquivo, const QString& url = {}) {
+Saida verificar(const QString& arquivo, const QString& url = {}, const QString& pagina = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PESAGEM_CONFIG", arquivo);
     env.remove("PESAGEM_DATABASE");
     if (!url.isEmpty()) env.insert("PESAGEM_DATABASE", url);
+    env.remove("PESAGEM_CODEPAGE");
+    if (!pagina.isEmpty()) env.insert("PESAGEM_CODEPAGE", pagina);
     env.insert("PESAGEM_ROLE_PASSWORD", "senha-do-ambiente-7Q");
     QProcess p;
     p.setProcessEnvironment(env);
@@ -51,4 +53,10 @@ TEST(ConfigCheck, mostraOrigemDeCadaValorSemNuncaMostrarUmaSenha) {
     const Saida errado = verificar(arquivo, "mysql://h/planta");
     EXPECT_EQ(errado.codigo, 1);
     EXPECT_TRUE(errado.erros.contains("Endereço do banco inválido")) << errado.erros.toStdString();
+    // The code page is checked as the labels convert: one they know passes, another does not.
+    EXPECT_EQ(verificar(arquivo, {}, "CP850").codigo, 0);
+    const Saida pagina = verificar(arquivo, {}, "KLINGON");
+    EXPECT_EQ(pagina.codigo, 1);
+    EXPECT_TRUE(pagina.erros.contains("página de código desconhecida: KLINGON"))
+        << pagina.erros.toStdString();
 }
