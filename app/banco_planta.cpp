@@ -53,12 +53,14 @@ QString causa(const db::UrlBanco& url, const QString& erro) {
         return {};
     }
     if (erro.contains("Connection refused") || erro.contains("could not connect") ||
-        erro.contains("timeout expired") || erro.contains("could not translate host"))
+        erro.contains("timeout expired") || erro.contains("could not translate host")) {
+        QStringList servidores;
+        for (const db::ServidorBanco& s : url.servidores) servidores << s.texto();
         return Textos::tr(
-                   "O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando "
+                   "O servidor PostgreSQL em %1 não responde: confira se ele está rodando "
                    "(systemctl status postgresql) e se o endereço e a porta estão certos.")
-            .arg(url.host)
-            .arg(url.porta);
+            .arg(servidores.join(", "));
+    }
     return {};
 }
 }  // namespace
@@ -75,14 +77,19 @@ void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
         banco.Open();
         versao = db::versaoEsquemaBanco(banco);
     } catch (const ErroBancoDados& e) {
-        const QString porque = causa(url, e.mensagem());
-        throw Erro(Textos::tr("O banco de dados %1 não pôde ser aberto como banco da planta: %2")
-                       .arg(url.texto(), e.mensagem()) +
-                   "\n" +
-                   (porque.isEmpty()
-                        ? Textos::tr("Confira o endereço; para criar um banco novo da planta: %1")
-                              .arg(criar)
-                        : porque));
+        QString texto =
+            Textos::tr("O banco de dados %1 não pôde ser aberto como banco da planta: %2")
+                .arg(url.texto(), e.mensagem());
+        // A refused certificate or a standby not yet promoted is explained by the error itself.
+        if (db::backendDe(url).explicarFalhaConexao(url, e.mensagem()).isEmpty()) {
+            const QString porque = causa(url, e.mensagem());
+            texto += "\n" + (porque.isEmpty()
+                                 ? Textos::tr("Confira o endereço; para criar um banco novo da "
+                                              "planta: %1")
+                                       .arg(criar)
+                                 : porque);
+        }
+        throw Erro(texto);
     }
     const QString problema = db::problemaVersaoEsquema(url.texto(), versao);
     if (!problema.isEmpty()) throw Erro(problema);

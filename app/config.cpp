@@ -32,6 +32,9 @@ QStringList problemas(const db::Configuracao& c) {
     } catch (const Erro& e) {
         r << e.mensagem();
     }
+    if (!c.arquivoCABanco.isEmpty() && !QFileInfo(c.arquivoCABanco).isReadable())
+        r << Textos::tr("database/ca_file: %1 não existe ou não pode ser lido")
+                 .arg(c.arquivoCABanco);
     if (!c.arquivoCARastreabilidade.isEmpty() &&
         !QFileInfo(c.arquivoCARastreabilidade).isReadable())
         r << Textos::tr("traceability/ca_file: %1 não existe ou não pode ser lido")
@@ -66,6 +69,7 @@ int config(const QStringList& argumentos) {
     const Linha linhas[] = {
         {"database/url", c.urlBanco},
         {"database/password", c.senhaBanco, true},
+        {"database/ca_file", c.arquivoCABanco},
         {"session/role", c.papel},
         {"session/role_password", c.senhaPapel, true},
         {"station/codepage", c.paginaCodigo},

@@ -78,7 +78,7 @@ int initDb(const QStringList& argumentos) {
 
         // Settings first: nothing is created when one is missing.
         db::backendDe(url).exigirSenhaPapel(cfg.papel, cfg.senhaPapel);
-        db::backendDe(url).garantirBanco(url, cfg.senhaBanco);
+        db::backendDe(url).garantirBanco(url.comAutoridade(cfg.arquivoCABanco), cfg.senhaBanco);
         db::TDatabase banco("init-db");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + url.texto()};

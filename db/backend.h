@@ -23,6 +23,24 @@ public:
 
     // Points a new Qt connection at the database; the password is never logged.
     virtual void configurar(QSqlDatabase& db, const UrlBanco& url, const QString& senha) const = 0;
+    // The server an open connection reached (host:port), where the URL may name several; empty
+    // when the connection tells nothing more than its URL.
+    virtual QString servidorConectado(const QSqlDatabase& db) const {
+        (void)db;
+        return {};
+    }
+    // After a failed open: servers answered but none takes writes, as while a standby waits to be
+    // promoted. A passing state worth asking about again soon.
+    virtual bool semPrimario(const QString& erro) const {
+        (void)erro;
+        return false;
+    }
+    // After a failed open: what the driver's text means for the plant, in its words (a server
+    // certificate refused, no server taking writes); empty when the text says enough.
+    virtual QString explicarFalhaConexao(const UrlBanco& url, const QString& erro) const {
+        (void)url, (void)erro;
+        return {};
+    }
     // Runs on every connection this process opens itself, right after it opens.
     virtual void prepararConexao(QSqlDatabase& db) const = 0;
     // After a statement failed with the given error code (empty when not known): false when the

@@ -49,7 +49,7 @@ void TDatabase::Open() {
     if (!recusa_.isEmpty()) throw Erro(recusa_);
     QString endereco = parametro("SERVER NAME").trimmed();
     if (endereco.isEmpty()) endereco = configuracao.urlBanco;
-    UrlBanco url = UrlBanco::ler(endereco);
+    UrlBanco url = UrlBanco::ler(endereco).comAutoridade(configuracao.arquivoCABanco);
     const QString usuario = parametro("USER NAME").trimmed();
     if (!usuario.isEmpty()) url.usuario = usuario;
     QString senha = parametro("PASSWORD");
@@ -66,11 +66,15 @@ void TDatabase::Open() {
         const QString erro = db::textoErro(db_.lastError(), db_);
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nomeQt_);
-        throw ErroBancoDados("Não foi possível conectar ao banco " + url.texto() + ": " + erro);
+        const QString porque = b.explicarFalhaConexao(url, erro);
+        semPrimario_ = b.semPrimario(erro);
+        throw ErroBancoDados("Não foi possível conectar ao banco " + url.texto() + ": " + erro +
+                             (porque.isEmpty() ? QString() : "\n" + porque));
     }
     backend_ = &b;
     conectado_ = true;
     adotado_ = false;
+    semPrimario_ = false;
     ultimaFalha_.clear();
     ++geracao_;
     b.prepararConexao(db_);
@@ -146,14 +150,17 @@ QString TDatabase::textoErro(const QSqlError& erro) {
 }
 
 QString TDatabase::destino() const {
-    if (db_.isValid()) {
-        if (db_.driverName() == QStringLiteral("QSQLITE")) return db_.databaseName();
-        return db_.hostName() + ":" + QString::number(db_.port()) + "/" + db_.databaseName();
-    }
+    if (db_.isValid() && db_.driverName() == QStringLiteral("QSQLITE")) return db_.databaseName();
+    // The server of the open connection, once one of the URL's has answered.
+    const QString servidor =
+        db_.isValid() && backend_ ? backend_->servidorConectado(db_) : QString();
+    if (!servidor.isEmpty()) return servidor + "/" + db_.databaseName();
     try {
         const UrlBanco url = urlBanco();
         if (url.tipo == UrlBanco::Tipo::SQLite) return url.caminho;
-        return url.host + ":" + QString::number(url.porta) + "/" + url.banco;
+        QStringList servidores;
+        for (const ServidorBanco& s : url.servidores) servidores << s.texto();
+        return servidores.join(',') + "/" + url.banco;
     } catch (const std::exception&) {
         return DatabaseName;
     }
@@ -165,19 +172,15 @@ UrlBanco TDatabase::urlBanco() const {
     return UrlBanco::ler(endereco);
 }
 
-QPair<QString, int> TDatabase::servidorRede() const {
-    if (db_.isValid()) {
-        if (db_.driverName() == QStringLiteral("QSQLITE") || db_.hostName().startsWith('/'))
-            return {};
-        return {db_.hostName(), db_.port() > 0 ? db_.port() : 5432};
-    }
+QList<ServidorBanco> TDatabase::servidoresRede() const {
+    QList<ServidorBanco> r;
     try {
         const UrlBanco url = urlBanco();
-        if (url.tipo == UrlBanco::Tipo::SQLite || url.host.startsWith('/')) return {};
-        return {url.host, url.porta};
+        for (const ServidorBanco& s : url.servidores)
+            if (!s.host.startsWith('/')) r << s;
     } catch (const std::exception&) {
-        return {};
     }
+    return r;
 }
 
 void TDatabase::verificarFalha(const QString& erro, const QString& codigo) {
@@ -236,7 +239,15 @@ void TDatabase::reabrir() {
     // host ran on it, which the new session no longer has.
     descartarPreparadas();
     db_.close();
-    if (!db_.open()) throw ErroBancoDados(db::textoErro(db_.lastError(), db_));
+    if (!db_.open()) {
+        const QString erro = db::textoErro(db_.lastError(), db_);
+        QString porque;
+        try {
+            porque = backend_->explicarFalhaConexao(urlBanco(), erro);
+        } catch (const std::exception&) {
+        }
+        throw ErroBancoDados(erro + (porque.isEmpty() ? QString() : "\n" + porque));
+    }
     ultimaFalha_.clear();
     ++geracao_;
     backend_->prepararConexao(db_);
@@ -264,9 +275,11 @@ bool TDatabase::reconectar(QString* recusa) {
         if (aberta && recusa) *recusa = texto;
         if (!adotado_) Close();
         perdida_ = true;
+        if (adotado_) semPrimario_ = backend_->semPrimario(texto);
         motivoPerda_ = destino() + ": " + texto;
         return false;
     }
+    semPrimario_ = false;
     emit sinais_.restabelecida();
     return true;
 }

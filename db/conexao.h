@@ -106,13 +106,16 @@ public:
     void guardarPreparada(const QString& sql, const std::shared_ptr<QSqlQuery>& q);
     void descartarPreparada(const QString& sql);
 
-    // The database as texts name it (host:port/database or the file), never a password.
+    // The database as texts name it (host:port/database or the file), never a password; the
+    // server the connection reached when the URL names several.
     QString destino() const;
     // The address of the parameters (SERVER NAME, else the configured one); throws Erro when it
     // cannot be read.
     UrlBanco urlBanco() const;
-    // The server's host and port when the database is reached over the network; empty otherwise.
-    QPair<QString, int> servidorRede() const;
+    // The URL's servers reached over the network, in its order; empty for a file or a socket.
+    QList<ServidorBanco> servidoresRede() const;
+    // The last opening failed because no server took writes (a standby not promoted yet).
+    bool semPrimario() const { return semPrimario_; }
 
 private:
     friend class TQuery;
@@ -129,6 +132,7 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> preparadas_;
     bool perdida_ = false;
     bool ocupado_ = false;
+    bool semPrimario_ = false;
     QString motivoPerda_;
     int geracao_ = 0;
     QSqlDatabase db_;

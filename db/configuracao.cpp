@@ -116,6 +116,7 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     };
     ler(c.urlBanco, "database/url");
     ler(c.senhaBanco, "database/password");
+    ler(c.arquivoCABanco, "database/ca_file");
     ler(c.papel, "session/role");
     ler(c.senhaPapel, "session/role_password");
     ler(c.paginaCodigo, "station/codepage");
@@ -149,6 +150,7 @@ Configuracao Configuracao::carregar() {
     sobrepor(c.urlBanco, "database/url", "PESAGEM_DATABASE");
     if (c.senhaBanco.isEmpty()) sobrepor(c.senhaBanco, "database/password", "PGPASSWORD");
     sobrepor(c.senhaBanco, "database/password", "PESAGEM_DB_PASSWORD");
+    sobrepor(c.arquivoCABanco, "database/ca_file", "PESAGEM_DB_CA_FILE");
     sobrepor(c.papel, "session/role", "PESAGEM_ROLE");
     sobrepor(c.senhaPapel, "session/role_password", "PESAGEM_ROLE_PASSWORD");
     sobrepor(c.paginaCodigo, "station/codepage", "PESAGEM_CODEPAGE");

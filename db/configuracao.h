@@ -10,7 +10,10 @@
 namespace pesagem::db {
 
 struct Configuracao {
-    QString urlBanco;    // database URL (sqlite:PATH or postgresql://user@host:port/db)
+    QString urlBanco;  // database URL (sqlite:PATH or postgresql://user@host:port[,...]/db)
+    // The plant's certificate authority (PEM): every PostgreSQL session checks the server's
+    // certificate against it and its name against the URL's (sslmode=verify-full).
+    QString arquivoCABanco;
     QString senhaBanco;  // password of the database account (PostgreSQL)
     QString papel = QStringLiteral("TELUM_USER");
     QString senhaPapel;  // password of the session role

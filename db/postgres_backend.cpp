@@ -27,6 +27,42 @@ void executar(QSqlDatabase& db, const QString& sql) {
     if (!q.exec(sql)) throw ErroBancoDados(textoErro(q.lastError(), db));
 }
 
+bool temConexaoLibpq(const QSqlDatabase& db) {
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt names the type after libpq's struct behind the typedef.
+    return v.isValid() &&
+           (qstrcmp(v.typeName(), "PGconn*") == 0 || qstrcmp(v.typeName(), "pg_conn*") == 0);
+}
+
+PGconn* conexaoLibpq(const QSqlDatabase& db) {
+    if (!temConexaoLibpq(db)) return nullptr;
+    const QVariant v = db.driver()->handle();
+    return *static_cast<PGconn* const*>(v.constData());
+}
+
+// libpq's options: the ports of the servers, what keeps a cut network from holding the screen
+// (probes on an idle connection, a limit on data left unacknowledged), and the URL's own (TLS,
+// which server to take). A session of several servers goes to the one that takes writes unless
+// the URL says otherwise: every station session writes.
+QString opcoesConexao(const UrlBanco& url) {
+    QStringList o = {"port=" + url.portas(),
+                     "connect_timeout=10",
+                     "application_name=pesagem-abate",
+                     "options='-c client_min_messages=warning'",
+                     "keepalives_idle=5",
+                     "keepalives_interval=2",
+                     "keepalives_count=3",
+                     "tcp_user_timeout=10000"};
+    if (url.servidores.size() > 1 && url.opcao("target_session_attrs").isEmpty())
+        o << "target_session_attrs=read-write";
+    for (const auto& [nome, valor] : url.opcoes) {
+        QString v = valor;
+        v.replace('\\', "\\\\");
+        o << nome + "='" + v + "'";
+    }
+    return o.join(';');
+}
+
 QString literal(const QString& texto) {
     QString t = texto;
     t.replace('\'', "''");
@@ -39,17 +75,45 @@ public:
     QString driverQt() const override { return "QPSQL"; }
 
     void configurar(QSqlDatabase& db, const UrlBanco& url, const QString& senha) const override {
-        db.setHostName(url.host);
-        db.setPort(url.porta);
+        db.setHostName(url.hosts());
+        db.setPort(-1);  // each host's port goes in the options, in the hosts' order
         db.setDatabaseName(url.banco);
         db.setUserName(url.usuario);
         db.setPassword(senha);
-        // A cut network must end a statement with an error instead of holding the screen: probes
-        // on an idle connection, and a limit on data left unacknowledged.
-        db.setConnectOptions(
-            "connect_timeout=10;application_name=pesagem-abate;options='-c "
-            "client_min_messages=warning';keepalives_idle=5;keepalives_interval=2;"
-            "keepalives_count=3;tcp_user_timeout=10000");
+        db.setConnectOptions(opcoesConexao(url));
+    }
+
+    QString servidorConectado(const QSqlDatabase& db) const override {
+        PGconn* c = conexaoLibpq(db);
+        if (!c || !PQhost(c)) return {};
+        return ServidorBanco{QString::fromUtf8(PQhost(c)), QString::fromUtf8(PQport(c)).toInt()}
+            .texto();
+    }
+
+    // The servers answered, and none of them takes writes: a standby not promoted yet.
+    bool semPrimario(const QString& erro) const override {
+        return erro.contains("session is read-only") ||
+               erro.contains("server is in hot standby mode");
+    }
+
+    QString explicarFalhaConexao(const UrlBanco& url, const QString& erro) const override {
+        const QString ca = url.opcao("sslrootcert");
+        if (erro.contains("does not match host name"))
+            return "O certificado do servidor não é deste nome; a conexão foi recusada para que "
+                   "a senha não vá a outro servidor (o endereço do banco precisa nomear o "
+                   "servidor como o seu certificado o nomeia).";
+        if (erro.contains("certificate verify failed"))
+            return "O certificado do servidor não foi emitido pela autoridade configurada (" +
+                   (ca.isEmpty() ? QStringLiteral("database/ca_file") : ca) +
+                   "); a conexão foi recusada para que a senha não vá a outro servidor.";
+        if (erro.contains("root certificate file"))
+            return QStringLiteral(
+                "O arquivo da autoridade certificadora (database/ca_file) não "
+                "pôde ser lido.");
+        if (semPrimario(erro))
+            return "Nenhum dos servidores " + url.hosts() +
+                   " aceita gravações agora (o reserva ainda não foi promovido).";
+        return {};
     }
 
     void prepararConexao(QSqlDatabase& db) const override {
@@ -64,9 +128,8 @@ public:
         if (codigoErro.startsWith("08") || codigoErro == "57P01" || codigoErro == "57P02" ||
             codigoErro == "57P03")
             return false;
-        const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-        if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0) return db.isOpen();
-        PGconn* c = *static_cast<PGconn* const*>(v.constData());
+        if (!temConexaoLibpq(db)) return db.isOpen();
+        PGconn* c = conexaoLibpq(db);
         if (!c || PQstatus(c) != CONNECTION_OK) return false;
         return PQconsumeInput(c) == 1 && PQstatus(c) == CONNECTION_OK;
     }

@@ -4,21 +4,32 @@
 # PESAGEM_TEST_PG_URL set, and stops the server whatever happened.
 #   scripts/bench.sh                         every benchmark
 #   scripts/bench.sh bench_pesagem [args]    one, with its arguments
+#   scripts/bench.sh --pair bench_pesagem    on a primary and its synchronous standby over TLS
+#                                            (scripts/pg-pair.sh) instead of one server
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-pgdir=$(mktemp -d /tmp/pesagem-pg-bench.XXXXXX)
-trap '"$root/scripts/pg-server.sh" stop "$pgdir"' EXIT
-url=
-for attempt in 1 2 3 4 5; do
-  port=$((20000 + RANDOM % 30000))
-  if url=$(scripts/pg-server.sh start "$pgdir" "$port"); then break; fi
+pair=
+if [ "${1:-}" = --pair ]; then pair=1; shift; fi
+if [ -n "$pair" ]; then
+  pgdir=/tmp/pesagem-pair-bench.$$
+  trap '"$root/scripts/pg-pair.sh" stop "$pgdir"' EXIT
+  # Both servers sync every commit to disk and log no statements, as a plant's do.
+  url=$(PG_PAIR_FSYNC=on scripts/pg-pair.sh start "$pgdir")
+else
+  pgdir=$(mktemp -d /tmp/pesagem-pg-bench.XXXXXX)
+  trap '"$root/scripts/pg-server.sh" stop "$pgdir"' EXIT
   url=
-done
-[ -n "$url" ] || { echo "could not start the PostgreSQL server" >&2; exit 1; }
-# A plant's server syncs every commit to disk, and does not log every statement.
-psql -q -h 127.0.0.1 -p "$port" -U postgres -d postgres \
-  -c "ALTER SYSTEM SET fsync = on" -c "ALTER SYSTEM SET log_statement = 'none'" -c "SELECT pg_reload_conf()" >/dev/null
+  for attempt in 1 2 3 4 5; do
+    port=$((20000 + RANDOM % 30000))
+    if url=$(scripts/pg-server.sh start "$pgdir" "$port"); then break; fi
+    url=
+  done
+  [ -n "$url" ] || { echo "could not start the PostgreSQL server" >&2; exit 1; }
+  # A plant's server syncs every commit to disk, and does not log every statement.
+  psql -q -h 127.0.0.1 -p "$port" -U postgres -d postgres \
+    -c "ALTER SYSTEM SET fsync = on" -c "ALTER SYSTEM SET log_statement = 'none'" -c "SELECT pg_reload_conf()" >/dev/null
+fi
 export PESAGEM_TEST_PG_URL=$url
 if [ -z "${PESAGEM_ROLE_PASSWORD:-}" ]; then
   PESAGEM_ROLE_PASSWORD=$(tr -dc 'A-Z0-9' </dev/urandom | head -c 29) || true

@@ -19,7 +19,7 @@ VigiaBanco::VigiaBanco(db::TDatabase& db, QObject* pai) : QObject(pai), db_(db) 
     prazoRede_.setSingleShot(true);
     connect(&prazoRede_, &QTimer::timeout, this, [this] {
         rede_.abort();
-        agendar();
+        proximoServidor();
     });
     connect(&rede_, &QTcpSocket::connected, this, [this] {
         prazoRede_.stop();
@@ -29,7 +29,7 @@ VigiaBanco::VigiaBanco(db::TDatabase& db, QObject* pai) : QObject(pai), db_(db) 
     connect(&rede_, &QTcpSocket::errorOccurred, this, [this] {
         if (!prazoRede_.isActive()) return;  // already given up
         prazoRede_.stop();
-        agendar();
+        proximoServidor();
     });
 }
 
@@ -54,21 +54,31 @@ void VigiaBanco::aoRestabelecer() {
 void VigiaBanco::agendar() {
     if (!db_.perdida()) return;
     estado.definir(EstadoLigacao::Situacao::Desconectada, db_.motivoPerda());
+    // A standby about to be promoted is asked again at the first delay, as a lock is: every
+    // carcass that passes meanwhile goes unweighed.
+    if (db_.semPrimario()) atrasoMs_ = atrasoInicialMs;
     tentativa_.start(atrasoMs_);
-    // A lock is asked about without waiting, and every carcass that passes meanwhile goes
-    // unweighed: it is asked about again at the first delay, not a growing one.
-    if (!db_.ocupado()) atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
+    // A lock is asked about without waiting: at the first delay again, not a growing one.
+    if (!db_.ocupado() && !db_.semPrimario()) atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
 }
 
 // A server that cannot be reached is found out by a connect the event loop completes, so that a
 // cut network never holds the screen for the driver's own time-out.
+// Of a primary and its standby, any one that answers is worth the reopening, which finds the one
+// that takes writes.
 void VigiaBanco::tentar() {
     if (!db_.perdida()) return;
-    const auto [host, porta] = db_.servidorRede();
-    if (host.isEmpty()) return reabrir();
+    servidores_ = db_.servidoresRede();
+    if (servidores_.isEmpty()) return reabrir();
+    proximoServidor();
+}
+
+void VigiaBanco::proximoServidor() {
+    if (servidores_.isEmpty()) return agendar();
+    const db::ServidorBanco s = servidores_.takeFirst();
     prazoRede_.start(3000);
     rede_.abort();
-    rede_.connectToHost(host, quint16(porta));
+    rede_.connectToHost(s.host, quint16(s.porta));
 }
 
 void VigiaBanco::reabrir() {

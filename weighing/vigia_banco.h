@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "estado_ligacao.h"
+#include "url.h"
 
 namespace pesagem {
 
@@ -35,12 +36,14 @@ private:
     void aoRestabelecer();
     void agendar();
     void tentar();
+    void proximoServidor();
     void reabrir();
     void sondar();
 
     db::TDatabase& db_;
     QTimer tentativa_, sonda_, prazoRede_;
     QTcpSocket rede_;
+    QList<db::ServidorBanco> servidores_;  // still to try in this attempt
     int atrasoMs_ = 0;
     QString recusa_;
 };

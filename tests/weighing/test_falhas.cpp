@@ -102,9 +102,10 @@ protected:
     // The screen's connection goes through the relay; the test's own does not.
     void passarPeloProxy() {
         const db::UrlBanco servidor = db::UrlBanco::ler(banco->url());
-        proxy = std::make_unique<ProxyPg>(servidor.host, servidor.porta);
+        proxy =
+            std::make_unique<ProxyPg>(servidor.servidores[0].host, servidor.servidores[0].porta);
         db::UrlBanco viaProxy = servidor;
-        viaProxy.porta = proxy->porta();
+        viaProxy.servidores[0].porta = proxy->porta();
         conexao().Close();
         conexao().Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
                                           "SERVER NAME=" + viaProxy.texto());
