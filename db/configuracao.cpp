@@ -111,7 +111,10 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
                        .arg(arquivo));
     auto ler = [&](QString& campo, const char* chave) {
         if (!s.contains(chave)) return;
-        campo = s.value(chave).toString();
+        // QSettings reads an unquoted value with commas (the servers of a primary and its
+        // standby) as a list.
+        const QVariant v = s.value(chave);
+        campo = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
         c.origens[chave] = arquivo;
     };
     ler(c.urlBanco, "database/url");

@@ -1,7 +1,9 @@
 // PostgreSQL: the plant-wide server. Real schemas, sequences, functions and a session role.
+#include <libintl.h>
 #include <libpq-fe.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,6 +40,27 @@ PGconn* conexaoLibpq(const QSqlDatabase& db) {
     if (!temConexaoLibpq(db)) return nullptr;
     const QVariant v = db.driver()->handle();
     return *static_cast<PGconn* const*>(v.constData());
+}
+
+// Whether the error holds one of libpq's messages, in English or as the process's locale
+// translates it (libpq's catalogue): a format's fixed pieces, in order.
+bool dizLibpq(const QString& erro, const char* mensagem) {
+    static const QRegularExpression campo("%[sd]");
+    for (const QString& formato :
+         {QString::fromUtf8(mensagem), QString::fromUtf8(dgettext("libpq5-15", mensagem))}) {
+        qsizetype de = 0;
+        bool achou = true;
+        for (const QString& pedaco : formato.split(campo, Qt::SkipEmptyParts)) {
+            de = erro.indexOf(pedaco, de);
+            if (de < 0) {
+                achou = false;
+                break;
+            }
+            de += pedaco.size();
+        }
+        if (achou) return true;
+    }
+    return false;
 }
 
 // libpq's options: the ports of the servers, what keeps a cut network from holding the screen
@@ -92,13 +115,19 @@ public:
 
     // The servers answered, and none of them takes writes: a standby not promoted yet.
     bool semPrimario(const QString& erro) const override {
-        return erro.contains("session is read-only") ||
-               erro.contains("server is in hot standby mode");
+        return dizLibpq(erro, "session is read-only") ||
+               dizLibpq(erro, "server is in hot standby mode");
     }
 
     QString explicarFalhaConexao(const UrlBanco& url, const QString& erro) const override {
         const QString ca = url.opcao("sslrootcert");
-        if (erro.contains("does not match host name"))
+        if (dizLibpq(erro, "server certificate for \"%s\" does not match host name \"%s\"") ||
+            dizLibpq(erro,
+                     "server certificate for \"%s\" (and %d other name) does not match host "
+                     "name \"%s\"") ||
+            dizLibpq(erro,
+                     "server certificate for \"%s\" (and %d other names) does not match host "
+                     "name \"%s\""))
             return "O certificado do servidor não é deste nome; a conexão foi recusada para que "
                    "a senha não vá a outro servidor (o endereço do banco precisa nomear o "
                    "servidor como o seu certificado o nomeia).";
@@ -106,7 +135,8 @@ public:
             return "O certificado do servidor não foi emitido pela autoridade configurada (" +
                    (ca.isEmpty() ? QStringLiteral("database/ca_file") : ca) +
                    "); a conexão foi recusada para que a senha não vá a outro servidor.";
-        if (erro.contains("root certificate file"))
+        if (dizLibpq(erro, "root certificate file \"%s\" does not exist") ||
+            dizLibpq(erro, "could not read root certificate file \"%s\": %s"))
             return QStringLiteral(
                 "O arquivo da autoridade certificadora (database/ca_file) não "
                 "pôde ser lido.");

@@ -809,8 +809,28 @@
         <translation>Invalid database address: &quot;%1&quot; does not name the database</translation>
     </message>
     <message>
-        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)</source>
-        <translation>Invalid database address: &quot;%1&quot; (use sqlite:PATH or postgresql://user@host:port/database)</translation>
+        <source>Endereço do banco inválido: &quot;%1&quot;: endereço IPv6 sem ]</source>
+        <translation>Invalid database address: &quot;%1&quot;: IPv6 address without ]</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; tem um servidor sem nome</source>
+        <translation>Invalid database address: &quot;%1&quot; has a server without a name</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: porta inválida em &quot;%2&quot;</source>
+        <translation>Invalid database address: &quot;%1&quot;: invalid port in &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: opção desconhecida &quot;%2&quot; (valem target_session_attrs, sslmode, sslrootcert, sslcrl, sslcert, sslkey, connect_timeout)</source>
+        <translation>Invalid database address: &quot;%1&quot;: unknown option &quot;%2&quot; (accepted: target_session_attrs, sslmode, sslrootcert, sslcrl, sslcert, sslkey, connect_timeout)</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: valor inválido para %2</source>
+        <translation>Invalid database address: &quot;%1&quot;: invalid value for %2</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta[,host2:porta2]/banco)</source>
+        <translation>Invalid database address: &quot;%1&quot; (use sqlite:PATH or postgresql://user@host:port[,host2:port2]/database)</translation>
     </message>
 </context>
 <context>
@@ -994,10 +1014,6 @@
     <message>
         <source>Outro processo mantém o arquivo da planta travado; espere que ele termine (fuser %1 diz qual).</source>
         <translation>Another process holds the plant file locked; wait for it to finish (fuser %1 tells which).</translation>
-    </message>
-    <message>
-        <source>O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
-        <translation>The PostgreSQL server at %1:%2 does not answer: check that it is running (systemctl status postgresql) and that the address and port are right.</translation>
     </message>
     <message>
         <source>O banco de dados %1 não existe. Crie-o com: %2</source>
@@ -1226,6 +1242,14 @@
     <message>
         <source>Configuração em ordem.</source>
         <translation>Settings in order.</translation>
+    </message>
+    <message>
+        <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
+        <translation>The PostgreSQL server at %1 does not answer: check that it is running (systemctl status postgresql) and that the address and port are right.</translation>
+    </message>
+    <message>
+        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
+        <translation>database/ca_file: %1 does not exist or cannot be read</translation>
     </message>
 </context>
 <context>

@@ -809,8 +809,28 @@
         <translation>Dirección de base de datos no válida: &quot;%1&quot; no indica la base de datos</translation>
     </message>
     <message>
-        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)</source>
-        <translation>Dirección de base de datos no válida: &quot;%1&quot; (use sqlite:RUTA o postgresql://usuario@host:puerto/base)</translation>
+        <source>Endereço do banco inválido: &quot;%1&quot;: endereço IPv6 sem ]</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot;: dirección IPv6 sin ]</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; tem um servidor sem nome</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot; tiene un servidor sin nombre</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: porta inválida em &quot;%2&quot;</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot;: puerto no válido en &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: opção desconhecida &quot;%2&quot; (valem target_session_attrs, sslmode, sslrootcert, sslcrl, sslcert, sslkey, connect_timeout)</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot;: opción desconocida &quot;%2&quot; (valen target_session_attrs, sslmode, sslrootcert, sslcrl, sslcert, sslkey, connect_timeout)</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: valor inválido para %2</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot;: valor no válido para %2</translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta[,host2:porta2]/banco)</source>
+        <translation>Dirección de base de datos no válida: &quot;%1&quot; (use sqlite:RUTA o postgresql://usuario@host:puerto[,host2:puerto2]/base)</translation>
     </message>
 </context>
 <context>
@@ -994,10 +1014,6 @@
     <message>
         <source>Outro processo mantém o arquivo da planta travado; espere que ele termine (fuser %1 diz qual).</source>
         <translation>Otro proceso mantiene bloqueado el archivo de la planta; espere a que termine (fuser %1 dice cuál).</translation>
-    </message>
-    <message>
-        <source>O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
-        <translation>El servidor PostgreSQL en %1:%2 no responde: verifique que esté en marcha (systemctl status postgresql) y que la dirección y el puerto sean correctos.</translation>
     </message>
     <message>
         <source>O banco de dados %1 não existe. Crie-o com: %2</source>
@@ -1226,6 +1242,14 @@
     <message>
         <source>Configuração em ordem.</source>
         <translation>Configuración en orden.</translation>
+    </message>
+    <message>
+        <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
+        <translation>El servidor PostgreSQL en %1 no responde: compruebe que esté funcionando (systemctl status postgresql) y que la dirección y el puerto sean correctos.</translation>
+    </message>
+    <message>
+        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
+        <translation>database/ca_file: %1 no existe o no se puede leer</translation>
     </message>
 </context>
 <context>

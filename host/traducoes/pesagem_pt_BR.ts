@@ -809,7 +809,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta/banco)</source>
+        <source>Endereço do banco inválido: &quot;%1&quot;: endereço IPv6 sem ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; tem um servidor sem nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: porta inválida em &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: opção desconhecida &quot;%2&quot; (valem target_session_attrs, sslmode, sslrootcert, sslcrl, sslcert, sslkey, connect_timeout)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot;: valor inválido para %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do banco inválido: &quot;%1&quot; (use sqlite:CAMINHO ou postgresql://usuario@host:porta[,host2:porta2]/banco)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -993,10 +1013,6 @@
     </message>
     <message>
         <source>Outro processo mantém o arquivo da planta travado; espere que ele termine (fuser %1 diz qual).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O servidor PostgreSQL em %1:%2 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1217,6 +1233,14 @@
     </message>
     <message>
         <source>Configuração em ordem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

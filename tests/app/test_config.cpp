@@ -17,6 +17,7 @@ Saida verificar(const QString& arquivo, const QString& url = {}, const QString& 
     env.remove("PESAGEM_DATABASE");
     if (!url.isEmpty()) env.insert("PESAGEM_DATABASE", url);
     env.remove("PESAGEM_CODEPAGE");
+    env.remove("PESAGEM_DB_CA_FILE");
     if (!pagina.isEmpty()) env.insert("PESAGEM_CODEPAGE", pagina);
     env.insert("PESAGEM_ROLE_PASSWORD", "senha-do-ambiente-7Q");
     QProcess p;
@@ -59,4 +60,30 @@ TEST(ConfigCheck, mostraOrigemDeCadaValorSemNuncaMostrarUmaSenha) {
     EXPECT_EQ(pagina.codigo, 1);
     EXPECT_TRUE(pagina.erros.contains("página de código desconhecida: KLINGON"))
         << pagina.erros.toStdString();
+}
+
+// A primary and its standby in the settings file, with the plant's authority: both read as they
+// are written; an authority file that is not there stops the check.
+TEST(ConfigCheck, parDeServidoresEAutoridadeDoBanco) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf"), ca = pasta.filePath("ca.pem");
+    const QString url =
+        "postgresql://dono@pg1:5432,pg2:5433/planta?target_session_attrs=read-write";
+    const auto escrever = [&] {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[database]\nurl=" + url + "\nca_file=" + ca + "\n").toUtf8());
+    };
+    escrever();
+    const Saida semArquivo = verificar(arquivo);
+    EXPECT_EQ(semArquivo.codigo, 1);
+    EXPECT_TRUE(semArquivo.erros.contains("database/ca_file: " + ca + " não existe"))
+        << semArquivo.erros.toStdString();
+    QFile(ca).open(QIODevice::WriteOnly);
+    const Saida certo = verificar(arquivo);
+    EXPECT_EQ(certo.codigo, 0) << certo.erros.toStdString();
+    for (const QString& linha : {"database/url           " + url + "  [" + arquivo + "]",
+                                 "database/ca_file       " + ca + "  [" + arquivo + "]"})
+        EXPECT_TRUE(certo.saida.contains(linha)) << linha.toStdString() << "\n"
+                                                 << certo.saida.toStdString();
 }
