@@ -88,7 +88,7 @@ bool rodada(int n, int pausaMs, Medida& m) {
         estacao.start(programa("pesagem-abate"),
                       {"run", "--database", planta, "--unattended", "--language", "1",
                        "--stop-after", "6", "--time-limit", "120"});
-        ok = esperar(estacao, "gravado: ", 60000) && esperar(estacao, "gravado: ", 30000) &&
+        ok = estacao.waitForStarted(10000) && esperar(estacao, "gravado: ", 60000) && esperar(estacao, "gravado: ", 30000) &&
              esperar(estacao, "gravado: ", 30000);
     }
     if (ok) {
@@ -102,6 +102,9 @@ bool rodada(int n, int pausaMs, Medida& m) {
         ok = ok && esperar(estacao, "gravado: ", 60000);
         m.ladoMs = desde.elapsed();
     }
+    if (!ok)
+        std::fprintf(stderr, "%s%s\n", estacao.readAllStandardOutput().constData(),
+                     estacao.readAllStandardError().constData());
     estacao.kill();
     estacao.waitForFinished(5000);
     simulador.kill();
