@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
-#include <iostream>
 #include <set>
 
 #include "backend.h"
@@ -202,11 +201,17 @@ protected:
         }
         return r;
     }
+    // Reads the station's output for a while, whatever it says.
+    void aguardar(int ms) {
+        const std::function<bool()> nunca = [] { return false; };
+        ler(estacao, nunca, ms);
+    }
+    // Rows of one side: :k its carcass weighing, :s its kill number, :b its side number.
     int contar(db::TDatabase& d, const QString& sql, const Lado& l) {
         db::TQuery q(d, {}, sql);
-        q.setParam("s", l.sequencia);
         q.setParam("k", l.carcaca);
-        q.setParam("b", l.banda == "A" ? 1 : 2);
+        if (sql.contains(":s")) q.setParam("s", l.sequencia);
+        if (sql.contains(":b")) q.setParam("b", l.banda == "A" ? 1 : 2);
         q.Open();
         return q.asInteger(q.campos().first());
     }
@@ -232,24 +237,15 @@ TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
         par.valor(par.reserva, "postgres", "SELECT pg_wal_replay_pause()");
         QElapsedTimer espera;
         espera.start();
-        while (!gravacaoEsperandoReserva() && espera.elapsed() < 30000)
-            ler(
-                estacao, [] { return false; }, 50);
+        while (!gravacaoEsperandoReserva() && espera.elapsed() < 30000) aguardar(50);
         ASSERT_TRUE(gravacaoEsperandoReserva()) << saida.toStdString();
     }
     ASSERT_TRUE(par.acao("stop-primary")) << par.erros().toStdString();
     // Meanwhile the station finds only the standby, which takes no writes yet.
-    ler(
-        estacao, [] { return false; }, 1500);
+    aguardar(1500);
     ASSERT_TRUE(par.acao("promote")) << par.erros().toStdString();
-    QElapsedTimer desdePromocao;
-    desdePromocao.start();
-    const int antes = gravados;
-    ASSERT_TRUE(ler(estacao, [&] { return gravados > antes; })) << saida.toStdString();
-    // Measured here for the record; bench_troca_primario is where it is measured.
-    std::cout << "da promoção ao próximo lado gravado: " << desdePromocao.elapsed() << " ms\n";
-    ler(
-        estacao, [] { return false; }, 90000);
+    // How soon is bench_troca_primario's to measure; here only that it goes on, until its end.
+    aguardar(120000);
     ASSERT_TRUE(estacao.state() == QProcess::NotRunning || estacao.waitForFinished(10000));
     saida += QString::fromUtf8(estacao.readAllStandardOutput());
     const QString erros = QString::fromUtf8(estacao.readAllStandardError());
@@ -283,12 +279,12 @@ TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
         EXPECT_EQ(contar(d,
                          "SELECT COUNT(*) FROM registro_abate WHERE sequencia_abate = :s AND"
                          " id_carcaca_pesagem = :k AND " +
-                             carimbo + " IS NOT NULL AND :b > 0",
+                             carimbo + " IS NOT NULL",
                          l),
                   1);
         EXPECT_EQ(contar(d,
                          "SELECT COUNT(*) FROM carcaca_pesagem_log_balanca WHERE"
-                         " id_carcaca_pesagem = :k AND banda = :b AND :s > 0",
+                         " id_carcaca_pesagem = :k AND banda = :b",
                          l),
                   1);
         EXPECT_EQ(contar(d,
@@ -298,6 +294,14 @@ TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
                   1);
     }
     EXPECT_EQ(violacoesIntegridade(d), QStringList());
+    // The staff's own command finds the new primary too, and nothing left to send.
+    QProcess pendentes;
+    pendentes.setProcessEnvironment(ambiente());
+    pendentes.start(programa(), {"rastreabilidade", "pendentes", "--database", urlPlanta});
+    ASSERT_TRUE(pendentes.waitForFinished(60000));
+    const QString lista = QString::fromUtf8(pendentes.readAllStandardOutput());
+    EXPECT_EQ(pendentes.exitCode(), 0) << pendentes.readAllStandardError().toStdString();
+    EXPECT_TRUE(lista.contains("0 evento(s) pendente(s), 0 falharam.")) << lista.toStdString();
     // The role's password went to neither server's log nor to the output.
     const QString senha = qEnvironmentVariable("PESAGEM_ROLE_PASSWORD");
     ASSERT_FALSE(senha.isEmpty());
@@ -367,6 +371,8 @@ TEST(TlsPar, verifyFullAceitaAAutoridadeCertaERecusaAsOutras) {
         } catch (const Erro& e) {
             EXPECT_TRUE(c.aceitoEm.isEmpty()) << e.mensagem().toStdString();
             EXPECT_TRUE(e.mensagem().contains(c.motivo)) << e.mensagem().toStdString();
+            // Only a standby that answers is a failover under way, asked about again soon.
+            EXPECT_EQ(d.semPrimario(), QString(c.nome) == "soOReserva");
         }
     }
 }
