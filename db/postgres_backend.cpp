@@ -46,10 +46,13 @@ public:
         db.setPassword(senha);
         // A cut network must end a statement with an error instead of holding the screen: probes
         // on an idle connection, and a limit on data left unacknowledged.
+        // The statements name their tables in the order they are best joined (the rows they
+        // start from, then lookups by key): planning the lists' dozen lookups in every order
+        // cost tens of milliseconds whenever the server took new statistics.
         db.setConnectOptions(
             "connect_timeout=10;application_name=pesagem-abate;options='-c "
-            "client_min_messages=warning';keepalives_idle=5;keepalives_interval=2;"
-            "keepalives_count=3;tcp_user_timeout=10000");
+            "client_min_messages=warning -c join_collapse_limit=1';keepalives_idle=5;"
+            "keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000");
     }
 
     void prepararConexao(QSqlDatabase& db) const override {
