@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+#include <cstdio>
 #include <map>
 
 #include "backend.h"
@@ -130,6 +131,11 @@ void apagarBancosPg() {
         d.reset();
     }
     if (bancos.isEmpty()) return;
+    // Kept on request, to look at a statement's plan on the day the benchmark measured.
+    if (qEnvironmentVariableIsSet("PESAGEM_BENCH_MANTER")) {
+        std::fprintf(stderr, "bancos mantidos: %s\n", qPrintable(bancos.join(' ')));
+        return;
+    }
     const db::UrlBanco u = db::UrlBanco::ler(urlServidorPg());
     const QString nome = "bench-admin-" + QUuid::createUuid().toString();
     {

@@ -67,11 +67,14 @@ bool dizLibpq(const QString& erro, const char* mensagem) {
 // (probes on an idle connection, a limit on data left unacknowledged), and the URL's own (TLS,
 // which server to take). A session of several servers goes to the one that takes writes unless
 // the URL says otherwise: every station session writes.
+// The statements name their tables in the order they are best joined (the rows they start from,
+// then lookups by key): planning the lists' dozen lookups in every order cost tens of
+// milliseconds whenever the server took new statistics.
 QString opcoesConexao(const UrlBanco& url) {
     QStringList o = {"port=" + url.portas(),
                      "connect_timeout=10",
                      "application_name=pesagem-abate",
-                     "options='-c client_min_messages=warning'",
+                     "options='-c client_min_messages=warning -c join_collapse_limit=1'",
                      "keepalives_idle=5",
                      "keepalives_interval=2",
                      "keepalives_count=3",

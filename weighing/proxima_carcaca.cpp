@@ -7,13 +7,15 @@ void ControladorPesagemAbate::carregarProximaCarcaca() {
     Q_ProxRegistroAbate.setParam("DATA_ABATE", vDataAbate);
     Q_ProxRegistroAbate.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
     Q_ProxRegistroAbate.Open();
-    Q_LoteAbate.setParam("DATA_ABATE", vDataAbate);
-    Q_LoteAbate.setParam("codigo_empresa", vCodigoEmpresa);
-    Q_LoteAbate.Open();
-
     const double lote =
         Q_ProxRegistroAbate.IsEmpty() ? 0 : Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
     const bool gridAberto = Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty();
+    Q_LoteAbate.setParam("DATA_ABATE", vDataAbate);
+    Q_LoteAbate.setParam("codigo_empresa", vCodigoEmpresa);
+    Q_LoteAbate.setParam("lote_proximo", lote);
+    Q_LoteAbate.setParam("lote_pesado", gridAberto ? Q_GridPrincipal.asFloat("ID_LOTE_ABATE") : 0.0);
+    Q_LoteAbate.Open();
+
     if (!Q_LoteAbate.Locate("ID_LOTE_ABATE", lote)) {
         if (!gridAberto ||
             !Q_LoteAbate.Locate("ID_LOTE_ABATE", Q_GridPrincipal.valor("ID_LOTE_ABATE")))

@@ -127,6 +127,9 @@ SELECT x.*, hora_texto(x.data_classificacao) AS hora_classificacao,
                             QString(kDesclassificaBanda).arg("="),
                         "ramo3"));
 
+// The day's open lots that the screen can follow: the next side's, the weighed list's first
+// row's, and the first in order when neither is open. The other open lots are never read, so
+// the query costs the same however many lots stay open.
 extern const char* const Q_LoteAbate = R"sql(
 SELECT l.id_lote_abate, l.numero_lote, e.nome AS pecuarista, l.sequencia, o.id_linha_producao,
        o.id_ordem_compra_gado
@@ -135,6 +138,16 @@ SELECT l.id_lote_abate, l.numero_lote, e.nome AS pecuarista, l.sequencia, o.id_l
   JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
  WHERE l.data = :data_abate AND o.codigo_empresa = :codigo_empresa
    AND l.data_encerramento IS NULL
+   AND (l.id_lote_abate IN (:lote_proximo, :lote_pesado)
+        OR l.id_lote_abate = (SELECT l1.id_lote_abate
+                                FROM lote_abate l1
+                                JOIN ordem_compra_gado o1
+                                  ON o1.id_ordem_compra_gado = l1.id_ordem_compra_gado
+                                JOIN entidade e1 ON e1.id_entidade = o1.id_entidade_proprietario
+                               WHERE l1.data = :data_abate AND o1.codigo_empresa = :codigo_empresa
+                                 AND l1.data_encerramento IS NULL
+                               ORDER BY l1.sequencia
+                               LIMIT 1))
  ORDER BY l.sequencia
 )sql";
 

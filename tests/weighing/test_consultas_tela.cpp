@@ -116,12 +116,33 @@ TEST_P(ConsultasTela, lotesAbertosDoDiaDaEmpresa) {
     executar("INSERT INTO parametros (codigo_empresa) VALUES (2)");
     lote(1, 1, {10}, {{"sequencia", 9}});
     lote(2, QVariant(), {5});
-    lote(3, 1, {5}, {{"data_encerramento", dia()}});
-    lote(4, 1, {5}, {}, {{"codigo_empresa", 2}});
-    lote(5, 1, {5}, {{"data", dia().addDays(1)}});
+    // Earlier in order than every open lot of the day and the company, but none of them.
+    lote(3, 1, {5}, {{"data_encerramento", dia()}, {"sequencia", 1}});
+    lote(4, 1, {5}, {{"sequencia", 0}}, {{"codigo_empresa", 2}});
+    lote(5, 1, {5}, {{"data", dia().addDays(1)}, {"sequencia", 0}});
+    lote(6, 1, {5}, {{"sequencia", 20}});
     auto& q = consultas->Q_LoteAbate;
-    q.setParam("DATA_ABATE", dia());
-    q.setParam("codigo_empresa", 1);
+    // The lots the screen may follow (the next side's and the weighed list's), open, of the day
+    // and the company, with the day's first open lot for when neither is.
+    const struct {
+        double proximo, pesado;
+        QStringList ids;
+    } casos[] = {
+        {1, 6, {"2", "1", "6"}},
+        {0, 0, {"2"}},
+        {6, 0, {"2", "6"}},
+        {3, 4, {"2"}},  // closed; another company's
+        {5, 2, {"2"}},  // another day's; the first is asked for once
+    };
+    for (const auto& c : casos) {
+        q.setParam("DATA_ABATE", dia());
+        q.setParam("codigo_empresa", 1);
+        q.setParam("lote_proximo", c.proximo);
+        q.setParam("lote_pesado", c.pesado);
+        q.Open();
+        EXPECT_EQ(linhas(q, {"ID_LOTE_ABATE"}), c.ids) << c.proximo << " " << c.pesado;
+    }
+    q.setParam("lote_proximo", 1.0);
     q.Open();
     EXPECT_EQ(linhas(q, {"ID_LOTE_ABATE", "NUMERO_LOTE", "SEQUENCIA", "ID_LINHA_PRODUCAO",
                          "ID_ORDEM_COMPRA_GADO", "PECUARISTA"}),
