@@ -126,6 +126,11 @@ const Backend& TDatabase::backend() {
     return *backend_;
 }
 
+void executarNaConexao(QSqlDatabase& conexao, const QString& sql) {
+    QSqlQuery q(conexao);
+    if (!q.exec(sql)) throw ErroBancoDados(textoErro(q.lastError(), conexao));
+}
+
 QString textoErro(const QSqlError& erro, const QSqlDatabase& conexao) {
     QString texto = erro.text().trimmed();
     if (texto.isEmpty()) texto = conexao.lastError().text().trimmed();

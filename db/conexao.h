@@ -145,6 +145,9 @@ private:
 // The text of a failed statement or connection call, never empty: a statement with no error of its
 // own (its connection is closed) gets the connection's.
 QString textoErro(const QSqlError& erro, const QSqlDatabase& conexao);
+// Runs one statement that returns nothing (a session setting, a schema change); throws
+// ErroBancoDados with the database's own message.
+void executarNaConexao(QSqlDatabase& conexao, const QString& sql);
 
 // The alias registry of the process, as the database engine's default session keeps it. Worker
 // threads register connections of their own: an alias resolves to the calling thread's connection

@@ -118,7 +118,7 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
     return versoes;
 }
 
-void executar(QSqlDatabase& c, const QString& sql) {
+void executarInstrucao(QSqlDatabase& c, const QString& sql) {
     QSqlQuery q(c);
     if (!q.exec(sql)) throw ErroBancoDados(q.lastError().text() + "\n" + sql);
 }
@@ -165,10 +165,10 @@ QStringList instrucoesVersao(TDatabase& db, int versao) {
 void criarTabelaSessao(TDatabase& db) {
     const Backend& b = db.backend();
     QSqlDatabase& c = db.conexao();
-    executar(c, "CREATE TEMPORARY TABLE IF NOT EXISTS telum_session (name " +
-                    b.tipo(TipoColuna::Texto, 200) + ", c_value " +
-                    b.tipo(TipoColuna::Texto, 4000) + ", n_value " + b.tipo(TipoColuna::Num, 0) +
-                    ")");
+    executarInstrucao(c, "CREATE TEMPORARY TABLE IF NOT EXISTS telum_session (name " +
+                             b.tipo(TipoColuna::Texto, 200) + ", c_value " +
+                             b.tipo(TipoColuna::Texto, 4000) + ", n_value " +
+                             b.tipo(TipoColuna::Num, 0) + ")");
 }
 
 int versaoEsquemaBanco(TDatabase& db) {
@@ -196,13 +196,13 @@ QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const Q
 
     QSqlDatabase& c = db.conexao();
     Transacao t(db);
-    for (const QString& s : b.preparacaoEsquema()) executar(c, s);
-    executar(c, "CREATE TABLE IF NOT EXISTS " + b.nomeTabela(kTabelaVersao) + " (versao " +
-                    b.tipo(TipoColuna::Int, 0) + " PRIMARY KEY, aplicada_em " +
-                    b.tipo(TipoColuna::DataHora, 0) + ")");
+    for (const QString& s : b.preparacaoEsquema()) executarInstrucao(c, s);
+    executarInstrucao(c, "CREATE TABLE IF NOT EXISTS " + b.nomeTabela(kTabelaVersao) + " (versao " +
+                             b.tipo(TipoColuna::Int, 0) + " PRIMARY KEY, aplicada_em " +
+                             b.tipo(TipoColuna::DataHora, 0) + ")");
     for (auto it = versoes.begin(); it != versoes.end(); ++it) {
         if (it.key() <= atual || it.key() > ateVersao) continue;
-        for (const QString& s : it.value()) executar(c, s);
+        for (const QString& s : it.value()) executarInstrucao(c, s);
         QSqlQuery q(c);
         q.prepare("INSERT INTO " + b.nomeTabela(kTabelaVersao) +
                   " (versao, aplicada_em) VALUES (?, ?)");
@@ -210,10 +210,10 @@ QStringList criarOuAtualizarEsquema(TDatabase& db, const QString& papel, const Q
         q.addBindValue(Backend::paraBanco(QDateTime::currentDateTime()));
         if (!q.exec()) throw ErroBancoDados(q.lastError().text());
     }
-    for (const QString& s : b.rotinas()) executar(c, s);
+    for (const QString& s : b.rotinas()) executarInstrucao(c, s);
     if (b.tabelaExiste(c, "telum.formato_oracle"))
         for (const QString& s : instrucoesFormatoOracle(b.nomeTabela("telum.formato_oracle")))
-            executar(c, s);
+            executarInstrucao(c, s);
     b.concederPapel(c, papel, senhaPapel);
     t.commit();
     return b.verificarPapel(c, papel, senhaPapel);

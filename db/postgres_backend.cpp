@@ -24,11 +24,6 @@ const char* const kSearchPath =
 const char* const kEsquemas[] = {"telum",     "telum_pec", "telum_pcp",
                                  "telum_ven", "telum_mat", "telum_fis"};
 
-void executar(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErroBancoDados(textoErro(q.lastError(), db));
-}
-
 bool temConexaoLibpq(const QSqlDatabase& db) {
     const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
     // Qt names the type after libpq's struct behind the typedef.
@@ -150,7 +145,7 @@ public:
     }
 
     void prepararConexao(QSqlDatabase& db) const override {
-        executar(db, QString("SET search_path TO ") + kSearchPath);
+        executarNaConexao(db, QString("SET search_path TO ") + kSearchPath);
     }
 
     void adotarConexao(QSqlDatabase&) const override {}
@@ -270,36 +265,38 @@ public:
     void concederPapel(QSqlDatabase& db, const QString& papel,
                        const QString& senha) const override {
         const QString r = identificadorPostgres(papel), nome = literal(papel.toLower());
-        executar(db, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + nome +
-                         ") THEN CREATE ROLE " + r +
-                         " LOGIN; ELSIF NOT (SELECT rolcanlogin FROM "
-                         "pg_roles WHERE rolname = " +
-                         nome + ") THEN ALTER ROLE " + r + " LOGIN; END IF; END $$");
+        executarNaConexao(db, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " +
+                                  nome + ") THEN CREATE ROLE " + r +
+                                  " LOGIN; ELSIF NOT (SELECT rolcanlogin FROM "
+                                  "pg_roles WHERE rolname = " +
+                                  nome + ") THEN ALTER ROLE " + r + " LOGIN; END IF; END $$");
         // No other login holds the role's rights: they would need no password.
-        executar(db,
-                 "DO $$ DECLARE m name; BEGIN FOR m IN SELECT u.rolname FROM pg_auth_members a "
-                 "JOIN pg_roles u ON u.oid = a.member JOIN pg_roles p ON p.oid = a.roleid "
-                 "WHERE p.rolname = " +
-                     nome + " LOOP EXECUTE format('REVOKE %I FROM %I', " + nome +
-                     ", m); END LOOP; END $$");
+        executarNaConexao(
+            db,
+            "DO $$ DECLARE m name; BEGIN FOR m IN SELECT u.rolname FROM pg_auth_members a "
+            "JOIN pg_roles u ON u.oid = a.member JOIN pg_roles p ON p.oid = a.roleid "
+            "WHERE p.rolname = " +
+                nome + " LOOP EXECUTE format('REVOKE %I FROM %I', " + nome +
+                ", m); END LOOP; END $$");
         // A role that already logs in with the secret keeps its verifier: the role is shared by
         // every database of the server, and its row is not rewritten for nothing.
         if (entrarComoPapel(db, papel, senha) != EntradaPapel::ComSenha)
             definirSenhaPapel(db, papel, senha);
-        executar(db,
-                 "DO $$ BEGIN EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', "
-                 "current_database(), " +
-                     nome + "); END $$");
+        executarNaConexao(
+            db,
+            "DO $$ BEGIN EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', "
+            "current_database(), " +
+                nome + "); END $$");
         for (const char* e : kEsquemas) {
             const QString s(e);
-            executar(db, "REVOKE ALL ON SCHEMA " + s + " FROM PUBLIC");
-            executar(db, "REVOKE ALL ON ALL TABLES IN SCHEMA " + s + " FROM PUBLIC");
-            executar(db, "GRANT USAGE ON SCHEMA " + s + " TO " + r);
-            executar(db, "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + s +
-                             " TO " + r);
-            executar(db,
-                     "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " + r);
-            executar(db, "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + s + " TO " + r);
+            executarNaConexao(db, "REVOKE ALL ON SCHEMA " + s + " FROM PUBLIC");
+            executarNaConexao(db, "REVOKE ALL ON ALL TABLES IN SCHEMA " + s + " FROM PUBLIC");
+            executarNaConexao(db, "GRANT USAGE ON SCHEMA " + s + " TO " + r);
+            executarNaConexao(db, "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " +
+                                      s + " TO " + r);
+            executarNaConexao(
+                db, "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " + r);
+            executarNaConexao(db, "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + s + " TO " + r);
         }
     }
 

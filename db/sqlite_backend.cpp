@@ -243,11 +243,6 @@ bool jaRegistrado(sqlite3* h) {
     return ok;
 }
 
-void executar(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErroBancoDados(textoErro(q.lastError(), db));
-}
-
 class SQLiteBackend final : public Backend {
     // Two stations on one file queue for a few milliseconds; a lock held longer is another
     // process's, and the screen does not wait it out.
@@ -268,8 +263,8 @@ public:
 
     void prepararConexao(QSqlDatabase& db) const override {
         adotarConexao(db);
-        executar(db, "PRAGMA journal_mode=WAL");
-        executar(db, "PRAGMA synchronous=FULL");
+        executarNaConexao(db, "PRAGMA journal_mode=WAL");
+        executarNaConexao(db, "PRAGMA synchronous=FULL");
     }
 
     // A file has no connection to lose.
@@ -298,12 +293,14 @@ public:
         if (!h) throw Erro("Conexão SQLite sem handle nativo");
         if (!jaRegistrado(h)) registrar(h);
         // LIKE tells capitals from small letters, as on the other databases.
-        executar(db, "PRAGMA case_sensitive_like = ON");
+        executarNaConexao(db, "PRAGMA case_sensitive_like = ON");
     }
 
     // The write lock is taken at the start: two stations on one file then queue on the busy
     // time-out, where two deferred transactions that both read first would fail to upgrade.
-    void iniciarTransacao(QSqlDatabase& db) const override { executar(db, "BEGIN IMMEDIATE"); }
+    void iniciarTransacao(QSqlDatabase& db) const override {
+        executarNaConexao(db, "BEGIN IMMEDIATE");
+    }
     // The immediate transaction already excludes every other writer.
     QString bloqueioLinhas() const override { return {}; }
 

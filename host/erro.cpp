@@ -21,11 +21,11 @@
 namespace pesagem {
 
 namespace {
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAliasPlanta = QStringLiteral("Data_Base");
 const QColor kMarinho(0, 0, 128);
 
 void executarBloco(const QStringList& instrucoes) {
-    db::TDatabase& banco = db::Sessao::padrao().database(kAlias);
+    db::TDatabase& banco = db::Sessao::padrao().database(kAliasPlanta);
     db::Transacao t(banco);
     for (const QString& sql : instrucoes) db::TQuery(banco, {}, sql).ExecSQL();
     t.commit();
@@ -115,7 +115,7 @@ void TF_Erro::Translate(const std::exception& E) {
         return;
     }
     sMensagemTecnica = mensagem;
-    db::TQuery q(kAlias, {}, "SELECT mensagem_erro(:mensagem) AS mensagem");
+    db::TQuery q(kAliasPlanta, {}, "SELECT mensagem_erro(:mensagem) AS mensagem");
     q.setParam("mensagem", mensagem);
     q.Open();
     Memo1->setPlainText(q.asString("mensagem"));

@@ -14,17 +14,13 @@
 #include "host/funcoes.h"
 #include "host/interface_usuario.h"
 #include "impressao_etiqueta.h"
+#include "textos_etiqueta.h"
 
 namespace pesagem {
 
+using namespace textos_etiqueta;
+
 namespace {
-const char* const kAdvertencia =
-    QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", ".:: Advertência ::.");
-
-QString traduzir(const char* texto) {
-    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
-}
-
 const char* const kSqlCampos =
     "/*PRG #8214*/ SELECT R.ORDEM ORDEM_REGISTRO, R.FIXO, C.ID_LAYOUT_EXP_CAMPO,"
     " C.ID_LAYOUT_EXP_REGISTRO, C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME,"
@@ -38,11 +34,6 @@ QString identificador(QString nome) { return '"' + nome.replace('"', "\"\"") + '
 
 // The register a result column belongs to: its name up to the first underscore.
 QString chaveRegistro(const QString& coluna) { return coluna.section('_', 0, 0); }
-
-QString mensagemDe(const std::exception& e) {
-    const auto* erro = dynamic_cast<const Erro*>(&e);
-    return erro ? erro->mensagem() : QString::fromUtf8(e.what());
-}
 
 // Clears direct mode however the generation ends.
 struct FimModoDireto {

@@ -5,18 +5,13 @@
 #include "db/consulta.h"
 #include "host/interface_usuario.h"
 #include "scale/parametros_periferico.h"
+#include "textos_etiqueta.h"
 
 namespace pesagem {
 
+using namespace textos_etiqueta;
+
 namespace {
-const char* const kAdvertencia =
-    QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", ".:: Advertência ::.");
-
-// The boxes read in the station's language.
-QString traduzir(const char* texto) {
-    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
-}
-
 int numeroBanda(const QString& banda) { return banda == "A" ? 1 : 2; }
 }  // namespace
 

@@ -13,28 +13,20 @@
 #include "db/texto_oracle.h"
 #include "host/funcoes.h"
 #include "host/interface_usuario.h"
+#include "textos_etiqueta.h"
 
 namespace pesagem {
 
-namespace {
-const char* const kAdvertencia =
-    QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", ".:: Advertência ::.");
-const char* const kErro = QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", "Pesagem Abate");
+using namespace textos_etiqueta;
 
-// The boxes read in the station's language.
-QString traduzir(const char* texto) {
-    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
-}
+namespace {
+const char* const kErro = QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", "Pesagem Abate");
 
 const char* const kSqlLayout =
     "/*PRG #8214*/ SELECT L.ID_LAYOUT_EXP, L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA,"
     " L.SQL, L.ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"
     " FROM LAYOUT_EXP L WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT";
 
-QString mensagemDe(const std::exception& e) {
-    const auto* erro = dynamic_cast<const Erro*>(&e);
-    return erro ? erro->mensagem() : QString::fromUtf8(e.what());
-}
 }  // namespace
 
 TImprimeEtqClass::TImprimeEtqClass(const QString& sDatabaseEtiquetas, InterfaceUsuario& ui)

@@ -6,13 +6,11 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 
+#include "textos_etiqueta.h"
+
 namespace pesagem {
 
-namespace {
-QString traduzir(const char* texto) {
-    return QCoreApplication::translate("pesagem::TImprimeEtqClass", texto);
-}
-}  // namespace
+using namespace textos_etiqueta;
 
 SituacaoImpressoras::SituacaoImpressoras(QObject* pai) : QObject(pai) {
     estado.definir(EstadoLigacao::Situacao::Parada, {});

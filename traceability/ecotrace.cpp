@@ -165,7 +165,7 @@ bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
         } catch (const EnvioInterrompido&) {
             throw;  // the station is stopping: this attempt never completed, nothing to log
         } catch (const std::exception& e) {
-            FUltimoErro = mensagemDe(e);
+            FUltimoErro = ecotrace::mensagemDe(e);
             GravarLog(ABody, MontarJSONErro(FUltimoErro));
             if (relancar && tentativa == 2) throw;
         }

@@ -69,7 +69,7 @@ bool TFMXEcoTrace::EnviaCorrelacionamentoAbateEcotraceMETODO(TClientDataSet& ADa
     } catch (const std::exception& e) {
         FIntegracao = TIntegracao::tiCorrelacionamento;
         GravarLog("Problema com a geração do JSON em EnviaCorrelacionamentoAbateMETODO",
-                  respostaErroTexto(mensagemDe(e)));
+                  respostaErroTexto(ecotrace::mensagemDe(e)));
         return false;
     }
     return enviarComTentativas(
@@ -101,7 +101,7 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(TClientDataSet& ADataSet) 
     } catch (const std::exception& e) {
         FIntegracao = TIntegracao::tiCodigoDeBarra;
         GravarLog("Ocorreu uma exceção na rotina de \"SolicitaCodigoBarrasEcotraceMETODO\". ",
-                  MontarJSONErro(mensagemDe(e)));
+                  MontarJSONErro(ecotrace::mensagemDe(e)));
     }
     return algumaRecebida;
 }
@@ -129,7 +129,7 @@ bool TFMXEcoTrace::solicitarCodigoDaLinha(TClientDataSet& ADataSet, const QStrin
         } catch (const std::exception& e) {
             FIntegracao = TIntegracao::tiCodigoDeBarra;
             GravarLog(FMSGRetorno.isEmpty() ? consulta : FMSGRetorno,
-                      MontarJSONErro(mensagemDe(e)));
+                      MontarJSONErro(ecotrace::mensagemDe(e)));
         }
     }
     return false;

@@ -42,7 +42,7 @@ void TFMXEcoTrace::AutenticacaoEcoTraceMETODO(QString& AToken) {
             AutenticacaoExceptionEcoTraceMETODO(AToken);
             return;
         } catch (const std::exception& e) {
-            QString mensagem = mensagemDe(e);
+            QString mensagem = ecotrace::mensagemDe(e);
             if (mensagem.startsWith(kPrefixoAutenticacao))
                 mensagem = mensagem.mid(kPrefixoAutenticacao.size());
             GravarLog(
@@ -132,7 +132,7 @@ bool TFMXEcoTrace::ConsultaSequencialMETODO_IA(const QDate& ADataAbate, const QS
             return true;
         } catch (const std::exception& e) {
             FIntegracao = TIntegracao::tiConsultaSequencialIA;
-            GravarLog(consulta, MontarJSONErro(mensagemDe(e)));
+            GravarLog(consulta, MontarJSONErro(ecotrace::mensagemDe(e)));
         }
     }
     return false;

@@ -13,7 +13,7 @@
 namespace pesagem {
 
 namespace {
-const QString kFmt = QStringLiteral("#######0.0");
+const QString kFmtResumo = QStringLiteral("#######0.0");
 }
 
 // The followed lot's and the day's totals, as the bottom of the screen shows them.
@@ -23,7 +23,7 @@ void TF_PesagemAbateNovo::escreverResumo() {
     if (c.idLoteResumo != 0) executarGuardado([&c] { c.abrirResumoLote(c.idLoteResumo); });
     QTextStream out(stdout);
     auto n = [](const db::TQuery& q, const char* campo) {
-        return formatarNumero(q.asFloat(campo), kFmt);
+        return formatarNumero(q.asFloat(campo), kFmtResumo);
     };
     if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
         out << tr("%1: totais %2, pesadas %3, graxaria %4, restantes %5")
