@@ -266,7 +266,9 @@ TEST_P(LinkSerialBalanca, dispositivoQueSomeEFechadoEReabertoQuandoVolta) {
     atualizarEstacao("SERIAL", {{"porta", caminho}});
     encurtarAtrasos();
     int erros = 0;
-    QObject::connect(&conexaoBalanca->ComPort, &LinkBalanca::erro, [&] { ++erros; });
+    // Counted only while this test runs: the fixture's teardown closes the port again.
+    QObject contador;
+    QObject::connect(&conexaoBalanca->ComPort, &LinkBalanca::erro, &contador, [&] { ++erros; });
     conexaoBalanca->abrirConexaoBalanca();
     receptor.pausa_leitura = false;
     enviar(quadro(1000));
@@ -569,10 +571,12 @@ TEST_P(LinkTcpBalanca, ligacaoInstavelNaoInundaNemTentaSemParar) {
         for (QTcpSocket* c : clientes) c->abort();
     });
     QStringList linhas;
-    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::anunciar,
-                     [&](const QString& l) { linhas << l; });
     int mudancas = 0;
-    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::mudou, [&] { ++mudancas; });
+    QObject contador;  // the fixture's teardown changes the state again
+    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::anunciar, &contador,
+                     [&](const QString& l) { linhas << l; });
+    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::mudou, &contador,
+                     [&] { ++mudancas; });
     balanca->abort();
     rodarEventos(1500);
     // 50, 100, 200, 200... ms apart: a handful of attempts, not one per turn of the event loop.
