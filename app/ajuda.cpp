@@ -156,6 +156,62 @@ QString ajudaRastreabilidade() {
         opcoesRastreabilidade());
 }
 
+namespace {
+// The plant database, the company and the workstation a commissioning command works on.
+QList<QCommandLineOption> opcoesEstacao() {
+    return {
+        {"database", Textos::tr("Endereço do banco da planta (padrão: o configurado)."),
+         Textos::tr("URL")},
+        {"company", Textos::tr("Empresa da estação (padrão 1)."), Textos::tr("N"), "1"},
+        {"station",
+         Textos::tr("Estação de trabalho cujos parâmetros valem (padrão: o nome desta máquina)."),
+         Textos::tr("NOME")},
+    };
+}
+}  // namespace
+
+QList<QCommandLineOption> opcoesBalanca() {
+    return {
+        opcoesEstacao()[0], opcoesEstacao()[1], opcoesEstacao()[2],
+        {"capture",
+         Textos::tr("monitor: grava os bytes recebidos, com a hora de chegada, neste arquivo. "
+                    "detectar: lê os bytes deste arquivo."),
+         Textos::tr("ARQUIVO")},
+        {"seconds", Textos::tr("monitor: termina depois de S segundos."), Textos::tr("S")},
+        {"frames", Textos::tr("monitor: termina depois de N quadros."), Textos::tr("N")},
+        {"listen",
+         Textos::tr("detectar: escuta a ligação da estação por S segundos em vez de ler uma "
+                    "captura."),
+         Textos::tr("S")},
+        {"known-weight",
+         Textos::tr("detectar: o peso (kg) que a balança mostrava estável durante a captura; "
+                    "decide as casas decimais."),
+         Textos::tr("KG")},
+        {"choice", Textos::tr("detectar: o candidato a mostrar em detalhe e gravar (padrão 1)."),
+         Textos::tr("N")},
+        {"apply",
+         Textos::tr("detectar: mostra a mudança e grava o candidato nos parâmetros da estação.")},
+        {{"h", "help"}, Textos::tr("Mostra esta ajuda.")},
+    };
+}
+
+QString ajudaBalanca() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate balanca monitor|detectar [opções]"),
+        Textos::tr(
+            "Para comissionar a balança da estação. monitor abre a ligação da estação (serial ou "
+            "TCP, como a tela de pesagem) e mostra ao vivo os bytes recebidos, com os caracteres "
+            "de controle visíveis, cada quadro que o leitor da estação corta e o que lê dele "
+            "(peso, estabilidade, zero), quadros por segundo e o tempo desde o anterior; "
+            "--capture guarda os bytes para detectar e para o --replay do simulador de balança. "
+            "detectar acha os leiautes de quadro que explicam uma captura (--capture) ou o que a "
+            "ligação recebe (--listen), do melhor para o pior, mostra como a estação leria os "
+            "quadros com cada um e, com --apply, mostra a mudança e grava o escolhido nos "
+            "parâmetros da estação. Saída 1 quando não decide (diz o que falta), 2 para opções "
+            "erradas."),
+        opcoesBalanca());
+}
+
 QString ajudaInitDb() {
     return textoAjuda(Textos::tr("pesagem-abate init-db [opções]"),
                       Textos::tr("Cria o esquema do banco da planta ou o atualiza numa transação; "
@@ -179,6 +235,9 @@ QString usoCurto() {
         "     pesagem-abate rastreabilidade OPERAÇÃO [opções]\n"
         "                                      uma operação do serviço de rastreabilidade\n"
         "     pesagem-abate config check       a configuração em vigor e de onde vem cada valor\n"
+        "     pesagem-abate balanca monitor|detectar [opções]\n"
+        "                                      comissionar a balança da estação\n"
+
         "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n");
 }
 
@@ -194,7 +253,7 @@ QString ajudaConfig() {
 QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
-           ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" +
+           ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" + ajudaBalanca() + "\n" +
            quebrar(
                Textos::tr(
                    "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "

@@ -15,6 +15,8 @@ QString ajudaRun();
 QList<QCommandLineOption> opcoesRastreabilidade();
 QString ajudaRastreabilidade();
 QString ajudaConfig();
+QList<QCommandLineOption> opcoesBalanca();
+QString ajudaBalanca();
 QString ajudaGeral();  // both commands, every option, and where the settings come from
 QString usoCurto();    // the two usage lines
 bool pedeAjuda(const QStringList& argumentos);  // -h or --help among the arguments

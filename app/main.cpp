@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "ajuda.h"
+#include "balanca.h"
 #include "config.h"
 #include "idioma.h"
 #include "init_db.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     if (comando == "init-db") return initDb(args);
     if (comando == "rastreabilidade") return rastreabilidade(args);
     if (comando == "config") return config(args);
+    if (comando == "balanca") return balanca(args);
     if (comando == "--help" || comando == "-h" || comando == "help") {
         QTextStream(stdout) << ajudaGeral();
         return 0;
