@@ -212,6 +212,39 @@ QString ajudaBalanca() {
         opcoesBalanca());
 }
 
+QList<QCommandLineOption> opcoesEtiqueta() {
+    return {
+        opcoesEstacao()[0],
+        opcoesEstacao()[1],
+        opcoesEstacao()[2],
+        {"layout", Textos::tr("Número do layout de etiqueta (LAYOUT_EXP)."), Textos::tr("N")},
+        {"kill-sequence",
+         Textos::tr("Sequência de abate do lado (padrão: o último lado pesado)."), Textos::tr("S")},
+        {"side", Textos::tr("Banda do lado: A ou B (padrão A)."), Textos::tr("A|B")},
+        {"date", Textos::tr("Data do abate da sequência (padrão: hoje)."),
+         Textos::tr("AAAA-MM-DD")},
+        {"png", Textos::tr("Grava a imagem da etiqueta neste arquivo PNG."), Textos::tr("ARQUIVO")},
+        {"dpi",
+         Textos::tr("Resolução da impressora: 203, 300 ou 600 (padrão: a da estação, "
+                    "RESOLUCAO_IMPRESSORA_ZEBRA)."),
+         Textos::tr("DPI")},
+        opcaoAjuda(),
+    };
+}
+
+QString ajudaEtiqueta() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate etiqueta previa --layout N [opções] --png ARQUIVO"),
+        Textos::tr(
+            "Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, "
+            "quando o lado ainda não foi pesado, para um peso de demonstração numa transação "
+            "desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da "
+            "impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que "
+            "não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os "
+            "bytes na página de código da planta. Nada é impresso, nem marcado como usado."),
+        opcoesEtiqueta());
+}
+
 QString ajudaInitDb() {
     return textoAjuda(Textos::tr("pesagem-abate init-db [opções]"),
                       Textos::tr("Cria o esquema do banco da planta ou o atualiza numa transação; "
@@ -237,7 +270,8 @@ QString usoCurto() {
         "     pesagem-abate config check       a configuração em vigor e de onde vem cada valor\n"
         "     pesagem-abate balanca monitor|detectar [opções]\n"
         "                                      comissionar a balança da estação\n"
-
+        "     pesagem-abate etiqueta previa --layout N --png ARQUIVO\n"
+        "                                      prévia de uma etiqueta sem impressora\n"
         "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n");
 }
 
@@ -254,6 +288,7 @@ QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
            ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" + ajudaBalanca() + "\n" +
+           ajudaEtiqueta() + "\n" +
            quebrar(
                Textos::tr(
                    "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "

@@ -1,11 +1,14 @@
 // The host program: plays the plant's enterprise application. It sets up the plant database and
 // runs the weighing station from the library.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QTextStream>
 #include <csignal>
 
 #include "ajuda.h"
 #include "balanca.h"
+#include "etiqueta_previa.h"
 #include "config.h"
 #include "idioma.h"
 #include "init_db.h"
@@ -21,7 +24,14 @@ int main(int argc, char** argv) {
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The station needs its own application object, made once the options allow it.
     if (comando == "run") return run(argc, argv);
-    QCoreApplication app(argc, argv);
+    // The label preview draws fonts and pictures: a GUI application, without needing a display.
+    const bool desenha = comando == "etiqueta";
+    if (desenha && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> aplicacao =
+        desenha ? std::make_unique<QGuiApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *aplicacao;
     const pesagem::TraducaoInstalada traducao(pesagem::idiomaDoAmbiente());
     QStringList args = app.arguments();
     if (args.size() > 1) args.removeAt(1);
@@ -29,6 +39,7 @@ int main(int argc, char** argv) {
     if (comando == "rastreabilidade") return rastreabilidade(args);
     if (comando == "config") return config(args);
     if (comando == "balanca") return balanca(args);
+    if (comando == "etiqueta") return etiqueta(args);
     if (comando == "--help" || comando == "-h" || comando == "help") {
         QTextStream(stdout) << ajudaGeral();
         return 0;

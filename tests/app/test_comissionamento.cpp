@@ -1,5 +1,6 @@
 // The commissioning commands as a plant engineer runs them: the frame monitor against the
-// station's own parser, and layout detection written into the workstation's parameters.
+// station's own parser, layout detection written into the workstation's parameters, and label
+// previews against reference pictures, with their bar codes read back by zbar.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -155,6 +156,9 @@ TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {
         {{"balanca", "detectar", "--capture", "x", "--known-weight", "pesado"}, 2, "--known-weight"},
         {{"balanca", "monitor", "--apply"}, 2, "--apply não vale para monitor"},
         {{"balanca", "monitor", "--frames", "muitos", "--database", "sqlite:/nao/existe.db"}, 2, "--frames"},
+        {{"etiqueta", "previa"}, 2, "--layout"},
+        {{"etiqueta", "imprimir"}, 2, "diga previa"},
+        {{"etiqueta", "previa", "--layout", "1", "--dpi", "250"}, 2, "203, 300 ou 600"},
     };
     for (const auto& c : casos) {
         const Execucao e = executarPrograma(c.args);
@@ -162,6 +166,97 @@ TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {
         EXPECT_TRUE(e.erros.contains(c.diz)) << c.args.join(' ').toStdString() << "\n" << relato(e);
     }
 }
+
+// ---- label previews
+
+int pixelsDiferentes(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++n;
+    return n;
+}
+
+QStringList lerCodigos(const QString& png) {
+    QProcess z;
+    z.start("zbarimg", {"--raw", "-q", png});
+    z.waitForFinished(30000);
+    return QString::fromUtf8(z.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+class PreviaEtiqueta : public ::testing::TestWithParam<TipoBanco> {
+protected:
+    void SetUp() override {
+        banco = std::make_unique<BancoTeste>(GetParam());
+        db::TDatabase d("demo");
+        banco->apontar(d);
+        db::OpcoesDemo o;
+        o.animais = 6;
+        o.data = QDate(2026, 3, 2);  // the reference pictures carry the date and the lot
+        o.estacao = nomeEstacao();
+        db::criarDemo(d, o);
+    }
+    Execucao previa(const QStringList& args) {
+        return executarPrograma(QStringList{"etiqueta", "previa", "--database", banco->url(),
+                                            "--kill-sequence", "3", "--date", "2026-03-02"} +
+                                args);
+    }
+    QString contar(const QString& sql) {
+        db::TDatabase d("conta");
+        banco->apontar(d);
+        db::TQuery q(d, {}, sql);
+        q.Open();
+        return q.valorColuna(0).toString();
+    }
+    std::unique_ptr<BancoTeste> banco;
+    QTemporaryDir pasta;
+};
+
+// Each demo layout drawn as the station fills it, against its reference picture; the carcass
+// label's Code 128 reads back as the carcass key and side. The preview leaves the plant as it was.
+TEST_P(PreviaEtiqueta, layoutsDaDemonstracaoComoAsReferencias) {
+    const struct {
+        QStringList args;
+        const char* referencia;
+        const char* codigo;  // what zbar must read, or nothing
+    } casos[] = {
+        {{"--layout", "1", "--side", "B"}, "carcaca_203dpi.png", "00000000012"},
+        {{"--layout", "1", "--side", "A", "--dpi", "300"}, "carcaca_300dpi.png", "00000000011"},
+        {{"--layout", "2"}, "classificacao.png", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.referencia);
+        const QString png = pasta.filePath(c.referencia);
+        const Execucao e = previa(c.args + QStringList{"--png", png});
+        ASSERT_EQ(e.codigo, 0) << relato(e);
+        EXPECT_TRUE(e.saida.contains("peso de demonstração")) << relato(e);
+        const QImage feita(png), referencia(QStringLiteral(PESAGEM_REFERENCIAS "/") + c.referencia);
+        ASSERT_FALSE(feita.isNull());
+        ASSERT_FALSE(referencia.isNull());
+        const int diferentes = pixelsDiferentes(feita, referencia);
+        EXPECT_LE(diferentes, feita.width() * feita.height() / 200)
+            << diferentes << " pixels differ; the picture made is " << png.toStdString();
+        if (c.codigo) EXPECT_EQ(lerCodigos(png), QStringList{c.codigo});
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM carcaca_pesagem"), "0");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM layout_exp WHERE data_utilizacao IS NOT NULL"), "0");
+}
+
+// The classification layout goes out as one direct text: its bytes are listed, the accented
+// company name as the printer gets it.
+TEST_P(PreviaEtiqueta, layoutDeRegistrosMostraOsBytes) {
+    const Execucao e = previa({"--layout", "2"});
+    ASSERT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("Frigor<xC3><xAD>fico Demonstra<xC3><xA7><xC3><xA3>o")) << relato(e);
+    EXPECT_TRUE(e.saida.contains("PONTA DE AGULHA")) << relato(e);
+    const Execucao semLayout = previa({"--layout", "99", "--png", pasta.filePath("x.png")});
+    EXPECT_EQ(semLayout.codigo, 1);
+    EXPECT_TRUE(semLayout.erros.contains("O layout 99 não existe")) << relato(semLayout);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
+}
+
+PESAGEM_AMBOS_BANCOS(PreviaEtiqueta);
 
 }  // namespace
 }  // namespace pesagem::teste
