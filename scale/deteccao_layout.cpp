@@ -13,10 +13,6 @@ namespace pesagem {
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("pesagem::DeteccaoLayout", texto);
-}
-
 constexpr int kMinimoQuadros = 5;
 // A half or whole carcass weighs within this (kg): what decides decimals without a known weight.
 constexpr double kPesoPlausivelMin = 30, kPesoPlausivelMax = 500;
@@ -166,7 +162,7 @@ void decidirDecimais(LayoutDetectado& l, const QList<qint64>& estaveis, const Op
     if (v.isEmpty()) {
         l.decimais = 0;
         l.decimaisCertos = false;
-        l.falta << tr("a captura não tem um peso estável acima de zero: coloque uma carcaça ou um "
+        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "a captura não tem um peso estável acima de zero: coloque uma carcaça ou um "
                       "peso conhecido na balança e capture de novo");
         return;
     }
@@ -182,7 +178,7 @@ void decidirDecimais(LayoutDetectado& l, const QList<qint64>& estaveis, const Op
                 }
         l.decimais = 0;
         l.decimaisCertos = false;
-        l.falta << tr("nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 "
+        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 "
                       "decimais: confira o peso e capture de novo com ele na balança")
                        .arg(*o.pesoConhecido);
         return;
@@ -196,16 +192,16 @@ void decidirDecimais(LayoutDetectado& l, const QList<qint64>& estaveis, const Op
     l.decimais = plausiveis.isEmpty() ? 0 : plausiveis.first();
     l.decimaisCertos = plausiveis.size() == 1;
     if (!l.decimaisCertos)
-        l.falta << tr("os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso "
+        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso "
                       "conhecido na balança, capture de novo e diga qual com --known-weight KG")
                        .arg(mediana)
                        .arg(plausiveis.isEmpty()
-                                ? tr("qualquer valor")
+                                ? QCoreApplication::translate("pesagem::DeteccaoLayout", "qualquer valor")
                                 : [&] {
                                       QStringList s;
                                       for (int d : plausiveis)
                                           s << QString::number(mediana / std::pow(10.0, d), 'f', d);
-                                      return s.join(tr(" ou "));
+                                      return s.join(QCoreApplication::translate("pesagem::DeteccaoLayout", " ou "));
                                   }());
 }
 
@@ -233,7 +229,7 @@ std::optional<LayoutDetectado> analisarPosicional(const Periodo& per, const QByt
     }
     if (!peso) return std::nullopt;
     if (peso->distintos() < 2)
-        l.falta << tr("o peso não mudou durante a captura: capture enquanto uma carcaça entra e "
+        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "o peso não mudou durante a captura: capture enquanto uma carcaça entra e "
                       "sai da balança");
     l.posicaoPeso = peso->inicio + 1;
     l.tamanhoPeso = peso->tamanho;
@@ -358,7 +354,7 @@ std::optional<LayoutDetectado> analisarTruTest(const QByteArray& b) {
 }
 
 QString nomeCaracter(int c) {
-    if (c < 0) return tr("variável");
+    if (c < 0) return QCoreApplication::translate("pesagem::DeteccaoLayout", "variável");
     const QString visivel = bytesVisiveis(QByteArray(1, char(c)));
     return QStringLiteral("%1 (%2)").arg(c < 33 ? visivel : "'" + visivel + "'").arg(c);
 }
@@ -415,26 +411,26 @@ QList<QPair<QString, QVariant>> LayoutDetectado::colunas() const {
 
 QString LayoutDetectado::descricao() const {
     if (protocolo == 2)
-        return tr("respostas Tru-Test: início %1, %2 caracteres, %3 decimais")
+        return QCoreApplication::translate("pesagem::DeteccaoLayout", "respostas Tru-Test: início %1, %2 caracteres, %3 decimais")
             .arg(nomeCaracter(inicio))
             .arg(tamanho)
             .arg(decimais);
-    QString s = tr("início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais")
+    QString s = QCoreApplication::translate("pesagem::DeteccaoLayout", "início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais")
                     .arg(nomeCaracter(inicio))
                     .arg(tamanho)
                     .arg(posicaoPeso)
                     .arg(tamanhoPeso)
                     .arg(decimais);
     if (formaEnvio == 1)
-        s += tr(", número da pesagem na posição %1 (%2 com o branco)")
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", número da pesagem na posição %1 (%2 com o branco)")
                  .arg(posicaoSequencia)
                  .arg(tamanhoSequencia);
     else if (estabilizacao == 1)
-        s += tr(", estável com '%1' na posição %2").arg(caracterEstab).arg(posicaoEstab);
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", estável com '%1' na posição %2").arg(caracterEstab).arg(posicaoEstab);
     else
-        s += tr(", estável por repetição (%1 leituras iguais)").arg(verificacoes);
-    if (!caracterZero.isEmpty()) s += tr(", zerada com '%1'").arg(caracterZero);
-    if (fim >= 0) s += tr(", termina com %1").arg(nomeCaracter(fim));
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", estável por repetição (%1 leituras iguais)").arg(verificacoes);
+    if (!caracterZero.isEmpty()) s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", zerada com '%1'").arg(caracterZero);
+    if (fim >= 0) s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", termina com %1").arg(nomeCaracter(fim));
     return s;
 }
 
