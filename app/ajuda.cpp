@@ -172,7 +172,9 @@ QList<QCommandLineOption> opcoesEstacao() {
 
 QList<QCommandLineOption> opcoesBalanca() {
     return {
-        opcoesEstacao()[0], opcoesEstacao()[1], opcoesEstacao()[2],
+        opcoesEstacao()[0],
+        opcoesEstacao()[1],
+        opcoesEstacao()[2],
         {"capture",
          Textos::tr("monitor: grava os bytes recebidos, com a hora de chegada, neste arquivo. "
                     "detectar: lê os bytes deste arquivo."),
@@ -218,8 +220,8 @@ QList<QCommandLineOption> opcoesEtiqueta() {
         opcoesEstacao()[1],
         opcoesEstacao()[2],
         {"layout", Textos::tr("Número do layout de etiqueta (LAYOUT_EXP)."), Textos::tr("N")},
-        {"kill-sequence",
-         Textos::tr("Sequência de abate do lado (padrão: o último lado pesado)."), Textos::tr("S")},
+        {"kill-sequence", Textos::tr("Sequência de abate do lado (padrão: o último lado pesado)."),
+         Textos::tr("S")},
         {"side", Textos::tr("Banda do lado: A ou B (padrão A)."), Textos::tr("A|B")},
         {"date", Textos::tr("Data do abate da sequência (padrão: hoje)."),
          Textos::tr("AAAA-MM-DD")},

@@ -141,7 +141,6 @@ void rodarAte(double segundos, const std::function<bool()>& basta) {
     std::signal(SIGTERM, SIG_DFL);
 }
 
-
 // ---- monitor
 
 QString hora() { return QTime::currentTime().toString("HH:mm:ss.zzz"); }
@@ -186,7 +185,8 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
                .arg(e.destino(), e.serial() ? Textos::tr("serial") : Textos::tr("TCP"))
         << "\n"
         << Textos::tr("Quadro configurado: %1").arg(descreverConfigurado(e.parametros)) << "\n";
-    if (arquivo.isOpen()) out << Textos::tr("Gravando os bytes recebidos em %1").arg(arquivo.fileName()) << "\n";
+    if (arquivo.isOpen())
+        out << Textos::tr("Gravando os bytes recebidos em %1").arg(arquivo.fileName()) << "\n";
     out.flush();
 
     InterfaceUsuarioTexto ui;
@@ -219,9 +219,12 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
         avisoSilencio = 0;
         const double janela = double(std::min<qint64>(2000, ms - recentes.front()));
         out << hora() << "  " << linhaQuadro(l, e.parametros.NumeroDecimais) << " | "
-            << (janela > 0 ? Textos::tr("%1 quadros/s").arg(numero((recentes.size() - 1) * 1000.0 / janela, 1))
+            << (janela > 0 ? Textos::tr("%1 quadros/s")
+                                 .arg(numero((recentes.size() - 1) * 1000.0 / janela, 1))
                            : Textos::tr("- quadros/s"))
-            << " | " << (desde < 0 ? Textos::tr("primeiro quadro") : Textos::tr("%1 ms desde o anterior").arg(desde))
+            << " | "
+            << (desde < 0 ? Textos::tr("primeiro quadro")
+                          : Textos::tr("%1 ms desde o anterior").arg(desde))
             << "\n";
         out.flush();
     };
@@ -234,7 +237,8 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
         const qint64 parado = ultimo.isValid() ? ultimo.elapsed() : inicio.elapsed();
         if (parado >= 2000 && parado / 2000 > avisoSilencio) {
             avisoSilencio = parado / 2000;
-            out << hora() << "  " << Textos::tr("nenhum quadro há %1 s").arg(numero(parado / 1000.0, 1)) << "\n";
+            out << hora() << "  "
+                << Textos::tr("nenhum quadro há %1 s").arg(numero(parado / 1000.0, 1)) << "\n";
             out.flush();
         }
         return bastam();
@@ -242,14 +246,16 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
     escuta.conexao.aoReceber = nullptr;
     escuta.conexao.fecharPortaComunicacao(escuta.conexao.ssClientBalanca);
     escuta.conexao.fecharPortaComunicacao(escuta.conexao.ComPort);
-    out << Textos::tr("%1 quadros em %2 s").arg(quadros).arg(numero(inicio.elapsed() / 1000.0, 1)) << "\n";
+    out << Textos::tr("%1 quadros em %2 s").arg(quadros).arg(numero(inicio.elapsed() / 1000.0, 1))
+        << "\n";
     return interrompido ? 130 : 0;
 }
 
 // ---- detectar
 
 // Consecutive readings of the same weight and stability, one line each.
-void mostrarLeituras(const LayoutDetectado& l, const CapturaBalanca& c, QTextStream& out, int linhas) {
+void mostrarLeituras(const LayoutDetectado& l, const CapturaBalanca& c, QTextStream& out,
+                     int linhas) {
     TParametrizacaoPeriferico base;
     base.Parametrizado = true;
     LeitorQuadros leitor(l.aplicadoA(base), false);
@@ -264,7 +270,8 @@ void mostrarLeituras(const LayoutDetectado& l, const CapturaBalanca& c, QTextStr
     for (const LeituraCapturada& r : c.leituras)
         for (const LeituraQuadro& q : leitor.receber(r.bytes)) {
             if (!trechos.isEmpty() && trechos.last().lido == q.processado &&
-                (!q.processado || (trechos.last().peso == q.peso && trechos.last().estavel == q.estavel))) {
+                (!q.processado ||
+                 (trechos.last().peso == q.peso && trechos.last().estavel == q.estavel))) {
                 trechos.last().ate = r.ms;
                 ++trechos.last().quadros;
                 continue;
@@ -309,16 +316,18 @@ bool iguais(const QVariant& a, const QVariant& b) {
 
 QList<Alteracao> planejar(Estacao& e, const LayoutDetectado& l) {
     const double idItem = db::comoNumero(e.parametros.id_parametro_balanca_item);
-    db::TQuery item(e.banco, {}, "SELECT * FROM parametro_balanca_item WHERE id_parametro_balanca_item = :ID");
+    db::TQuery item(e.banco, {},
+                    "SELECT * FROM parametro_balanca_item WHERE id_parametro_balanca_item = :ID");
     item.setParam("ID", idItem);
     item.Open();
     QList<Alteracao> r;
     for (const auto& [coluna, valor] : l.colunas()) {
         const bool doItem = colunaSoDoItem(coluna) || (!item.IsEmpty() && !item.isNull(coluna));
         if (doItem && item.IsEmpty())
-            throw Erro(Textos::tr("A estação %1 não tem balança padrão em PARAMETRO_BALANCA_ITEM, "
-                                  "e %2 só existe lá: cadastre a balança da estação e aplique de novo.")
-                           .arg(e.nome, coluna));
+            throw Erro(
+                Textos::tr("A estação %1 não tem balança padrão em PARAMETRO_BALANCA_ITEM, "
+                           "e %2 só existe lá: cadastre a balança da estação e aplique de novo.")
+                    .arg(e.nome, coluna));
         const db::TQuery& q = doItem ? item : *e.linha;
         r << Alteracao{doItem ? "PARAMETRO_BALANCA_ITEM" : "PARAMETRO_BALANCA", coluna,
                        q.isNull(coluna) ? QVariant() : q.valor(coluna), valor};
@@ -360,7 +369,8 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
     }
     int escolha = 1;
     if (p.isSet("choice")) escolha = p.value("choice").toInt(&ok);
-    if (!ok || escolha < 1) throw ErroOpcao(Textos::tr("--choice precisa do número de um candidato"));
+    if (!ok || escolha < 1)
+        throw ErroOpcao(Textos::tr("--choice precisa do número de um candidato"));
     if (p.isSet("capture") == p.isSet("listen"))
         throw ErroOpcao(Textos::tr("diga --capture ARQUIVO ou --listen SEGUNDOS (um dos dois)"));
     double escutar = 0;
@@ -385,7 +395,9 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
         QElapsedTimer inicio;
         inicio.start();
         c.origem = e->destino();
-        escuta.conexao.aoReceber = [&](const QByteArray& b) { c.leituras << LeituraCapturada{inicio.elapsed(), b}; };
+        escuta.conexao.aoReceber = [&](const QByteArray& b) {
+            c.leituras << LeituraCapturada{inicio.elapsed(), b};
+        };
         escuta.conexao.abrirConexaoBalanca();
         rodarAte(escutar, [] { return false; });
         escuta.conexao.aoReceber = nullptr;
@@ -434,10 +446,12 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
         mostrarLeituras(l, c, out, i == escolha - 1 ? 16 : 4);
     }
     if (escolha > int(candidatos.size()))
-        throw ErroOpcao(Textos::tr("--choice %1: há só %2 candidatos").arg(escolha).arg(candidatos.size()));
+        throw ErroOpcao(
+            Textos::tr("--choice %1: há só %2 candidatos").arg(escolha).arg(candidatos.size()));
     const LayoutDetectado& escolhido = candidatos[size_t(escolha - 1)];
     if (!p.isSet("apply")) {
-        out << Textos::tr("Para gravar o candidato %1 nos parâmetros da estação: repita com --apply.")
+        out << Textos::tr(
+                   "Para gravar o candidato %1 nos parâmetros da estação: repita com --apply.")
                    .arg(escolha)
             << "\n";
         return escolhido.falta.isEmpty() ? 0 : 1;
@@ -445,7 +459,8 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
     if (!escolhido.falta.isEmpty()) {
         QTextStream err(stderr);
         err << "pesagem-abate balanca detectar: "
-            << Textos::tr("o candidato %1 não está decidido; nada foi gravado:").arg(escolha) << "\n";
+            << Textos::tr("o candidato %1 não está decidido; nada foi gravado:").arg(escolha)
+            << "\n";
         for (const QString& f : escolhido.falta) err << "  " << f << "\n";
         return 1;
     }
@@ -466,9 +481,12 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
     e->carregar();
     LeitorQuadros leitor(e->parametros, false);
     const QList<LeituraQuadro> lidas = leitor.receber(bytes);
-    const auto lidos = std::count_if(lidas.begin(), lidas.end(), [](const LeituraQuadro& q) { return q.processado; });
-    out << Textos::tr("Gravado (%n coluna(s)). Com os parâmetros gravados a estação lê %1 de %2 quadros da captura.",
-                      nullptr, mudam)
+    const auto lidos = std::count_if(lidas.begin(), lidas.end(),
+                                     [](const LeituraQuadro& q) { return q.processado; });
+    out << Textos::tr(
+               "Gravado (%n coluna(s)). Com os parâmetros gravados a estação lê %1 de %2 quadros "
+               "da captura.",
+               nullptr, mudam)
                .arg(lidos)
                .arg(lidas.size())
         << "\n";

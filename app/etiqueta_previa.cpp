@@ -44,22 +44,25 @@ struct Lado {
 
 // The named side, or the newest weighed one; a side not weighed yet gets the demo weight on a
 // carcass row of its own, inside the transaction the preview undoes.
-Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa, QTextStream& out) {
+Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa,
+                  QTextStream& out) {
     Lado l;
     db::TQuery r(banco);
     if (p.isSet("kill-sequence")) {
         bool ok = false;
         const int seq = p.value("kill-sequence").toInt(&ok);
         if (!ok || seq < 1) throw ErroOpcao(Textos::tr("--kill-sequence precisa de um número"));
-        l.data = p.isSet("date") ? QDate::fromString(p.value("date"), "yyyy-MM-dd") : QDate::currentDate();
+        l.data = p.isSet("date") ? QDate::fromString(p.value("date"), "yyyy-MM-dd")
+                                 : QDate::currentDate();
         if (!l.data.isValid()) throw ErroOpcao(Textos::tr("--date precisa de uma data AAAA-MM-DD"));
         const QString lado = p.value("side").toUpper();
         if (!lado.isEmpty() && lado != "A" && lado != "B")
             throw ErroOpcao(Textos::tr("--side precisa de A ou B"));
         l.banda = lado == "B" ? 2 : 1;
-        r.setSql("SELECT id_registro_abate, id_lote_abate, id_carcaca_pesagem, data_pesagem_banda_a, "
-                 "data_pesagem_banda_b FROM registro_abate WHERE sequencia_abate = :SEQ AND "
-                 "data_abate = :DATA AND codigo_empresa = :EMPRESA");
+        r.setSql(
+            "SELECT id_registro_abate, id_lote_abate, id_carcaca_pesagem, data_pesagem_banda_a, "
+            "data_pesagem_banda_b FROM registro_abate WHERE sequencia_abate = :SEQ AND "
+            "data_abate = :DATA AND codigo_empresa = :EMPRESA");
         r.setParam("SEQ", seq);
         r.setParam("DATA", l.data);
         r.setParam("EMPRESA", empresa);
@@ -75,12 +78,13 @@ Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa
     } else {
         if (p.isSet("side") || p.isSet("date"))
             throw ErroOpcao(Textos::tr("--side e --date valem com --kill-sequence"));
-        r.setSql("SELECT id_registro_abate, id_lote_abate, id_carcaca_pesagem, data_pesagem_banda_a, "
-                 "data_pesagem_banda_b, sequencia_abate, data_abate FROM registro_abate "
-                 "WHERE codigo_empresa = :EMPRESA AND (data_pesagem_banda_a IS NOT NULL OR "
-                 "data_pesagem_banda_b IS NOT NULL) ORDER BY CASE WHEN data_pesagem_banda_b IS NULL "
-                 "OR data_pesagem_banda_a > data_pesagem_banda_b THEN data_pesagem_banda_a ELSE "
-                 "data_pesagem_banda_b END DESC");
+        r.setSql(
+            "SELECT id_registro_abate, id_lote_abate, id_carcaca_pesagem, data_pesagem_banda_a, "
+            "data_pesagem_banda_b, sequencia_abate, data_abate FROM registro_abate "
+            "WHERE codigo_empresa = :EMPRESA AND (data_pesagem_banda_a IS NOT NULL OR "
+            "data_pesagem_banda_b IS NOT NULL) ORDER BY CASE WHEN data_pesagem_banda_b IS NULL "
+            "OR data_pesagem_banda_a > data_pesagem_banda_b THEN data_pesagem_banda_a ELSE "
+            "data_pesagem_banda_b END DESC");
         r.setParam("EMPRESA", empresa);
         r.Open();
         if (r.IsEmpty())
@@ -88,9 +92,10 @@ Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa
                                   "--side A|B (um lado ainda não pesado sai com %1 kg de "
                                   "demonstração).")
                            .arg(kPesoDemonstracao, 0, 'f', 1));
-        const bool b = !r.isNull("DATA_PESAGEM_BANDA_B") &&
-                       (r.isNull("DATA_PESAGEM_BANDA_A") ||
-                        r.asDateTime("DATA_PESAGEM_BANDA_B") >= r.asDateTime("DATA_PESAGEM_BANDA_A"));
+        const bool b =
+            !r.isNull("DATA_PESAGEM_BANDA_B") &&
+            (r.isNull("DATA_PESAGEM_BANDA_A") ||
+             r.asDateTime("DATA_PESAGEM_BANDA_B") >= r.asDateTime("DATA_PESAGEM_BANDA_A"));
         l.banda = b ? 2 : 1;
         l.data = r.asDate("DATA_ABATE");
         l.descricao = Textos::tr("o último lado pesado: sequência %1, banda %2, %3")
@@ -119,13 +124,15 @@ Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa
                                 return m.asFloat("ID");
                             }()
                           : r.asFloat("ID_CARCACA_PESAGEM");
-    db::TQuery peso(banco, {}, QString("UPDATE carcaca_pesagem SET %1 = :PESO WHERE id_carcaca_pesagem = :ID")
-                                   .arg(l.banda == 1 ? "peso1" : "peso2"));
+    db::TQuery peso(banco, {},
+                    QString("UPDATE carcaca_pesagem SET %1 = :PESO WHERE id_carcaca_pesagem = :ID")
+                        .arg(l.banda == 1 ? "peso1" : "peso2"));
     peso.setParam("PESO", kPesoDemonstracao);
     peso.setParam("ID", id);
     peso.ExecSQL();
     l.idCarcaca = id;
-    l.descricao += Textos::tr(" (ainda não pesado: peso de demonstração %1 kg)").arg(kPesoDemonstracao, 0, 'f', 1);
+    l.descricao += Textos::tr(" (ainda não pesado: peso de demonstração %1 kg)")
+                       .arg(kPesoDemonstracao, 0, 'f', 1);
     out.flush();
     return l;
 }
@@ -133,7 +140,8 @@ Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa
 // A line as the printer gets it: the text, and the bytes outside ASCII in the code page.
 QString linhaComBytes(const QByteArray& bytes, const QString& pagina) {
     const QString texto = dePaginaCodigo(bytes, pagina);
-    bool so7 = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    bool so7 = std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return so7 ? texto : texto + "    [" + bytesVisiveis(bytes) + "]";
 }
 
@@ -148,7 +156,8 @@ QImage imagemDeTexto(const QStringList& linhas) {
     QPainter p(&im);
     p.setFont(f);
     p.setPen(Qt::black);
-    for (int i = 0; i < linhas.size(); ++i) p.drawText(10, 10 + m.ascent() + i * m.height(), linhas[i]);
+    for (int i = 0; i < linhas.size(); ++i)
+        p.drawText(10, 10 + m.ascent() + i * m.height(), linhas[i]);
     return im;
 }
 
@@ -161,7 +170,8 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
     if (p.isSet("dpi")) {
         const QString d = p.value("dpi");
         resolucaoPedida = d == "203" ? "1" : d == "300" ? "2" : d == "600" ? "3" : QString();
-        if (resolucaoPedida.isEmpty()) throw ErroOpcao(Textos::tr("--dpi precisa de 203, 300 ou 600"));
+        if (resolucaoPedida.isEmpty())
+            throw ErroOpcao(Textos::tr("--dpi precisa de 203, 300 ou 600"));
     }
     const int empresa = p.value("company").toInt(&ok);
     if (!ok || empresa < 1) throw ErroOpcao(Textos::tr("--company precisa de um número"));
@@ -178,10 +188,12 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
     db::Sessao::padrao().registrar(&banco);
     const auto fim = qScopeGuard([&] { db::Sessao::padrao().remover(&banco); });
 
-    db::TQuery layout(banco, {}, "SELECT descricao, novo_layout FROM layout_exp WHERE id_layout_exp = :ID");
+    db::TQuery layout(banco, {},
+                      "SELECT descricao, novo_layout FROM layout_exp WHERE id_layout_exp = :ID");
     layout.setParam("ID", idLayout);
     layout.Open();
-    if (layout.IsEmpty()) throw Erro(Textos::tr("O layout %1 não existe em LAYOUT_EXP.").arg(idLayout));
+    if (layout.IsEmpty())
+        throw Erro(Textos::tr("O layout %1 não existe em LAYOUT_EXP.").arg(idLayout));
     const bool template_ = layout.asFloat("NOVO_LAYOUT") == 1;
 
     QTemporaryDir pasta;
@@ -192,15 +204,17 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
         // Everything the preview writes (a demo weight, the layout's use stamp) is undone.
         db::Transacao transacao(banco);
         if (!resolucaoPedida.isEmpty()) {
-            db::TQuery u(banco, {}, "UPDATE parametro_balanca SET resolucao_impressora_zebra = :R "
-                                    "WHERE codigo_empresa = :E AND estacao = :S");
+            db::TQuery u(banco, {},
+                         "UPDATE parametro_balanca SET resolucao_impressora_zebra = :R "
+                         "WHERE codigo_empresa = :E AND estacao = :S");
             u.setParam("R", resolucaoPedida);
             u.setParam("E", empresa);
             u.setParam("S", estacao);
             u.ExecSQL();
         }
-        db::TQuery res(banco, {}, "SELECT resolucao_impressora_zebra FROM parametro_balanca "
-                                  "WHERE codigo_empresa = :E AND estacao = :S");
+        db::TQuery res(banco, {},
+                       "SELECT resolucao_impressora_zebra FROM parametro_balanca "
+                       "WHERE codigo_empresa = :E AND estacao = :S");
         res.setParam("E", empresa);
         res.setParam("S", estacao);
         res.Open();
@@ -211,7 +225,9 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
                    .arg(layout.asString("DESCRICAO"),
                         template_ ? Textos::tr("template ZPL") : Textos::tr("registros"),
                         lado.descricao, estacao,
-                        resolucao == "2" ? "300" : resolucao == "3" ? "600" : "203")
+                        resolucao == "2"   ? "300"
+                        : resolucao == "3" ? "600"
+                                           : "203")
             << "\n";
         InterfaceUsuarioTexto ui;
         TImprimeEtqClass impressao(QStringLiteral("Data_Base"), ui);
@@ -235,8 +251,10 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
         QFile f(porta);
         if (f.open(QIODevice::ReadOnly)) saida = f.readAll();
         if (!impresso || saida.trimmed().isEmpty())
-            throw Erro(Textos::tr("O layout %1 não gerou etiqueta para este lado (veja as mensagens acima).")
-                           .arg(idLayout));
+            throw Erro(
+                Textos::tr(
+                    "O layout %1 não gerou etiqueta para este lado (veja as mensagens acima).")
+                    .arg(idLayout));
     }
     // What the printer got: UTF-8 where the template says so, the plant's code page otherwise.
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -245,9 +263,11 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
     if (!template_) {
         // A layout with a "U" field goes to the printer as one direct text, with no lines file.
         const bool direto = registro.isEmpty();
-        out << (direto ? Textos::tr("Texto enviado direto à impressora (bytes fora do ASCII como <xHH>):")
-                       : Textos::tr("Linhas da etiqueta (bytes fora do ASCII na página de código %1):")
-                             .arg(cfg.paginaCodigo))
+        out << (direto
+                    ? Textos::tr(
+                          "Texto enviado direto à impressora (bytes fora do ASCII como <xHH>):")
+                    : Textos::tr("Linhas da etiqueta (bytes fora do ASCII na página de código %1):")
+                          .arg(cfg.paginaCodigo))
             << "\n";
         for (const QByteArray& l : (direto ? saida : registro).split('\n'))
             if (!l.trimmed().isEmpty())
@@ -263,7 +283,8 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
         const PreviaZpl previa = desenharZpl(texto);
         const QString titulo =
             previa.naoDesenhados.isEmpty()
-                ? Textos::tr("Layout %1: %n etiqueta(s), tudo desenhado", nullptr, previa.etiquetas).arg(idLayout)
+                ? Textos::tr("Layout %1: %n etiqueta(s), tudo desenhado", nullptr, previa.etiquetas)
+                      .arg(idLayout)
                 : Textos::tr("Layout %1: comandos não desenhados:").arg(idLayout);
         imagem = comLegenda(previa, titulo);
         out << Textos::tr("%n etiqueta(s) de %1 x %2 pontos", nullptr, previa.etiquetas)
@@ -271,11 +292,13 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
                    .arg(previa.imagem.height())
             << "\n";
         if (!previa.naoDesenhados.isEmpty())
-            out << Textos::tr("Comandos não desenhados: %1").arg(previa.naoDesenhados.join(", ")) << "\n";
+            out << Textos::tr("Comandos não desenhados: %1").arg(previa.naoDesenhados.join(", "))
+                << "\n";
     } else {
         QStringList linhas;
         for (const QByteArray& l : (registro.isEmpty() ? saida : registro).split('\n'))
-            if (!l.isEmpty()) linhas << dePaginaCodigo(QByteArray(l).replace("\r", ""), cfg.paginaCodigo);
+            if (!l.isEmpty())
+                linhas << dePaginaCodigo(QByteArray(l).replace("\r", ""), cfg.paginaCodigo);
         imagem = imagemDeTexto(linhas);
     }
     if (!imagem.save(p.value("png"), "PNG"))

@@ -2,14 +2,14 @@
 // runs the weighing station from the library.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <memory>
 #include <QTextStream>
 #include <csignal>
+#include <memory>
 
 #include "ajuda.h"
 #include "balanca.h"
-#include "etiqueta_previa.h"
 #include "config.h"
+#include "etiqueta_previa.h"
 #include "idioma.h"
 #include "init_db.h"
 #include "rastreabilidade.h"

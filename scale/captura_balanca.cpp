@@ -87,8 +87,11 @@ QByteArray CapturaBalanca::texto() const {
 CapturaBalanca CapturaBalanca::deTexto(const QByteArray& texto) {
     const QList<QByteArray> linhas = texto.split('\n');
     if (linhas.isEmpty() || linhas[0].trimmed() != kCabecalhoCaptura)
-        throw Erro(QCoreApplication::translate("pesagem::CapturaBalanca", "não é um arquivo de captura da balança (a primeira linha deveria ser \"%1\")")
-                       .arg(QLatin1String(kCabecalhoCaptura)));
+        throw Erro(
+            QCoreApplication::translate(
+                "pesagem::CapturaBalanca",
+                "não é um arquivo de captura da balança (a primeira linha deveria ser \"%1\")")
+                .arg(QLatin1String(kCabecalhoCaptura)));
     CapturaBalanca c;
     qint64 anterior = 0;
     for (int i = 1; i < linhas.size(); ++i) {
@@ -104,7 +107,10 @@ CapturaBalanca CapturaBalanca::deTexto(const QByteArray& texto) {
         LeituraCapturada l;
         if (ok) l.ms = linha.left(tab).toLongLong(&ok);
         if (!ok || l.ms < anterior || !desescaparBytes(linha.mid(tab + 1), l.bytes))
-            throw Erro(QCoreApplication::translate("pesagem::CapturaBalanca", "linha %1 da captura não é \"milissegundos<TAB>bytes\" em ordem").arg(i + 1));
+            throw Erro(QCoreApplication::translate(
+                           "pesagem::CapturaBalanca",
+                           "linha %1 da captura não é \"milissegundos<TAB>bytes\" em ordem")
+                           .arg(i + 1));
         anterior = l.ms;
         c.leituras << l;
     }
@@ -114,7 +120,9 @@ CapturaBalanca CapturaBalanca::deTexto(const QByteArray& texto) {
 CapturaBalanca CapturaBalanca::ler(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw Erro(QCoreApplication::translate("pesagem::CapturaBalanca", "não foi possível ler a captura %1: %2").arg(arquivo, f.errorString()));
+        throw Erro(QCoreApplication::translate("pesagem::CapturaBalanca",
+                                               "não foi possível ler a captura %1: %2")
+                       .arg(arquivo, f.errorString()));
     try {
         return deTexto(f.readAll());
     } catch (const Erro& e) {

@@ -89,9 +89,12 @@ QList<Campo> camposNumericos(const QList<QByteArray>& quadros, int tamanho) {
         QHash<char, int> pontos;
         for (const QByteArray& q : quadros) {
             const char c = q[j];
-            if (digito(c)) ++digitos;
-            else if (c == ' ') ++brancos;
-            else if (c == '.' || c == ',') ++pontos[c];
+            if (digito(c))
+                ++digitos;
+            else if (c == ' ')
+                ++brancos;
+            else if (c == '.' || c == ',')
+                ++pontos[c];
         }
         if (digitos >= 0.9 * n || (digitos + brancos >= 0.95 * n && digitos >= 0.3 * n))
             tipo[j] = 1;
@@ -109,8 +112,10 @@ QList<Campo> camposNumericos(const QList<QByteArray>& quadros, int tamanho) {
         int k = j;
         while (k < tamanho && (tipo[k] == 1 || (tipo[k] == 2 && c.decimaisTexto < 0 &&
                                                 k + 1 < tamanho && tipo[k + 1] == 1))) {
-            if (tipo[k] == 2) c.decimaisTexto = 0;
-            else if (c.decimaisTexto >= 0) ++c.decimaisTexto;
+            if (tipo[k] == 2)
+                c.decimaisTexto = 0;
+            else if (c.decimaisTexto >= 0)
+                ++c.decimaisTexto;
             ++k;
         }
         c.tamanho = k - j;
@@ -162,8 +167,10 @@ void decidirDecimais(LayoutDetectado& l, const QList<qint64>& estaveis, const Op
     if (v.isEmpty()) {
         l.decimais = 0;
         l.decimaisCertos = false;
-        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "a captura não tem um peso estável acima de zero: coloque uma carcaça ou um "
-                      "peso conhecido na balança e capture de novo");
+        l.falta << QCoreApplication::translate(
+            "pesagem::DeteccaoLayout",
+            "a captura não tem um peso estável acima de zero: coloque uma carcaça ou um "
+            "peso conhecido na balança e capture de novo");
         return;
     }
     std::sort(v.begin(), v.end());
@@ -178,8 +185,10 @@ void decidirDecimais(LayoutDetectado& l, const QList<qint64>& estaveis, const Op
                 }
         l.decimais = 0;
         l.decimaisCertos = false;
-        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 "
-                      "decimais: confira o peso e capture de novo com ele na balança")
+        l.falta << QCoreApplication::translate(
+                       "pesagem::DeteccaoLayout",
+                       "nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 "
+                       "decimais: confira o peso e capture de novo com ele na balança")
                        .arg(*o.pesoConhecido);
         return;
     }
@@ -192,16 +201,20 @@ void decidirDecimais(LayoutDetectado& l, const QList<qint64>& estaveis, const Op
     l.decimais = plausiveis.isEmpty() ? 0 : plausiveis.first();
     l.decimaisCertos = plausiveis.size() == 1;
     if (!l.decimaisCertos)
-        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso "
-                      "conhecido na balança, capture de novo e diga qual com --known-weight KG")
+        l.falta << QCoreApplication::translate(
+                       "pesagem::DeteccaoLayout",
+                       "os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso "
+                       "conhecido na balança, capture de novo e diga qual com --known-weight KG")
                        .arg(mediana)
                        .arg(plausiveis.isEmpty()
-                                ? QCoreApplication::translate("pesagem::DeteccaoLayout", "qualquer valor")
+                                ? QCoreApplication::translate("pesagem::DeteccaoLayout",
+                                                              "qualquer valor")
                                 : [&] {
                                       QStringList s;
                                       for (int d : plausiveis)
                                           s << QString::number(mediana / std::pow(10.0, d), 'f', d);
-                                      return s.join(QCoreApplication::translate("pesagem::DeteccaoLayout", " ou "));
+                                      return s.join(QCoreApplication::translate(
+                                          "pesagem::DeteccaoLayout", " ou "));
                                   }());
 }
 
@@ -229,8 +242,10 @@ std::optional<LayoutDetectado> analisarPosicional(const Periodo& per, const QByt
     }
     if (!peso) return std::nullopt;
     if (peso->distintos() < 2)
-        l.falta << QCoreApplication::translate("pesagem::DeteccaoLayout", "o peso não mudou durante a captura: capture enquanto uma carcaça entra e "
-                      "sai da balança");
+        l.falta << QCoreApplication::translate(
+            "pesagem::DeteccaoLayout",
+            "o peso não mudou durante a captura: capture enquanto uma carcaça entra e "
+            "sai da balança");
     l.posicaoPeso = peso->inicio + 1;
     l.tamanhoPeso = peso->tamanho;
     if (sequencia) {
@@ -411,26 +426,40 @@ QList<QPair<QString, QVariant>> LayoutDetectado::colunas() const {
 
 QString LayoutDetectado::descricao() const {
     if (protocolo == 2)
-        return QCoreApplication::translate("pesagem::DeteccaoLayout", "respostas Tru-Test: início %1, %2 caracteres, %3 decimais")
+        return QCoreApplication::translate(
+                   "pesagem::DeteccaoLayout",
+                   "respostas Tru-Test: início %1, %2 caracteres, %3 decimais")
             .arg(nomeCaracter(inicio))
             .arg(tamanho)
             .arg(decimais);
-    QString s = QCoreApplication::translate("pesagem::DeteccaoLayout", "início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais")
+    QString s = QCoreApplication::translate(
+                    "pesagem::DeteccaoLayout",
+                    "início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais")
                     .arg(nomeCaracter(inicio))
                     .arg(tamanho)
                     .arg(posicaoPeso)
                     .arg(tamanhoPeso)
                     .arg(decimais);
     if (formaEnvio == 1)
-        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", número da pesagem na posição %1 (%2 com o branco)")
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout",
+                                         ", número da pesagem na posição %1 (%2 com o branco)")
                  .arg(posicaoSequencia)
                  .arg(tamanhoSequencia);
     else if (estabilizacao == 1)
-        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", estável com '%1' na posição %2").arg(caracterEstab).arg(posicaoEstab);
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout",
+                                         ", estável com '%1' na posição %2")
+                 .arg(caracterEstab)
+                 .arg(posicaoEstab);
     else
-        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", estável por repetição (%1 leituras iguais)").arg(verificacoes);
-    if (!caracterZero.isEmpty()) s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", zerada com '%1'").arg(caracterZero);
-    if (fim >= 0) s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", termina com %1").arg(nomeCaracter(fim));
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout",
+                                         ", estável por repetição (%1 leituras iguais)")
+                 .arg(verificacoes);
+    if (!caracterZero.isEmpty())
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", zerada com '%1'")
+                 .arg(caracterZero);
+    if (fim >= 0)
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout", ", termina com %1")
+                 .arg(nomeCaracter(fim));
     return s;
 }
 
@@ -451,9 +480,9 @@ std::vector<LayoutDetectado> detectarLayouts(const QByteArray& bytes, const Opco
         l.quadros = int(l.leituras.size());
         l.lidos = int(std::count_if(l.leituras.begin(), l.leituras.end(),
                                     [](const LeituraQuadro& q) { return q.processado; }));
-        const bool algumEstavel =
-            std::any_of(l.leituras.begin(), l.leituras.end(),
-                        [](const LeituraQuadro& q) { return q.processado && q.estavel && q.peso > 0; });
+        const bool algumEstavel = std::any_of(
+            l.leituras.begin(), l.leituras.end(),
+            [](const LeituraQuadro& q) { return q.processado && q.estavel && q.peso > 0; });
         l.pontuacao += l.quadros ? double(l.lidos) / l.quadros : 0;
         if (algumEstavel) l.pontuacao += 0.2;
         if (l.decimaisCertos) l.pontuacao += 0.1;

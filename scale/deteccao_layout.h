@@ -18,7 +18,7 @@ namespace pesagem {
 
 struct OpcoesDeteccao {
     std::optional<double> pesoConhecido;  // kg shown on the scale during the capture
-    int verificacoesRepeticao = 3;         // equal readings for stability by repetition
+    int verificacoesRepeticao = 3;        // equal readings for stability by repetition
 };
 
 struct LayoutDetectado {
@@ -39,10 +39,10 @@ struct LayoutDetectado {
     int posicaoSequencia = 0;    // POSICAO_INICIO_SEQ_PESAGEM
     int tamanhoSequencia = 0;    // TAMANHO_SEQ_PESAGEM (the number and its blank)
 
-    double pontuacao = 0;   // higher explains the capture better
-    int quadros = 0;        // frames the parser cut from the capture
-    int lidos = 0;          // of which it read a weight
-    QStringList falta;      // what it would take to decide
+    double pontuacao = 0;           // higher explains the capture better
+    int quadros = 0;                // frames the parser cut from the capture
+    int lidos = 0;                  // of which it read a weight
+    QStringList falta;              // what it would take to decide
     QList<LeituraQuadro> leituras;  // the capture as the station reads it with this layout
 
     // The station parameters with this layout in place of base's frame fields.

@@ -41,7 +41,8 @@ LeituraQuadro LeitorQuadros::ler(TBalanca& parser, const QString& quadro) {
 QList<LeituraQuadro> LeitorQuadros::receber(const QByteArray& bytes) {
     QList<LeituraQuadro> r;
     for (const QString& q : cortarQuadros(parser_, QString::fromLatin1(bytes))) {
-        const bool vazio = std::all_of(q.begin(), q.end(), [](QChar c) { return c.unicode() <= ' '; });
+        const bool vazio =
+            std::all_of(q.begin(), q.end(), [](QChar c) { return c.unicode() <= ' '; });
         if (q.isEmpty() || (serial_ && vazio)) continue;
         r << ler(parser_, q);
     }

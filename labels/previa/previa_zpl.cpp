@@ -26,8 +26,8 @@ Simbolo codificar(int simbologia, const QByteArray& dados, int opcao1 = -1) {
     s->symbology = simbologia;
     if (opcao1 > 0) s->option_1 = opcao1;
     Simbolo r;
-    const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(dados.constData()),
-                                   int(dados.size()));
+    const int rc = ZBarcode_Encode(
+        s.get(), reinterpret_cast<const unsigned char*>(dados.constData()), int(dados.size()));
     if (rc >= ZINT_ERROR) {
         r.erro = QString::fromLatin1(s->errtxt);
         return r;
@@ -49,16 +49,16 @@ struct Fonte {
 };
 
 struct Estado {
-    int casaX = 0, casaY = 0;      // ^LH
-    int x = 0, y = 0;              // ^FO / ^FT
-    bool linhaBase = false;        // ^FT: y is the baseline
-    Fonte fontePadrao, fonte;      // ^CF, ^A
+    int casaX = 0, casaY = 0;  // ^LH
+    int x = 0, y = 0;          // ^FO / ^FT
+    bool linhaBase = false;    // ^FT: y is the baseline
+    Fonte fontePadrao, fonte;  // ^CF, ^A
     bool temFonte = false;
     int blocoLargura = 0, blocoLinhas = 1, blocoEspaco = 0;  // ^FB
     QChar blocoAlinhamento = 'L';
     bool bloco = false;
     int moduloLargura = 2, barraAltura = 10;  // ^BY
-    QString codigo;  // "BC", "BE", "BQ" or empty for text
+    QString codigo;                           // "BC", "BE", "BQ" or empty for text
     QStringList codigoParams;
     bool hexa = false;  // ^FH
     QChar indicadorHexa = '_';
@@ -127,13 +127,20 @@ private:
     // Turns the painter so that a field of w x h drawn at 0,0 lands with its rotated box's top
     // left corner at the field origin, as the printer places rotated fields.
     void girar(QChar o, int x, int y, int w, int h) {
-        if (o == 'R') p_.translate(x + h, y);
-        else if (o == 'I') p_.translate(x + w, y + h);
-        else if (o == 'B') p_.translate(x, y + w);
-        else p_.translate(x, y);
-        if (o == 'R') p_.rotate(90);
-        else if (o == 'I') p_.rotate(180);
-        else if (o == 'B') p_.rotate(270);
+        if (o == 'R')
+            p_.translate(x + h, y);
+        else if (o == 'I')
+            p_.translate(x + w, y + h);
+        else if (o == 'B')
+            p_.translate(x, y + w);
+        else
+            p_.translate(x, y);
+        if (o == 'R')
+            p_.rotate(90);
+        else if (o == 'I')
+            p_.rotate(180);
+        else if (o == 'B')
+            p_.rotate(270);
     }
 
     void texto(const Estado& e, int x, int y, const QString& dados) {
@@ -168,7 +175,8 @@ private:
         }
         const int passo = f.altura + (e.bloco ? e.blocoEspaco : 0);
         int larguraCampo = e.bloco ? e.blocoLargura : 0;
-        for (const QString& l : linhas) larguraCampo = std::max(larguraCampo, m.horizontalAdvance(l));
+        for (const QString& l : linhas)
+            larguraCampo = std::max(larguraCampo, m.horizontalAdvance(l));
         const int alturaCampo = passo * int(linhas.size());
         if (e.linhaBase && !e.bloco && f.orientacao == 'N')
             girar('N', x, y, 0, 0);
@@ -180,7 +188,8 @@ private:
                 dx = (e.blocoLargura - m.horizontalAdvance(linhas[i])) / 2;
             else if (e.bloco && e.blocoAlinhamento == 'R')
                 dx = e.blocoLargura - m.horizontalAdvance(linhas[i]);
-            const int base = e.linhaBase && !e.bloco ? 0 : m.ascent() * f.altura / std::max(1, m.height());
+            const int base =
+                e.linhaBase && !e.bloco ? 0 : m.ascent() * f.altura / std::max(1, m.height());
             p_.drawText(dx, base + i * passo, linhas[i]);
         }
         p_.restore();
@@ -251,7 +260,8 @@ private:
         for (int r = 0; r < s.linhas; ++r)
             for (int c = 0; c < s.largura; ++c)
                 if (s.modulos[size_t(r)][size_t(c)])
-                    p_.fillRect(x + c * ampliacao, topo + r * ampliacao, ampliacao, ampliacao, Qt::black);
+                    p_.fillRect(x + c * ampliacao, topo + r * ampliacao, ampliacao, ampliacao,
+                                Qt::black);
         extremos_ = extremos_.united(QRect(x, topo, s.largura * ampliacao, s.linhas * ampliacao));
     }
 
@@ -261,7 +271,7 @@ private:
 };
 
 struct Comando {
-    QString nome;    // "FO", "A0", "FD" ...
+    QString nome;     // "FO", "A0", "FD" ...
     QString prefixo;  // "^" or "~"
     QString param;
 };
@@ -326,7 +336,8 @@ PreviaZpl desenharZpl(const QString& zpl) {
             const QString& n = k.nome;
             if (k.prefixo == "^" && n.startsWith('A') && n != "A@" && n.size() == 2) {
                 e.fonte.orientacao = letra(QStringList{k.param.left(1)}, 0, 'N');
-                const QStringList fp = parametros(k.param.mid(1).remove(0, k.param.mid(1).startsWith(',') ? 1 : 0));
+                const QStringList fp =
+                    parametros(k.param.mid(1).remove(0, k.param.mid(1).startsWith(',') ? 1 : 0));
                 e.fonte.altura = inteiro(fp, 0, e.fontePadrao.altura);
                 e.fonte.largura = inteiro(fp, 1, 0);
                 e.temFonte = true;

@@ -9,8 +9,8 @@
 namespace pesagem {
 
 struct PreviaZpl {
-    QImage imagem;             // the labels one under the other, white with black print
-    int etiquetas = 0;         // ^XA ... ^XZ formats drawn
+    QImage imagem;              // the labels one under the other, white with black print
+    int etiquetas = 0;          // ^XA ... ^XZ formats drawn
     QStringList naoDesenhados;  // commands not drawn, each once, as written ("^FR", "~JA")
 };
 

@@ -44,7 +44,8 @@ class Comissionamento : public PlantaDemo {
 protected:
     void TearDown() override { pararSimulador(simulador); }
     Execucao balanca(const QStringList& args) {
-        return executarPrograma(QStringList{"balanca"} + args + QStringList{"--database", banco->url()});
+        return executarPrograma(QStringList{"balanca"} + args +
+                                QStringList{"--database", banco->url()});
     }
     QProcess simulador;
     QTemporaryDir pasta;
@@ -89,7 +90,8 @@ TEST_P(Comissionamento, monitorMostraOQueOLeitorDaEstacaoLe) {
                                   b.Peso() == 0 ? "sim" : "não");
         }
     ASSERT_GE(esperados.size(), mostrados.size());
-    for (int i = 0; i < mostrados.size(); ++i) EXPECT_EQ(mostrados[i], esperados[i]) << "frame " << i;
+    for (int i = 0; i < mostrados.size(); ++i)
+        EXPECT_EQ(mostrados[i], esperados[i]) << "frame " << i;
     EXPECT_TRUE(mostrados.join("\n").contains("250.4 kg | estável")) << relato(e);
 }
 
@@ -153,9 +155,13 @@ TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {
         {{"balanca", "pesar"}, 2, "diga monitor ou detectar"},
         {{"balanca", "detectar"}, 2, "--capture ARQUIVO ou --listen"},
         {{"balanca", "detectar", "--capture", "/nao/existe.txt"}, 1, "/nao/existe.txt"},
-        {{"balanca", "detectar", "--capture", "x", "--known-weight", "pesado"}, 2, "--known-weight"},
+        {{"balanca", "detectar", "--capture", "x", "--known-weight", "pesado"},
+         2,
+         "--known-weight"},
         {{"balanca", "monitor", "--apply"}, 2, "--apply não vale para monitor"},
-        {{"balanca", "monitor", "--frames", "muitos", "--database", "sqlite:/nao/existe.db"}, 2, "--frames"},
+        {{"balanca", "monitor", "--frames", "muitos", "--database", "sqlite:/nao/existe.db"},
+         2,
+         "--frames"},
         {{"etiqueta", "previa"}, 2, "--layout"},
         {{"etiqueta", "imprimir"}, 2, "diga previa"},
         {{"etiqueta", "previa", "--layout", "1", "--dpi", "250"}, 2, "203, 300 ou 600"},
@@ -248,7 +254,8 @@ TEST_P(PreviaEtiqueta, layoutsDaDemonstracaoComoAsReferencias) {
 TEST_P(PreviaEtiqueta, layoutDeRegistrosMostraOsBytes) {
     const Execucao e = previa({"--layout", "2"});
     ASSERT_EQ(e.codigo, 0) << relato(e);
-    EXPECT_TRUE(e.saida.contains("Frigor<xC3><xAD>fico Demonstra<xC3><xA7><xC3><xA3>o")) << relato(e);
+    EXPECT_TRUE(e.saida.contains("Frigor<xC3><xAD>fico Demonstra<xC3><xA7><xC3><xA3>o"))
+        << relato(e);
     EXPECT_TRUE(e.saida.contains("PONTA DE AGULHA")) << relato(e);
     const Execucao semLayout = previa({"--layout", "99", "--png", pasta.filePath("x.png")});
     EXPECT_EQ(semLayout.codigo, 1);

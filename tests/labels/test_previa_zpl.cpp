@@ -70,14 +70,16 @@ TEST(PreviaZpl, caixasTextoGiradoEComandosNaoDesenhados) {
 }
 
 TEST(PreviaZpl, variasEtiquetasUmaSobAOutra) {
-    const PreviaZpl p = desenharZpl("^XA^PW200^LL100^FO10,10^A0N,30,30^FDA^FS^XZ"
-                                    "^XA^PW200^LL100^FO10,10^A0N,30,30^FDB^FS^XZ");
+    const PreviaZpl p = desenharZpl(
+        "^XA^PW200^LL100^FO10,10^A0N,30,30^FDA^FS^XZ"
+        "^XA^PW200^LL100^FO10,10^A0N,30,30^FDB^FS^XZ");
     EXPECT_EQ(p.etiquetas, 2);
     EXPECT_EQ(p.imagem.width(), 200);
     EXPECT_GT(p.imagem.height(), 200);
     const PreviaZpl errado = desenharZpl("^XA^FO10,10^BEN,80^FDABC^FS^XZ");
     ASSERT_EQ(errado.naoDesenhados.size(), 1);
-    EXPECT_TRUE(errado.naoDesenhados[0].startsWith("^BE (ABC")) << errado.naoDesenhados[0].toStdString();
+    EXPECT_TRUE(errado.naoDesenhados[0].startsWith("^BE (ABC"))
+        << errado.naoDesenhados[0].toStdString();
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ TEST(CapturaBalanca, arquivoGuardaTodoByteERecusaOQueNaoE) {
     c.origem = "127.0.0.1:4001";
     QByteArray todos;
     for (int i = 0; i < 256; ++i) todos += char(i);
-    c.leituras = {{0, todos}, {15, "\\x02"}, {15, QByteArray("\x02" "E001234 kg\r\n")}};
+    c.leituras = {{0, todos},
+                  {15, "\\x02"},
+                  {15, QByteArray("\x02"
+                                  "E001234 kg\r\n")}};
     const CapturaBalanca lida = CapturaBalanca::deTexto(c.texto());
     EXPECT_EQ(lida.origem, c.origem);
     ASSERT_EQ(lida.leituras.size(), 3);
@@ -26,7 +29,9 @@ TEST(CapturaBalanca, arquivoGuardaTodoByteERecusaOQueNaoE) {
         EXPECT_EQ(lida.leituras[i].ms, c.leituras[i].ms);
         EXPECT_EQ(lida.leituras[i].bytes, c.leituras[i].bytes);
     }
-    EXPECT_EQ(bytesVisiveis(QByteArray("\x02" "E1\r\n\xff")), "<STX>E1<CR><LF><xFF>");
+    EXPECT_EQ(bytesVisiveis(QByteArray("\x02"
+                                       "E1\r\n\xff")),
+              "<STX>E1<CR><LF><xFF>");
     const struct {
         const char* texto;
         const char* diz;
@@ -48,9 +53,9 @@ TEST(CapturaBalanca, arquivoGuardaTodoByteERecusaOQueNaoE) {
 TEST(CapturaBalanca, simuladorReproduzACaptura) {
     CapturaBalanca c;
     for (int i = 0; i < 30; ++i)
-        c.leituras << LeituraCapturada{i * 20, QByteArray("\x02") + (i % 2 ? "M" : "E") +
-                                                   QByteArray::number(1000 + i).rightJustified(6, '0') +
-                                                   " kg\r\n"};
+        c.leituras << LeituraCapturada{
+            i * 20, QByteArray("\x02") + (i % 2 ? "M" : "E") +
+                        QByteArray::number(1000 + i).rightJustified(6, '0') + " kg\r\n"};
     QTemporaryDir pasta;
     QFile f(pasta.filePath("cap.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -16,7 +16,7 @@ namespace {
 
 struct CapturaSimulador {
     CapturaBalanca captura;
-    QString layout;         // the simulator's own description of its frames
+    QString layout;          // the simulator's own description of its frames
     QList<double> carcacas;  // the settled weights it presented
 };
 
@@ -109,7 +109,8 @@ TEST_P(DeteccaoSimulador, recuperaOLeiauteDoSimuladorComRuido) {
     for (double peso : c.carcacas)
         EXPECT_TRUE(std::any_of(l.leituras.begin(), l.leituras.end(),
                                 [&](const LeituraQuadro& q) {
-                                    return q.processado && q.estavel && std::abs(q.peso - peso) < 1e-6;
+                                    return q.processado && q.estavel &&
+                                           std::abs(q.peso - peso) < 1e-6;
                                 }))
             << "carcass " << peso << " not read as settled";
 }
@@ -117,10 +118,11 @@ TEST_P(DeteccaoSimulador, recuperaOLeiauteDoSimuladorComRuido) {
 INSTANTIATE_TEST_SUITE_P(
     Formatos, DeteccaoSimulador,
     ::testing::Values(CasoDeteccao{"generico", {"--format", "generic"}},
-                      CasoDeteccao{"genericoOutroLeiaute",
-                           {"--format", "generic", "--start", "1", "--length", "16",
-                            "--weight-pos", "5", "--weight-len", "7", "--decimals", "2",
-                            "--stable-char", "S", "--moving-char", "U", "--stable-pos", "3"}},
+                      CasoDeteccao{
+                          "genericoOutroLeiaute",
+                          {"--format", "generic", "--start", "1", "--length", "16", "--weight-pos",
+                           "5", "--weight-len", "7", "--decimals", "2", "--stable-char", "S",
+                           "--moving-char", "U", "--stable-pos", "3"}},
                       CasoDeteccao{"repeticao", {"--format", "repetition"}},
                       CasoDeteccao{"sequencia", {"--format", "sequence"}},
                       CasoDeteccao{"truTest", {"--format", "trutest"}}),

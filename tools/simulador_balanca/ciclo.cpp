@@ -125,7 +125,8 @@ void Replay::agendar() {
 }
 
 void Replay::iniciar() {
-    imprimir(QString("replay %1 %2").arg(linhas_.size()).arg(tempos_.isEmpty() ? "frames" : "reads"));
+    imprimir(
+        QString("replay %1 %2").arg(linhas_.size()).arg(tempos_.isEmpty() ? "frames" : "reads"));
     if (tempos_.isEmpty()) {
         timer_.start(std::max(1, int(std::lround(1000.0 / o_.fps))));
         return;
