@@ -181,6 +181,11 @@ QList<QCommandLineOption> opcoesBalanca() {
          Textos::tr("ARQUIVO")},
         {"seconds", Textos::tr("monitor: termina depois de S segundos."), Textos::tr("S")},
         {"frames", Textos::tr("monitor: termina depois de N quadros."), Textos::tr("N")},
+        {"poll",
+         Textos::tr(
+             "Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só "
+             "responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa "
+             "ligação TCP.")},
         {"listen",
          Textos::tr("detectar: escuta a ligação da estação por S segundos em vez de ler uma "
                     "captura."),

@@ -122,6 +122,20 @@ public:
     std::function<void(const LeituraQuadro&)> aoQuadro;
 };
 
+// A Tru-Test indicator answers only when asked: with --poll the tool asks as the station's poller
+// does, on a TCP link too, so that a new indicator can be captured before it is configured.
+void perguntarPeso(const QCommandLineParser& p, QTimer& timer, Estacao& e, Escuta& escuta) {
+    if (!p.isSet("poll")) return;
+    QObject::connect(&timer, &QTimer::timeout, [&e, &escuta] {
+        if (e.serial() && escuta.conexao.ComPort.aberto())
+            escuta.conexao.ComPort.escrever("{RW}");
+        else if (!e.serial() && escuta.conexao.ssClientBalanca.conectado())
+            escuta.conexao.ssClientBalanca.escrever("{RW}");
+    });
+    // The station's own period (SLEEP); none configured, the indicator is asked every 50 ms.
+    timer.start(e.parametros.TempoEspera > 0 ? std::min(e.parametros.TempoEspera, 1000) : 50);
+}
+
 // Runs the event loop until the time is up, the frames are in, or a signal says stop.
 void rodarAte(double segundos, const std::function<bool()>& basta) {
     interrompido = false;
@@ -233,6 +247,8 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
         out.flush();
     });
     escuta.conexao.abrirConexaoBalanca();
+    QTimer pergunta;
+    perguntarPeso(p, pergunta, e, escuta);
     rodarAte(segundos, [&] {
         const qint64 parado = ultimo.isValid() ? ultimo.elapsed() : inicio.elapsed();
         if (parado >= 2000 && parado / 2000 > avisoSilencio) {
@@ -399,6 +415,8 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
             c.leituras << LeituraCapturada{inicio.elapsed(), b};
         };
         escuta.conexao.abrirConexaoBalanca();
+        QTimer pergunta;
+        perguntarPeso(p, pergunta, *e, escuta);
         rodarAte(escutar, [] { return false; });
         escuta.conexao.aoReceber = nullptr;
     }
@@ -415,11 +433,10 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
         out << Textos::tr("Nenhum leiaute de quadro explica estes bytes.") << "\n";
         QTextStream(stderr) << "pesagem-abate balanca detectar: "
                             << (bytes.isEmpty()
-                                    ? Textos::tr("a captura está vazia: confira a ligação com "
-                                                 "balanca monitor (um indicador Tru-Test só "
-                                                 "responde quando perguntado: "
-                                                 "PROTOCOLO_CAPTURA_PESO = 2 na balança da "
-                                                 "estação) e capture de novo")
+                                    ? Textos::tr(
+                                          "a captura está vazia: confira a ligação com balanca "
+                                          "monitor (um indicador Tru-Test só responde quando "
+                                          "perguntado: capture com --poll) e capture de novo")
                                     : Textos::tr("nada se repete como quadros de tamanho fixo: "
                                                  "capture por mais tempo, com uma carcaça entrando "
                                                  "e saindo da balança"))
@@ -514,6 +531,8 @@ int balanca(const QStringList& argumentos) {
     if (motivo.isEmpty()) {
         const QStringList soMonitor = {"seconds", "frames"},
                           soDetectar = {"listen", "known-weight", "choice", "apply"};
+        if (operacao == "detectar" && p.isSet("poll") && !p.isSet("listen"))
+            motivo = Textos::tr("--poll vale com monitor ou com detectar --listen");
         for (const QString& n : p.optionNames())
             if ((operacao == "monitor" && soDetectar.contains(n)) ||
                 (operacao == "detectar" && soMonitor.contains(n)))

@@ -152,7 +152,8 @@ bool controle(int c) { return c < 32 && c != 10 && c != 13 && c != 0; }
 
 double bonusInicio(int c) {
     if (controle(c)) return 0.3;
-    if (c == 10 || c == 13 || c == 0) return -0.3;
+    // A line end or a decimal point recurs in every frame too, but never starts one.
+    if (c == 10 || c == 13 || c == 0 || c == '.' || c == ',') return -0.3;
     if (QChar(c).isLetterOrNumber() || c == ' ') return -0.2;
     if (QByteArray("[{(<@#$*:").contains(char(c))) return 0.15;
     return 0;
@@ -339,10 +340,12 @@ std::optional<LayoutDetectado> analisarTruTest(const QByteArray& b) {
     static const QRegularExpression re(QStringLiteral("\\[U?-?(\\d+)(?:\\.(\\d+))?\\]"));
     QHash<int, int> tamanhos, decimais;
     int respostas = 0;
+    qsizetype cobertos = 0;  // characters inside replies
     const QString texto = QString::fromLatin1(b);
     for (auto it = re.globalMatch(texto); it.hasNext();) {
         const auto m = it.next();
         ++respostas;
+        cobertos += m.capturedLength(0);
         ++tamanhos[int(m.capturedLength(0)) - 1];
         ++decimais[int(m.capturedLength(2))];
     }
@@ -364,7 +367,12 @@ std::optional<LayoutDetectado> analisarTruTest(const QByteArray& b) {
     l.posicaoPeso = 1;
     l.tamanhoPeso = l.tamanho - 1;
     l.estabilizacao = 1;
-    l.pontuacao = 0.4;
+    // The station accepts a reply only on its third equal arrival, so the share of frames it reads
+    // says little here; the share of the bytes that are replies says how well this explains them.
+    qsizetype semQuebras = 0;
+    for (QChar ch : texto)
+        if (ch != '\r' && ch != '\n') ++semQuebras;
+    l.pontuacao = 0.3 + double(cobertos) / std::max<qsizetype>(1, semQuebras);
     return l;
 }
 
@@ -483,7 +491,7 @@ std::vector<LayoutDetectado> detectarLayouts(const QByteArray& bytes, const Opco
         const bool algumEstavel = std::any_of(
             l.leituras.begin(), l.leituras.end(),
             [](const LeituraQuadro& q) { return q.processado && q.estavel && q.peso > 0; });
-        l.pontuacao += l.quadros ? double(l.lidos) / l.quadros : 0;
+        if (l.protocolo != 2) l.pontuacao += l.quadros ? double(l.lidos) / l.quadros : 0;
         if (algumEstavel) l.pontuacao += 0.2;
         if (l.decimaisCertos) l.pontuacao += 0.1;
         l.pontuacao -= 0.1 * l.falta.size();

@@ -1545,10 +1545,6 @@
         <translation>No frame layout explains these bytes.</translation>
     </message>
     <message>
-        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: PROTOCOLO_CAPTURA_PESO = 2 na balança da estação) e capture de novo</source>
-        <translation>the capture is empty: check the link with balanca monitor (a Tru-Test indicator only answers when asked: PROTOCOLO_CAPTURA_PESO = 2 on the workstation&apos;s scale) and capture again</translation>
-    </message>
-    <message>
         <source>nada se repete como quadros de tamanho fixo: capture por mais tempo, com uma carcaça entrando e saindo da balança</source>
         <translation>nothing repeats like fixed-length frames: capture for longer, with a carcass coming onto and leaving the scale</translation>
     </message>
@@ -1704,6 +1700,22 @@
     <message>
         <source>diga previa</source>
         <translation>say previa</translation>
+    </message>
+    <message>
+        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: capture com --poll) e capture de novo</source>
+        <translation>the capture is empty: check the link with balanca monitor (a Tru-Test indicator only answers when asked: capture with --poll) and capture again</translation>
+    </message>
+    <message>
+        <source>--poll vale com monitor ou com detectar --listen</source>
+        <translation>--poll goes with monitor or with detectar --listen</translation>
+    </message>
+    <message>
+        <source>não foi possível executar %1: %2</source>
+        <translation>cannot run %1: %2</translation>
+    </message>
+    <message>
+        <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
+        <translation>Asks for the weight ({RW}) as the station asks a Tru-Test indicator, which only answers when asked, every SLEEP ms (50 without SLEEP); on a TCP link too.</translation>
     </message>
 </context>
 <context>

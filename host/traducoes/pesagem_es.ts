@@ -1545,10 +1545,6 @@
         <translation>Ningún formato de trama explica estos bytes.</translation>
     </message>
     <message>
-        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: PROTOCOLO_CAPTURA_PESO = 2 na balança da estação) e capture de novo</source>
-        <translation>la captura está vacía: verifique el enlace con balanca monitor (un indicador Tru-Test solo responde cuando se le pregunta: PROTOCOLO_CAPTURA_PESO = 2 en la balanza de la estación) y capture de nuevo</translation>
-    </message>
-    <message>
         <source>nada se repete como quadros de tamanho fixo: capture por mais tempo, com uma carcaça entrando e saindo da balança</source>
         <translation>nada se repite como tramas de tamaño fijo: capture durante más tiempo, con una canal entrando y saliendo de la balanza</translation>
     </message>
@@ -1704,6 +1700,22 @@
     <message>
         <source>diga previa</source>
         <translation>indique previa</translation>
+    </message>
+    <message>
+        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: capture com --poll) e capture de novo</source>
+        <translation>la captura está vacía: verifique el enlace con balanca monitor (un indicador Tru-Test solo responde cuando se le pregunta: capture con --poll) y capture de nuevo</translation>
+    </message>
+    <message>
+        <source>--poll vale com monitor ou com detectar --listen</source>
+        <translation>--poll vale con monitor o con detectar --listen</translation>
+    </message>
+    <message>
+        <source>não foi possível executar %1: %2</source>
+        <translation>no se pudo ejecutar %1: %2</translation>
+    </message>
+    <message>
+        <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
+        <translation>Pregunta el peso ({RW}) como la estación pregunta a un indicador Tru-Test, que solo responde cuando se le pregunta, cada SLEEP ms (50 sin SLEEP); también en un enlace TCP.</translation>
     </message>
 </context>
 <context>

@@ -1533,10 +1533,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: PROTOCOLO_CAPTURA_PESO = 2 na balança da estação) e capture de novo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nada se repete como quadros de tamanho fixo: capture por mais tempo, com uma carcaça entrando e saindo da balança</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1691,6 +1687,22 @@
     </message>
     <message>
         <source>diga previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: capture com --poll) e capture de novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--poll vale com monitor ou com detectar --listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não foi possível executar %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

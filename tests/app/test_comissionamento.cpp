@@ -142,6 +142,38 @@ TEST_P(Comissionamento, detectarAplicaOLeiauteNaEstacao) {
     EXPECT_TRUE(deNovo.saida.contains("Nada a mudar")) << relato(deNovo);
 }
 
+// A Tru-Test indicator answers only when asked: captured with --poll over TCP, detected and
+// applied, it is then read reply by reply.
+TEST_P(Comissionamento, indicadorTruTestPerguntadoDetectadoELido) {
+    const int porta =
+        iniciarSimuladorCom(simulador, {"--format", "trutest", "--random", "200:300"});
+    ASSERT_GT(porta, 0);
+    criarDia("127.0.0.1", porta);
+    const QString arquivo = pasta.filePath("captura.txt");
+    const Execucao semPergunta = balanca({"monitor", "--capture", arquivo, "--seconds", "1"});
+    ASSERT_EQ(semPergunta.codigo, 0) << relato(semPergunta);
+    const Execucao vazia = balanca({"detectar", "--capture", arquivo});
+    EXPECT_EQ(vazia.codigo, 1) << relato(vazia);
+    EXPECT_TRUE(vazia.erros.contains("--poll")) << relato(vazia);
+
+    ASSERT_EQ(balanca({"monitor", "--poll", "--capture", arquivo, "--seconds", "3"}).codigo, 0);
+    const Execucao aplicado = balanca({"detectar", "--capture", arquivo, "--apply"});
+    ASSERT_EQ(aplicado.codigo, 0) << relato(aplicado);
+    {
+        db::TDatabase d("Data_Base");
+        banco->apontar(d);
+        db::Sessao::padrao().registrar(&d);
+        const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, nomeEstacao(), 0);
+        db::Sessao::padrao().remover(&d);
+        EXPECT_EQ(p.protocoloCapturaPeso, 2);
+        EXPECT_EQ(p.CaracterInicio, '[');
+        EXPECT_EQ(p.TamanhoBuffer, 8);
+    }
+    const Execucao depois = balanca({"monitor", "--poll", "--frames", "40"});
+    ASSERT_EQ(depois.codigo, 0) << relato(depois);
+    EXPECT_TRUE(depois.saida.contains("| estável |")) << relato(depois);
+}
+
 PESAGEM_AMBOS_BANCOS(Comissionamento);
 
 // Mistyped command lines end with 2 and say what is wrong; a missing file with 1, named.
