@@ -156,6 +156,102 @@ QString ajudaRastreabilidade() {
         opcoesRastreabilidade());
 }
 
+namespace {
+// The plant database, the company and the workstation a commissioning command works on.
+QList<QCommandLineOption> opcoesEstacao() {
+    return {
+        {"database", Textos::tr("Endereço do banco da planta (padrão: o configurado)."),
+         Textos::tr("URL")},
+        {"company", Textos::tr("Empresa da estação (padrão 1)."), Textos::tr("N"), "1"},
+        {"station",
+         Textos::tr("Estação de trabalho cujos parâmetros valem (padrão: o nome desta máquina)."),
+         Textos::tr("NOME")},
+    };
+}
+}  // namespace
+
+QList<QCommandLineOption> opcoesBalanca() {
+    return {
+        opcoesEstacao()[0],
+        opcoesEstacao()[1],
+        opcoesEstacao()[2],
+        {"capture",
+         Textos::tr("monitor: grava os bytes recebidos, com a hora de chegada, neste arquivo. "
+                    "detectar: lê os bytes deste arquivo."),
+         Textos::tr("ARQUIVO")},
+        {"seconds", Textos::tr("monitor: termina depois de S segundos."), Textos::tr("S")},
+        {"frames", Textos::tr("monitor: termina depois de N quadros."), Textos::tr("N")},
+        {"poll",
+         Textos::tr(
+             "Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só "
+             "responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa "
+             "ligação TCP.")},
+        {"listen",
+         Textos::tr("detectar: escuta a ligação da estação por S segundos em vez de ler uma "
+                    "captura."),
+         Textos::tr("S")},
+        {"known-weight",
+         Textos::tr("detectar: o peso (kg) que a balança mostrava estável durante a captura; "
+                    "decide as casas decimais."),
+         Textos::tr("KG")},
+        {"choice", Textos::tr("detectar: o candidato a mostrar em detalhe e gravar (padrão 1)."),
+         Textos::tr("N")},
+        {"apply",
+         Textos::tr("detectar: mostra a mudança e grava o candidato nos parâmetros da estação.")},
+        {{"h", "help"}, Textos::tr("Mostra esta ajuda.")},
+    };
+}
+
+QString ajudaBalanca() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate balanca monitor|detectar [opções]"),
+        Textos::tr(
+            "Para comissionar a balança da estação. monitor abre a ligação da estação (serial ou "
+            "TCP, como a tela de pesagem) e mostra ao vivo os bytes recebidos, com os caracteres "
+            "de controle visíveis, cada quadro que o leitor da estação corta e o que lê dele "
+            "(peso, estabilidade, zero), quadros por segundo e o tempo desde o anterior; "
+            "--capture guarda os bytes para detectar e para o --replay do simulador de balança. "
+            "detectar acha os leiautes de quadro que explicam uma captura (--capture) ou o que a "
+            "ligação recebe (--listen), do melhor para o pior, mostra como a estação leria os "
+            "quadros com cada um e, com --apply, mostra a mudança e grava o escolhido nos "
+            "parâmetros da estação. Saída 1 quando não decide (diz o que falta), 2 para opções "
+            "erradas."),
+        opcoesBalanca());
+}
+
+QList<QCommandLineOption> opcoesEtiqueta() {
+    return {
+        opcoesEstacao()[0],
+        opcoesEstacao()[1],
+        opcoesEstacao()[2],
+        {"layout", Textos::tr("Número do layout de etiqueta (LAYOUT_EXP)."), Textos::tr("N")},
+        {"kill-sequence", Textos::tr("Sequência de abate do lado (padrão: o último lado pesado)."),
+         Textos::tr("S")},
+        {"side", Textos::tr("Banda do lado: A ou B (padrão A)."), Textos::tr("A|B")},
+        {"date", Textos::tr("Data do abate da sequência (padrão: hoje)."),
+         Textos::tr("AAAA-MM-DD")},
+        {"png", Textos::tr("Grava a imagem da etiqueta neste arquivo PNG."), Textos::tr("ARQUIVO")},
+        {"dpi",
+         Textos::tr("Resolução da impressora: 203, 300 ou 600 (padrão: a da estação, "
+                    "RESOLUCAO_IMPRESSORA_ZEBRA)."),
+         Textos::tr("DPI")},
+        opcaoAjuda(),
+    };
+}
+
+QString ajudaEtiqueta() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate etiqueta previa --layout N [opções] --png ARQUIVO"),
+        Textos::tr(
+            "Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, "
+            "quando o lado ainda não foi pesado, para um peso de demonstração numa transação "
+            "desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da "
+            "impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que "
+            "não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os "
+            "bytes na página de código da planta. Nada é impresso, nem marcado como usado."),
+        opcoesEtiqueta());
+}
+
 QString ajudaInitDb() {
     return textoAjuda(Textos::tr("pesagem-abate init-db [opções]"),
                       Textos::tr("Cria o esquema do banco da planta ou o atualiza numa transação; "
@@ -179,6 +275,10 @@ QString usoCurto() {
         "     pesagem-abate rastreabilidade OPERAÇÃO [opções]\n"
         "                                      uma operação do serviço de rastreabilidade\n"
         "     pesagem-abate config check       a configuração em vigor e de onde vem cada valor\n"
+        "     pesagem-abate balanca monitor|detectar [opções]\n"
+        "                                      comissionar a balança da estação\n"
+        "     pesagem-abate etiqueta previa --layout N --png ARQUIVO\n"
+        "                                      prévia de uma etiqueta sem impressora\n"
         "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n");
 }
 
@@ -194,7 +294,8 @@ QString ajudaConfig() {
 QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
-           ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" +
+           ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" + ajudaBalanca() + "\n" +
+           ajudaEtiqueta() + "\n" +
            quebrar(
                Textos::tr(
                    "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "

@@ -15,6 +15,10 @@ QString ajudaRun();
 QList<QCommandLineOption> opcoesRastreabilidade();
 QString ajudaRastreabilidade();
 QString ajudaConfig();
+QList<QCommandLineOption> opcoesBalanca();
+QString ajudaBalanca();
+QList<QCommandLineOption> opcoesEtiqueta();
+QString ajudaEtiqueta();
 QString ajudaGeral();  // both commands, every option, and where the settings come from
 QString usoCurto();    // the two usage lines
 bool pedeAjuda(const QStringList& argumentos);  // -h or --help among the arguments

@@ -1,8 +1,14 @@
 // The host program: plays the plant's enterprise application. It sets up the plant database and
 // runs the weighing station from the library.
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <memory>
 
 #include "ajuda.h"
 #include "config.h"
@@ -20,6 +26,25 @@ int main(int argc, char** argv) {
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The station needs its own application object, made once the options allow it.
     if (comando == "run") return run(argc, argv);
+    // The commissioning tools open scale links and printer ports through QtNetwork and
+    // QtSerialPort, which the host itself does not link (the station's library brings them): they
+    // are a program of their own beside this one, run in its place.
+    if (comando == "balanca" || comando == "etiqueta") {
+        const QString ferramenta =
+            QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+                .absolutePath() +
+            QStringLiteral("/pesagem-abate-comissionar");
+        const QByteArray caminho = ferramenta.toLocal8Bit();
+        argv[0] = const_cast<char*>(caminho.constData());
+        ::execv(caminho.constData(), argv);
+        QCoreApplication app(argc, argv);
+        const pesagem::TraducaoInstalada traducao(pesagem::idiomaDoAmbiente());
+        QTextStream(stderr) << "pesagem-abate: "
+                            << Textos::tr("não foi possível executar %1: %2")
+                                   .arg(ferramenta, QString::fromLocal8Bit(strerror(errno)))
+                            << "\n";
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     const pesagem::TraducaoInstalada traducao(pesagem::idiomaDoAmbiente());
     QStringList args = app.arguments();

@@ -227,6 +227,7 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
     if (e.setaImpressaoClassificacaoFinalRastreabilidade && !aparar(e.cracha).isEmpty())
         registrarImpressao(e);
     if (!Impressaodll && !arquivo.isEmpty()) {
+        if (aoGerarArquivo && QFileInfo::exists(arquivo)) aoGerarArquivo(arquivo);
         try {
             enviarArquivo(arquivo, e.portaImpressora);
         } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "etiqueta.h"
@@ -49,6 +50,10 @@ public:
     QString FDataBaseImpressaoEtiqueta;
     bool Impressaodll = false;  // direct mode of the generation under way
     double idCarcacaPesagem = 0;
+
+    // Called with a register layout's temporary file just before it goes to the printer (the
+    // label preview reads its lines there, in the plant's code page).
+    std::function<void(const QString& arquivo)> aoGerarArquivo;
 
     // Where register layouts write their temporary files (the system's temporary folder + TELUM).
     QString PastaTemporaria;

@@ -13,6 +13,7 @@
 #include "guarda.h"
 #include "interface_usuario.h"
 #include "log_balanca.h"
+#include "monitor_balanca.h"
 
 namespace pesagem {
 
@@ -101,20 +102,7 @@ ConexaoBalanca::~ConexaoBalanca() {
 
 void ConexaoBalanca::configurarBalanca(const TParametrizacaoPeriferico& p) {
     parametroPeriferico = p;
-    TBalanca& b = objBalanca;
-    b.PosicaoCaracterEstabilizacao = qint16(p.PosicoesInicioEstab);
-    b.CaracterPesoEstavel = p.CaracterEstab;
-    b.PosicaoInicioPeso = qint16(p.PosicoesInicioPeso);
-    b.TamanhoPeso = qint16(p.TamanhoString);
-    b.CasasDecimaisPeso = qint16(p.NumeroDecimais);
-    b.UtilizaEstabilizacaoBalanca = qint16(p.UtilizaEstabilizacaoBalanca);
-    b.QuantidadeVerificacoesPeso = qint16(p.QuantidadeVerificacaoPeso);
-    b.ProtocoloCapturaPeso = p.protocoloCapturaPeso;
-    b.CaracterInicioString = p.CaracterInicio;
-    b.TamanhoBuffer = qint16(p.TamanhoBuffer);
-    b.FormaEnvioPeso = qint16(p.FormaEnvioPeso);
-    b.PosicaoInicioIndicadorPesagem = qint16(p.PosicaoInicioIndicadorPesagem);
-    b.TamanhoIndicadorPesagem = qint16(p.TamanhoIndicadorPesagem);
+    configurarParser(objBalanca, p);
     if (p.protocoloCapturaPeso == 2 && !oTruTest) {
         // The period is a 16-bit count of milliseconds: kept within it rather than wrapped.
         const qint16 periodo = qint16(std::clamp(p.TempoEspera, 0, 32767));
@@ -370,7 +358,9 @@ void ConexaoBalanca::receber(LinkBalanca& link, bool serial) {
     if (!serial && receptor_.pausa_leitura) return;  // the data waits in the socket
     if (!link.aberto() || link.bytesDisponiveis() <= 0) return;
     const int geracao = geracao_;
-    const QStringList quadros = cortarQuadros(objBalanca, QString::fromLatin1(link.ler(-1)));
+    const QByteArray bytes = link.ler(-1);
+    if (aoReceber) aoReceber(bytes);
+    const QStringList quadros = cortarQuadros(objBalanca, QString::fromLatin1(bytes));
     for (const QString& q : quadros) {
         if (geracao != geracao_) break;  // reopened: what the old link held is gone
         entregar(q, serial);

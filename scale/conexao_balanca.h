@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "balanca.h"
@@ -64,6 +65,8 @@ public:
     // The screen's open query of its PARAMETRO_BALANCA row: source of the serial settings.
     const db::TQuery* Q_Parametro_Balanca = nullptr;
     std::unique_ptr<TTruTest> oTruTest;
+    // Every read as it came from the link, before it is cut into frames (the frame monitor).
+    std::function<void(const QByteArray&)> aoReceber;
 
     // The link's health while weighing runs: connected, no frame for a while, or down since when
     // and why. A link that drops is reopened with a growing delay.

@@ -9,6 +9,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15 postgresql-client-15 socat openssl ca-certificates
   libcups2-dev cups-daemon cups-client
+  libzint-dev zbar-tools
   dpkg-dev adduser systemd
 )
 missing=()

@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>pesagem::CapturaBalanca</name>
+    <message>
+        <source>não é um arquivo de captura da balança (a primeira linha deveria ser &quot;%1&quot;)</source>
+        <translation>not a scale capture file (its first line should be &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>linha %1 da captura não é &quot;milissegundos&lt;TAB&gt;bytes&quot; em ordem</source>
+        <translation>line %1 of the capture is not &quot;milliseconds&lt;TAB&gt;bytes&quot; in order</translation>
+    </message>
+    <message>
+        <source>não foi possível ler a captura %1: %2</source>
+        <translation>cannot read the capture %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::ConexaoBalanca</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -238,6 +253,65 @@
     <message>
         <source>O peso vai para o lado %1 da sequência %2.</source>
         <translation>The weight goes to side %1 of sequence %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::DeteccaoLayout</name>
+    <message>
+        <source>a captura não tem um peso estável acima de zero: coloque uma carcaça ou um peso conhecido na balança e capture de novo</source>
+        <translation>the capture has no settled weight above zero: put a carcass or a known weight on the scale and capture again</translation>
+    </message>
+    <message>
+        <source>nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 decimais: confira o peso e capture de novo com ele na balança</source>
+        <translation>no settled reading of the capture is the known weight %1 kg with 0 to 4 decimals: check the weight and capture again with it on the scale</translation>
+    </message>
+    <message>
+        <source>os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso conhecido na balança, capture de novo e diga qual com --known-weight KG</source>
+        <translation>the digits do not tell where the decimal point is (%1 may be %2): put a known weight on the scale, capture again and give it with --known-weight KG</translation>
+    </message>
+    <message>
+        <source>qualquer valor</source>
+        <translation>any value</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>o peso não mudou durante a captura: capture enquanto uma carcaça entra e sai da balança</source>
+        <translation>the weight did not change during the capture: capture while a carcass comes onto and leaves the scale</translation>
+    </message>
+    <message>
+        <source>variável</source>
+        <translation>varies</translation>
+    </message>
+    <message>
+        <source>respostas Tru-Test: início %1, %2 caracteres, %3 decimais</source>
+        <translation>Tru-Test replies: start %1, %2 characters, %3 decimals</translation>
+    </message>
+    <message>
+        <source>início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais</source>
+        <translation>start %1, %2 characters, weight at position %3 with %4 digits and %5 decimals</translation>
+    </message>
+    <message>
+        <source>, número da pesagem na posição %1 (%2 com o branco)</source>
+        <translation>, weighing number at position %1 (%2 with the blank)</translation>
+    </message>
+    <message>
+        <source>, estável com &apos;%1&apos; na posição %2</source>
+        <translation>, stable with &apos;%1&apos; at position %2</translation>
+    </message>
+    <message>
+        <source>, estável por repetição (%1 leituras iguais)</source>
+        <translation>, stable by repetition (%1 equal readings)</translation>
+    </message>
+    <message>
+        <source>, zerada com &apos;%1&apos;</source>
+        <translation>, zero with &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>, termina com %1</source>
+        <translation>, ends with %1</translation>
     </message>
 </context>
 <context>
@@ -1172,26 +1246,6 @@
         <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen.</translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
-       pesagem-abate run [options]       opens the station&apos;s weighing screen
-       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
-                                         picture of the screen with the demonstration day
-       pesagem-abate rastreabilidade OPERATION [options]
-                                         one operation of the traceability service
-       pesagem-abate config check        the settings in force and where each value comes from
-       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
-</translation>
-    </message>
-    <message>
         <source>pesagem-abate config check</source>
         <translation>pesagem-abate config check</translation>
     </message>
@@ -1250,6 +1304,442 @@
     <message>
         <source>database/ca_file: %1 não existe ou não pode ser lido</source>
         <translation>database/ca_file: %1 does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>Empresa da estação (padrão 1).</source>
+        <translation>Company of the workstation (default 1).</translation>
+    </message>
+    <message>
+        <source>Estação de trabalho cujos parâmetros valem (padrão: o nome desta máquina).</source>
+        <translation>Workstation whose parameters apply (default: this machine&apos;s name).</translation>
+    </message>
+    <message>
+        <source>monitor: grava os bytes recebidos, com a hora de chegada, neste arquivo. detectar: lê os bytes deste arquivo.</source>
+        <translation>monitor: writes the bytes received, with their arrival times, to this file. detectar: reads the bytes from this file.</translation>
+    </message>
+    <message>
+        <source>monitor: termina depois de S segundos.</source>
+        <translation>monitor: ends after S seconds.</translation>
+    </message>
+    <message>
+        <source>monitor: termina depois de N quadros.</source>
+        <translation>monitor: ends after N frames.</translation>
+    </message>
+    <message>
+        <source>detectar: escuta a ligação da estação por S segundos em vez de ler uma captura.</source>
+        <translation>detectar: listens on the workstation&apos;s link for S seconds instead of reading a capture.</translation>
+    </message>
+    <message>
+        <source>detectar: o peso (kg) que a balança mostrava estável durante a captura; decide as casas decimais.</source>
+        <translation>detectar: the weight (kg) the scale showed settled during the capture; decides the decimals.</translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>detectar: o candidato a mostrar em detalhe e gravar (padrão 1).</source>
+        <translation>detectar: the candidate to show in detail and write (default 1).</translation>
+    </message>
+    <message>
+        <source>detectar: mostra a mudança e grava o candidato nos parâmetros da estação.</source>
+        <translation>detectar: shows the change and writes the candidate into the workstation&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate balanca monitor|detectar [opções]</source>
+        <translation>pesagem-abate balanca monitor|detectar [options]</translation>
+    </message>
+    <message>
+        <source>Para comissionar a balança da estação. monitor abre a ligação da estação (serial ou TCP, como a tela de pesagem) e mostra ao vivo os bytes recebidos, com os caracteres de controle visíveis, cada quadro que o leitor da estação corta e o que lê dele (peso, estabilidade, zero), quadros por segundo e o tempo desde o anterior; --capture guarda os bytes para detectar e para o --replay do simulador de balança. detectar acha os leiautes de quadro que explicam uma captura (--capture) ou o que a ligação recebe (--listen), do melhor para o pior, mostra como a estação leria os quadros com cada um e, com --apply, mostra a mudança e grava o escolhido nos parâmetros da estação. Saída 1 quando não decide (diz o que falta), 2 para opções erradas.</source>
+        <translation>For commissioning the workstation&apos;s scale. monitor opens the workstation&apos;s link (serial or TCP, as the weighing screen does) and shows live the bytes received, with control characters visible, each frame the station&apos;s parser cuts and what it reads from it (weight, stability, zero), frames per second and the time since the previous one; --capture keeps the bytes for detectar and for the scale simulator&apos;s --replay. detectar finds the frame layouts that explain a capture (--capture) or what the link receives (--listen), best first, shows how the station would read the frames with each and, with --apply, shows the change and writes the chosen one into the workstation&apos;s parameters. Exit 1 when it cannot decide (it says what it needs), 2 for wrong options.</translation>
+    </message>
+    <message>
+        <source>Número do layout de etiqueta (LAYOUT_EXP).</source>
+        <translation>Label layout number (LAYOUT_EXP).</translation>
+    </message>
+    <message>
+        <source>Sequência de abate do lado (padrão: o último lado pesado).</source>
+        <translation>Kill sequence of the side (default: the last side weighed).</translation>
+    </message>
+    <message>
+        <source>Banda do lado: A ou B (padrão A).</source>
+        <translation>Side: A or B (default A).</translation>
+    </message>
+    <message>
+        <source>A|B</source>
+        <translation>A|B</translation>
+    </message>
+    <message>
+        <source>Data do abate da sequência (padrão: hoje).</source>
+        <translation>Slaughter date of the sequence (default: today).</translation>
+    </message>
+    <message>
+        <source>Grava a imagem da etiqueta neste arquivo PNG.</source>
+        <translation>Writes the label&apos;s picture to this PNG file.</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora: 203, 300 ou 600 (padrão: a da estação, RESOLUCAO_IMPRESSORA_ZEBRA).</source>
+        <translation>Printer resolution: 203, 300 or 600 (default: the workstation&apos;s, RESOLUCAO_IMPRESSORA_ZEBRA).</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>pesagem-abate etiqueta previa --layout N [opções] --png ARQUIVO</source>
+        <translation>pesagem-abate etiqueta previa --layout N [options] --png FILE</translation>
+    </message>
+    <message>
+        <source>Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, quando o lado ainda não foi pesado, para um peso de demonstração numa transação desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os bytes na página de código da planta. Nada é impresso, nem marcado como usado.</source>
+        <translation>Preview of a label without a printer: fills the layout for a weighed side (or, when the side has not been weighed yet, for a demo weight in a transaction undone at the end) exactly as the station does, and draws the ZPL at the printer&apos;s resolution: text, field blocks, boxes and lines, Code 128, EAN-13 and QR. Commands it cannot draw are listed. A register layout shows its lines with the bytes in the plant&apos;s code page. Nothing is printed or marked as used.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
+       pesagem-abate run [options]       opens the station&apos;s weighing screen
+       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
+                                         picture of the screen with the demonstration day
+       pesagem-abate rastreabilidade OPERATION [options]
+                                         one operation of the traceability service
+       pesagem-abate config check        the settings in force and where each value comes from
+       pesagem-abate balanca monitor|detectar [options]
+                                         commissioning the workstation&apos;s scale
+       pesagem-abate etiqueta previa --layout N --png FILE
+                                         preview of a label without a printer
+       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
+</translation>
+    </message>
+    <message>
+        <source>--company precisa de um número</source>
+        <translation>--company needs a number</translation>
+    </message>
+    <message>
+        <source>A estação %1 não tem parâmetros em PARAMETRO_BALANCA para a empresa %2; diga outra com --station NOME.</source>
+        <translation>Workstation %1 has no parameters in PARAMETRO_BALANCA for company %2; name another with --station NAME.</translation>
+    </message>
+    <message>
+        <source>quadro | %1 | não lido: o peso e a estabilidade anteriores ficam</source>
+        <translation>frame | %1 | not read: the previous weight and stability stay</translation>
+    </message>
+    <message>
+        <source>quadro | %1 | %2 kg | %3 | zero %4</source>
+        <translation>frame | %1 | %2 kg | %3 | zero %4</translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>instável</source>
+        <translation>unstable</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>--seconds precisa de um número de segundos</source>
+        <translation>--seconds needs a number of seconds</translation>
+    </message>
+    <message>
+        <source>--frames precisa de um número</source>
+        <translation>--frames needs a number</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a captura %1: %2</source>
+        <translation>Cannot write the capture %1: %2</translation>
+    </message>
+    <message>
+        <source>Estação %1, empresa %2: balança em %3 (%4)</source>
+        <translation>Workstation %1, company %2: scale at %3 (%4)</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>serial</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Quadro configurado: %1</source>
+        <translation>Configured frame: %1</translation>
+    </message>
+    <message>
+        <source>Gravando os bytes recebidos em %1</source>
+        <translation>Writing the bytes received to %1</translation>
+    </message>
+    <message>
+        <source>+%1 bytes</source>
+        <translation>+%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 quadros/s</source>
+        <translation>%1 frames/s</translation>
+    </message>
+    <message>
+        <source>- quadros/s</source>
+        <translation>- frames/s</translation>
+    </message>
+    <message>
+        <source>primeiro quadro</source>
+        <translation>first frame</translation>
+    </message>
+    <message>
+        <source>%1 ms desde o anterior</source>
+        <translation>%1 ms since the previous</translation>
+    </message>
+    <message>
+        <source>nenhum quadro há %1 s</source>
+        <translation>no frame for %1 s</translation>
+    </message>
+    <message>
+        <source>%1 quadros em %2 s</source>
+        <translation>%1 frames in %2 s</translation>
+    </message>
+    <message>
+        <source>… mais %1 trechos</source>
+        <translation>… %1 more stretches</translation>
+    </message>
+    <message>
+        <source>não lido</source>
+        <translation>not read</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n quadro(s))</source>
+        <translation>
+            <numerusform>(%n frame)</numerusform>
+            <numerusform>(%n frames)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(nulo)</source>
+        <translation>(null)</translation>
+    </message>
+    <message>
+        <source>A estação %1 não tem balança padrão em PARAMETRO_BALANCA_ITEM, e %2 só existe lá: cadastre a balança da estação e aplique de novo.</source>
+        <translation>Workstation %1 has no default scale in PARAMETRO_BALANCA_ITEM, and %2 exists only there: register the workstation&apos;s scale and apply again.</translation>
+    </message>
+    <message>
+        <source>--known-weight precisa do peso em kg, como 250.5</source>
+        <translation>--known-weight needs the weight in kg, such as 250.5</translation>
+    </message>
+    <message>
+        <source>--choice precisa do número de um candidato</source>
+        <translation>--choice needs a candidate&apos;s number</translation>
+    </message>
+    <message>
+        <source>diga --capture ARQUIVO ou --listen SEGUNDOS (um dos dois)</source>
+        <translation>give --capture FILE or --listen SECONDS (one of the two)</translation>
+    </message>
+    <message>
+        <source>--listen precisa de um número de segundos</source>
+        <translation>--listen needs a number of seconds</translation>
+    </message>
+    <message>
+        <source>Escutando %1 por %2 s…</source>
+        <translation>Listening to %1 for %2 s…</translation>
+    </message>
+    <message>
+        <source>Captura de %1: %2 bytes em %3 leituras, %4 s</source>
+        <translation>Capture of %1: %2 bytes in %3 reads, %4 s</translation>
+    </message>
+    <message>
+        <source>origem desconhecida</source>
+        <translation>unknown origin</translation>
+    </message>
+    <message>
+        <source>Nenhum leiaute de quadro explica estes bytes.</source>
+        <translation>No frame layout explains these bytes.</translation>
+    </message>
+    <message>
+        <source>nada se repete como quadros de tamanho fixo: capture por mais tempo, com uma carcaça entrando e saindo da balança</source>
+        <translation>nothing repeats like fixed-length frames: capture for longer, with a carcass coming onto and leaving the scale</translation>
+    </message>
+    <message>
+        <source>Candidatos, o melhor primeiro:</source>
+        <translation>Candidates, best first:</translation>
+    </message>
+    <message>
+        <source>pontuação %1; a estação lê %2 de %3 quadros</source>
+        <translation>score %1; the station reads %2 of %3 frames</translation>
+    </message>
+    <message>
+        <source>falta: %1</source>
+        <translation>needs: %1</translation>
+    </message>
+    <message>
+        <source>--choice %1: há só %2 candidatos</source>
+        <translation>--choice %1: there are only %2 candidates</translation>
+    </message>
+    <message>
+        <source>Para gravar o candidato %1 nos parâmetros da estação: repita com --apply.</source>
+        <translation>To write candidate %1 into the workstation&apos;s parameters: run again with --apply.</translation>
+    </message>
+    <message>
+        <source>o candidato %1 não está decidido; nada foi gravado:</source>
+        <translation>candidate %1 is not decided; nothing was written:</translation>
+    </message>
+    <message>
+        <source>Parâmetros da estação %1, empresa %2:</source>
+        <translation>Parameters of workstation %1, company %2:</translation>
+    </message>
+    <message>
+        <source>  (igual)</source>
+        <translation>  (same)</translation>
+    </message>
+    <message>
+        <source>Nada a mudar: a estação já lê este leiaute.</source>
+        <translation>Nothing to change: the workstation already reads this layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gravado (%n coluna(s)). Com os parâmetros gravados a estação lê %1 de %2 quadros da captura.</source>
+        <translation>
+            <numerusform>Written (%n column). With the parameters written the station reads %1 of %2 frames of the capture.</numerusform>
+            <numerusform>Written (%n columns). With the parameters written the station reads %1 of %2 frames of the capture.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>diga monitor ou detectar</source>
+        <translation>say monitor or detectar</translation>
+    </message>
+    <message>
+        <source>--kill-sequence precisa de um número</source>
+        <translation>--kill-sequence needs a number</translation>
+    </message>
+    <message>
+        <source>--side precisa de A ou B</source>
+        <translation>--side needs A or B</translation>
+    </message>
+    <message>
+        <source>Não há sequência de abate %1 em %2 para a empresa %3.</source>
+        <translation>There is no kill sequence %1 on %2 for company %3.</translation>
+    </message>
+    <message>
+        <source>sequência %1, banda %2, %3</source>
+        <translation>sequence %1, side %2, %3</translation>
+    </message>
+    <message>
+        <source>--side e --date valem com --kill-sequence</source>
+        <translation>--side and --date go with --kill-sequence</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado na planta: diga qual com --kill-sequence S --side A|B (um lado ainda não pesado sai com %1 kg de demonstração).</source>
+        <translation>No side weighed in the plant: say which with --kill-sequence S --side A|B (a side not weighed yet comes out with a demo weight of %1 kg).</translation>
+    </message>
+    <message>
+        <source>o último lado pesado: sequência %1, banda %2, %3</source>
+        <translation>the last side weighed: sequence %1, side %2, %3</translation>
+    </message>
+    <message>
+        <source> (ainda não pesado: peso de demonstração %1 kg)</source>
+        <translation> (not weighed yet: demo weight %1 kg)</translation>
+    </message>
+    <message>
+        <source>diga o layout com --layout N</source>
+        <translation>give the layout with --layout N</translation>
+    </message>
+    <message>
+        <source>--layout precisa do número do layout</source>
+        <translation>--layout needs the layout number</translation>
+    </message>
+    <message>
+        <source>--dpi precisa de 203, 300 ou 600</source>
+        <translation>--dpi needs 203, 300 or 600</translation>
+    </message>
+    <message>
+        <source>O layout %1 não existe em LAYOUT_EXP.</source>
+        <translation>Layout %1 does not exist in LAYOUT_EXP.</translation>
+    </message>
+    <message>
+        <source>Layout %1 (%2, %3) para %4; estação %5, %6 dpi</source>
+        <translation>Layout %1 (%2, %3) for %4; workstation %5, %6 dpi</translation>
+    </message>
+    <message>
+        <source>template ZPL</source>
+        <translation>ZPL template</translation>
+    </message>
+    <message>
+        <source>registros</source>
+        <translation>registers</translation>
+    </message>
+    <message>
+        <source>O layout %1 não gerou etiqueta para este lado (veja as mensagens acima).</source>
+        <translation>Layout %1 made no label for this side (see the messages above).</translation>
+    </message>
+    <message>
+        <source>Texto enviado direto à impressora (bytes fora do ASCII como &lt;xHH&gt;):</source>
+        <translation>Text sent straight to the printer (bytes outside ASCII as &lt;xHH&gt;):</translation>
+    </message>
+    <message>
+        <source>Linhas da etiqueta (bytes fora do ASCII na página de código %1):</source>
+        <translation>Lines of the label (bytes outside ASCII in code page %1):</translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
+        <translation>
+            <numerusform>Layout %1: %n label, everything drawn</numerusform>
+            <numerusform>Layout %1: %n labels, everything drawn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Layout %1: comandos não desenhados:</source>
+        <translation>Layout %1: commands not drawn:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n etiqueta(s) de %1 x %2 pontos</source>
+        <translation>
+            <numerusform>%n label of %1 x %2 dots</numerusform>
+            <numerusform>%n labels of %1 x %2 dots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados: %1</source>
+        <translation>Commands not drawn: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>Imagem gravada em %1</source>
+        <translation>Picture written to %1</translation>
+    </message>
+    <message>
+        <source>diga previa</source>
+        <translation>say previa</translation>
+    </message>
+    <message>
+        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: capture com --poll) e capture de novo</source>
+        <translation>the capture is empty: check the link with balanca monitor (a Tru-Test indicator only answers when asked: capture with --poll) and capture again</translation>
+    </message>
+    <message>
+        <source>--poll vale com monitor ou com detectar --listen</source>
+        <translation>--poll goes with monitor or with detectar --listen</translation>
+    </message>
+    <message>
+        <source>não foi possível executar %1: %2</source>
+        <translation>cannot run %1: %2</translation>
+    </message>
+    <message>
+        <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
+        <translation>Asks for the weight ({RW}) as the station asks a Tru-Test indicator, which only answers when asked, every SLEEP ms (50 without SLEEP); on a TCP link too.</translation>
     </message>
 </context>
 <context>

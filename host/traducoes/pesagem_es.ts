@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>pesagem::CapturaBalanca</name>
+    <message>
+        <source>não é um arquivo de captura da balança (a primeira linha deveria ser &quot;%1&quot;)</source>
+        <translation>no es un archivo de captura de la balanza (la primera línea debería ser &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>linha %1 da captura não é &quot;milissegundos&lt;TAB&gt;bytes&quot; em ordem</source>
+        <translation>la línea %1 de la captura no es &quot;milisegundos&lt;TAB&gt;bytes&quot; en orden</translation>
+    </message>
+    <message>
+        <source>não foi possível ler a captura %1: %2</source>
+        <translation>no se pudo leer la captura %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::ConexaoBalanca</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -238,6 +253,65 @@
     <message>
         <source>O peso vai para o lado %1 da sequência %2.</source>
         <translation>El peso va al lado %1 de la secuencia %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::DeteccaoLayout</name>
+    <message>
+        <source>a captura não tem um peso estável acima de zero: coloque uma carcaça ou um peso conhecido na balança e capture de novo</source>
+        <translation>la captura no tiene un peso estable por encima de cero: coloque una canal o un peso conocido en la balanza y capture de nuevo</translation>
+    </message>
+    <message>
+        <source>nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 decimais: confira o peso e capture de novo com ele na balança</source>
+        <translation>ninguna lectura estable de la captura es el peso conocido %1 kg con 0 a 4 decimales: verifique el peso y capture de nuevo con él en la balanza</translation>
+    </message>
+    <message>
+        <source>os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso conhecido na balança, capture de novo e diga qual com --known-weight KG</source>
+        <translation>los dígitos no dicen dónde va la coma (%1 puede ser %2): coloque un peso conocido en la balanza, capture de nuevo e indíquelo con --known-weight KG</translation>
+    </message>
+    <message>
+        <source>qualquer valor</source>
+        <translation>cualquier valor</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>o peso não mudou durante a captura: capture enquanto uma carcaça entra e sai da balança</source>
+        <translation>el peso no cambió durante la captura: capture mientras una canal entra y sale de la balanza</translation>
+    </message>
+    <message>
+        <source>variável</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>respostas Tru-Test: início %1, %2 caracteres, %3 decimais</source>
+        <translation>respuestas Tru-Test: inicio %1, %2 caracteres, %3 decimales</translation>
+    </message>
+    <message>
+        <source>início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais</source>
+        <translation>inicio %1, %2 caracteres, peso en la posición %3 con %4 dígitos y %5 decimales</translation>
+    </message>
+    <message>
+        <source>, número da pesagem na posição %1 (%2 com o branco)</source>
+        <translation>, número de pesaje en la posición %1 (%2 con el blanco)</translation>
+    </message>
+    <message>
+        <source>, estável com &apos;%1&apos; na posição %2</source>
+        <translation>, estable con &apos;%1&apos; en la posición %2</translation>
+    </message>
+    <message>
+        <source>, estável por repetição (%1 leituras iguais)</source>
+        <translation>, estable por repetición (%1 lecturas iguales)</translation>
+    </message>
+    <message>
+        <source>, zerada com &apos;%1&apos;</source>
+        <translation>, en cero con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>, termina com %1</source>
+        <translation>, termina con %1</translation>
     </message>
 </context>
 <context>
@@ -1172,26 +1246,6 @@
         <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje.</translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
-     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
-     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
-                                        imagen de la pantalla con el día de demostración
-     pesagem-abate rastreabilidade OPERACIÓN [opciones]
-                                        una operación del servicio de trazabilidad
-     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
-     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
-</translation>
-    </message>
-    <message>
         <source>pesagem-abate config check</source>
         <translation>pesagem-abate config check</translation>
     </message>
@@ -1250,6 +1304,442 @@
     <message>
         <source>database/ca_file: %1 não existe ou não pode ser lido</source>
         <translation>database/ca_file: %1 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>Empresa da estação (padrão 1).</source>
+        <translation>Empresa de la estación (por defecto 1).</translation>
+    </message>
+    <message>
+        <source>Estação de trabalho cujos parâmetros valem (padrão: o nome desta máquina).</source>
+        <translation>Estación de trabajo cuyos parámetros valen (por defecto: el nombre de esta máquina).</translation>
+    </message>
+    <message>
+        <source>monitor: grava os bytes recebidos, com a hora de chegada, neste arquivo. detectar: lê os bytes deste arquivo.</source>
+        <translation>monitor: graba los bytes recibidos, con la hora de llegada, en este archivo. detectar: lee los bytes de este archivo.</translation>
+    </message>
+    <message>
+        <source>monitor: termina depois de S segundos.</source>
+        <translation>monitor: termina después de S segundos.</translation>
+    </message>
+    <message>
+        <source>monitor: termina depois de N quadros.</source>
+        <translation>monitor: termina después de N tramas.</translation>
+    </message>
+    <message>
+        <source>detectar: escuta a ligação da estação por S segundos em vez de ler uma captura.</source>
+        <translation>detectar: escucha el enlace de la estación durante S segundos en lugar de leer una captura.</translation>
+    </message>
+    <message>
+        <source>detectar: o peso (kg) que a balança mostrava estável durante a captura; decide as casas decimais.</source>
+        <translation>detectar: el peso (kg) que la balanza mostraba estable durante la captura; decide los decimales.</translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>detectar: o candidato a mostrar em detalhe e gravar (padrão 1).</source>
+        <translation>detectar: el candidato a mostrar en detalle y grabar (por defecto 1).</translation>
+    </message>
+    <message>
+        <source>detectar: mostra a mudança e grava o candidato nos parâmetros da estação.</source>
+        <translation>detectar: muestra el cambio y graba el candidato en los parámetros de la estación.</translation>
+    </message>
+    <message>
+        <source>pesagem-abate balanca monitor|detectar [opções]</source>
+        <translation>pesagem-abate balanca monitor|detectar [opciones]</translation>
+    </message>
+    <message>
+        <source>Para comissionar a balança da estação. monitor abre a ligação da estação (serial ou TCP, como a tela de pesagem) e mostra ao vivo os bytes recebidos, com os caracteres de controle visíveis, cada quadro que o leitor da estação corta e o que lê dele (peso, estabilidade, zero), quadros por segundo e o tempo desde o anterior; --capture guarda os bytes para detectar e para o --replay do simulador de balança. detectar acha os leiautes de quadro que explicam uma captura (--capture) ou o que a ligação recebe (--listen), do melhor para o pior, mostra como a estação leria os quadros com cada um e, com --apply, mostra a mudança e grava o escolhido nos parâmetros da estação. Saída 1 quando não decide (diz o que falta), 2 para opções erradas.</source>
+        <translation>Para poner en marcha la balanza de la estación. monitor abre el enlace de la estación (serie o TCP, como la pantalla de pesaje) y muestra en vivo los bytes recibidos, con los caracteres de control visibles, cada trama que el lector de la estación corta y lo que lee de ella (peso, estabilidad, cero), tramas por segundo y el tiempo desde la anterior; --capture guarda los bytes para detectar y para el --replay del simulador de balanza. detectar encuentra los formatos de trama que explican una captura (--capture) o lo que recibe el enlace (--listen), del mejor al peor, muestra cómo la estación leería las tramas con cada uno y, con --apply, muestra el cambio y graba el elegido en los parámetros de la estación. Salida 1 cuando no decide (dice lo que falta), 2 para opciones erróneas.</translation>
+    </message>
+    <message>
+        <source>Número do layout de etiqueta (LAYOUT_EXP).</source>
+        <translation>Número del formato de etiqueta (LAYOUT_EXP).</translation>
+    </message>
+    <message>
+        <source>Sequência de abate do lado (padrão: o último lado pesado).</source>
+        <translation>Secuencia de faena del lado (por defecto: el último lado pesado).</translation>
+    </message>
+    <message>
+        <source>Banda do lado: A ou B (padrão A).</source>
+        <translation>Banda del lado: A o B (por defecto A).</translation>
+    </message>
+    <message>
+        <source>A|B</source>
+        <translation>A|B</translation>
+    </message>
+    <message>
+        <source>Data do abate da sequência (padrão: hoje).</source>
+        <translation>Fecha de faena de la secuencia (por defecto: hoy).</translation>
+    </message>
+    <message>
+        <source>Grava a imagem da etiqueta neste arquivo PNG.</source>
+        <translation>Graba la imagen de la etiqueta en este archivo PNG.</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora: 203, 300 ou 600 (padrão: a da estação, RESOLUCAO_IMPRESSORA_ZEBRA).</source>
+        <translation>Resolución de la impresora: 203, 300 o 600 (por defecto: la de la estación, RESOLUCAO_IMPRESSORA_ZEBRA).</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>pesagem-abate etiqueta previa --layout N [opções] --png ARQUIVO</source>
+        <translation>pesagem-abate etiqueta previa --layout N [opciones] --png ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, quando o lado ainda não foi pesado, para um peso de demonstração numa transação desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os bytes na página de código da planta. Nada é impresso, nem marcado como usado.</source>
+        <translation>Vista previa de una etiqueta sin impresora: llena el formato para un lado pesado (o, cuando el lado aún no fue pesado, para un peso de demostración en una transacción deshecha al final) exactamente como la estación, y dibuja el ZPL en la resolución de la impresora: textos, bloques, cajas y líneas, Code 128, EAN-13 y QR. Los comandos que no sabe dibujar se listan. Un formato de registros muestra sus líneas con los bytes en la página de códigos de la planta. Nada se imprime ni se marca como usado.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
+     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
+     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
+                                        imagen de la pantalla con el día de demostración
+     pesagem-abate rastreabilidade OPERACIÓN [opciones]
+                                        una operación del servicio de trazabilidad
+     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
+     pesagem-abate balanca monitor|detectar [opciones]
+                                        poner en marcha la balanza de la estación
+     pesagem-abate etiqueta previa --layout N --png ARCHIVO
+                                        vista previa de una etiqueta sin impresora
+     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
+</translation>
+    </message>
+    <message>
+        <source>--company precisa de um número</source>
+        <translation>--company necesita un número</translation>
+    </message>
+    <message>
+        <source>A estação %1 não tem parâmetros em PARAMETRO_BALANCA para a empresa %2; diga outra com --station NOME.</source>
+        <translation>La estación %1 no tiene parámetros en PARAMETRO_BALANCA para la empresa %2; indique otra con --station NOMBRE.</translation>
+    </message>
+    <message>
+        <source>quadro | %1 | não lido: o peso e a estabilidade anteriores ficam</source>
+        <translation>trama | %1 | no leída: quedan el peso y la estabilidad anteriores</translation>
+    </message>
+    <message>
+        <source>quadro | %1 | %2 kg | %3 | zero %4</source>
+        <translation>trama | %1 | %2 kg | %3 | cero %4</translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>instável</source>
+        <translation>inestable</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>--seconds precisa de um número de segundos</source>
+        <translation>--seconds necesita un número de segundos</translation>
+    </message>
+    <message>
+        <source>--frames precisa de um número</source>
+        <translation>--frames necesita un número</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a captura %1: %2</source>
+        <translation>No se pudo grabar la captura %1: %2</translation>
+    </message>
+    <message>
+        <source>Estação %1, empresa %2: balança em %3 (%4)</source>
+        <translation>Estación %1, empresa %2: balanza en %3 (%4)</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>serie</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Quadro configurado: %1</source>
+        <translation>Trama configurada: %1</translation>
+    </message>
+    <message>
+        <source>Gravando os bytes recebidos em %1</source>
+        <translation>Grabando los bytes recibidos en %1</translation>
+    </message>
+    <message>
+        <source>+%1 bytes</source>
+        <translation>+%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 quadros/s</source>
+        <translation>%1 tramas/s</translation>
+    </message>
+    <message>
+        <source>- quadros/s</source>
+        <translation>- tramas/s</translation>
+    </message>
+    <message>
+        <source>primeiro quadro</source>
+        <translation>primera trama</translation>
+    </message>
+    <message>
+        <source>%1 ms desde o anterior</source>
+        <translation>%1 ms desde la anterior</translation>
+    </message>
+    <message>
+        <source>nenhum quadro há %1 s</source>
+        <translation>ninguna trama desde hace %1 s</translation>
+    </message>
+    <message>
+        <source>%1 quadros em %2 s</source>
+        <translation>%1 tramas en %2 s</translation>
+    </message>
+    <message>
+        <source>… mais %1 trechos</source>
+        <translation>… %1 tramos más</translation>
+    </message>
+    <message>
+        <source>não lido</source>
+        <translation>no leída</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n quadro(s))</source>
+        <translation>
+            <numerusform>(%n trama)</numerusform>
+            <numerusform>(%n tramas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(nulo)</source>
+        <translation>(nulo)</translation>
+    </message>
+    <message>
+        <source>A estação %1 não tem balança padrão em PARAMETRO_BALANCA_ITEM, e %2 só existe lá: cadastre a balança da estação e aplique de novo.</source>
+        <translation>La estación %1 no tiene balanza por defecto en PARAMETRO_BALANCA_ITEM, y %2 solo existe allí: registre la balanza de la estación y aplique de nuevo.</translation>
+    </message>
+    <message>
+        <source>--known-weight precisa do peso em kg, como 250.5</source>
+        <translation>--known-weight necesita el peso en kg, como 250.5</translation>
+    </message>
+    <message>
+        <source>--choice precisa do número de um candidato</source>
+        <translation>--choice necesita el número de un candidato</translation>
+    </message>
+    <message>
+        <source>diga --capture ARQUIVO ou --listen SEGUNDOS (um dos dois)</source>
+        <translation>indique --capture ARCHIVO o --listen SEGUNDOS (uno de los dos)</translation>
+    </message>
+    <message>
+        <source>--listen precisa de um número de segundos</source>
+        <translation>--listen necesita un número de segundos</translation>
+    </message>
+    <message>
+        <source>Escutando %1 por %2 s…</source>
+        <translation>Escuchando %1 durante %2 s…</translation>
+    </message>
+    <message>
+        <source>Captura de %1: %2 bytes em %3 leituras, %4 s</source>
+        <translation>Captura de %1: %2 bytes en %3 lecturas, %4 s</translation>
+    </message>
+    <message>
+        <source>origem desconhecida</source>
+        <translation>origen desconocido</translation>
+    </message>
+    <message>
+        <source>Nenhum leiaute de quadro explica estes bytes.</source>
+        <translation>Ningún formato de trama explica estos bytes.</translation>
+    </message>
+    <message>
+        <source>nada se repete como quadros de tamanho fixo: capture por mais tempo, com uma carcaça entrando e saindo da balança</source>
+        <translation>nada se repite como tramas de tamaño fijo: capture durante más tiempo, con una canal entrando y saliendo de la balanza</translation>
+    </message>
+    <message>
+        <source>Candidatos, o melhor primeiro:</source>
+        <translation>Candidatos, el mejor primero:</translation>
+    </message>
+    <message>
+        <source>pontuação %1; a estação lê %2 de %3 quadros</source>
+        <translation>puntuación %1; la estación lee %2 de %3 tramas</translation>
+    </message>
+    <message>
+        <source>falta: %1</source>
+        <translation>falta: %1</translation>
+    </message>
+    <message>
+        <source>--choice %1: há só %2 candidatos</source>
+        <translation>--choice %1: hay solo %2 candidatos</translation>
+    </message>
+    <message>
+        <source>Para gravar o candidato %1 nos parâmetros da estação: repita com --apply.</source>
+        <translation>Para grabar el candidato %1 en los parámetros de la estación: repita con --apply.</translation>
+    </message>
+    <message>
+        <source>o candidato %1 não está decidido; nada foi gravado:</source>
+        <translation>el candidato %1 no está decidido; no se grabó nada:</translation>
+    </message>
+    <message>
+        <source>Parâmetros da estação %1, empresa %2:</source>
+        <translation>Parámetros de la estación %1, empresa %2:</translation>
+    </message>
+    <message>
+        <source>  (igual)</source>
+        <translation>  (igual)</translation>
+    </message>
+    <message>
+        <source>Nada a mudar: a estação já lê este leiaute.</source>
+        <translation>Nada que cambiar: la estación ya lee este formato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gravado (%n coluna(s)). Com os parâmetros gravados a estação lê %1 de %2 quadros da captura.</source>
+        <translation>
+            <numerusform>Grabado (%n columna). Con los parámetros grabados la estación lee %1 de %2 tramas de la captura.</numerusform>
+            <numerusform>Grabado (%n columnas). Con los parámetros grabados la estación lee %1 de %2 tramas de la captura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>diga monitor ou detectar</source>
+        <translation>indique monitor o detectar</translation>
+    </message>
+    <message>
+        <source>--kill-sequence precisa de um número</source>
+        <translation>--kill-sequence necesita un número</translation>
+    </message>
+    <message>
+        <source>--side precisa de A ou B</source>
+        <translation>--side necesita A o B</translation>
+    </message>
+    <message>
+        <source>Não há sequência de abate %1 em %2 para a empresa %3.</source>
+        <translation>No hay secuencia de faena %1 el %2 para la empresa %3.</translation>
+    </message>
+    <message>
+        <source>sequência %1, banda %2, %3</source>
+        <translation>secuencia %1, banda %2, %3</translation>
+    </message>
+    <message>
+        <source>--side e --date valem com --kill-sequence</source>
+        <translation>--side y --date valen con --kill-sequence</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado na planta: diga qual com --kill-sequence S --side A|B (um lado ainda não pesado sai com %1 kg de demonstração).</source>
+        <translation>Ningún lado pesado en la planta: indique cuál con --kill-sequence S --side A|B (un lado aún no pesado sale con %1 kg de demostración).</translation>
+    </message>
+    <message>
+        <source>o último lado pesado: sequência %1, banda %2, %3</source>
+        <translation>el último lado pesado: secuencia %1, banda %2, %3</translation>
+    </message>
+    <message>
+        <source> (ainda não pesado: peso de demonstração %1 kg)</source>
+        <translation> (aún no pesado: peso de demostración %1 kg)</translation>
+    </message>
+    <message>
+        <source>diga o layout com --layout N</source>
+        <translation>indique el formato con --layout N</translation>
+    </message>
+    <message>
+        <source>--layout precisa do número do layout</source>
+        <translation>--layout necesita el número del formato</translation>
+    </message>
+    <message>
+        <source>--dpi precisa de 203, 300 ou 600</source>
+        <translation>--dpi necesita 203, 300 o 600</translation>
+    </message>
+    <message>
+        <source>O layout %1 não existe em LAYOUT_EXP.</source>
+        <translation>El formato %1 no existe en LAYOUT_EXP.</translation>
+    </message>
+    <message>
+        <source>Layout %1 (%2, %3) para %4; estação %5, %6 dpi</source>
+        <translation>Formato %1 (%2, %3) para %4; estación %5, %6 dpi</translation>
+    </message>
+    <message>
+        <source>template ZPL</source>
+        <translation>plantilla ZPL</translation>
+    </message>
+    <message>
+        <source>registros</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>O layout %1 não gerou etiqueta para este lado (veja as mensagens acima).</source>
+        <translation>El formato %1 no generó etiqueta para este lado (vea los mensajes de arriba).</translation>
+    </message>
+    <message>
+        <source>Texto enviado direto à impressora (bytes fora do ASCII como &lt;xHH&gt;):</source>
+        <translation>Texto enviado directo a la impresora (bytes fuera del ASCII como &lt;xHH&gt;):</translation>
+    </message>
+    <message>
+        <source>Linhas da etiqueta (bytes fora do ASCII na página de código %1):</source>
+        <translation>Líneas de la etiqueta (bytes fuera del ASCII en la página de códigos %1):</translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
+        <translation>
+            <numerusform>Formato %1: %n etiqueta, todo dibujado</numerusform>
+            <numerusform>Formato %1: %n etiquetas, todo dibujado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Layout %1: comandos não desenhados:</source>
+        <translation>Formato %1: comandos no dibujados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n etiqueta(s) de %1 x %2 pontos</source>
+        <translation>
+            <numerusform>%n etiqueta de %1 x %2 puntos</numerusform>
+            <numerusform>%n etiquetas de %1 x %2 puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados: %1</source>
+        <translation>Comandos no dibujados: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation>No se pudo grabar %1</translation>
+    </message>
+    <message>
+        <source>Imagem gravada em %1</source>
+        <translation>Imagen grabada en %1</translation>
+    </message>
+    <message>
+        <source>diga previa</source>
+        <translation>indique previa</translation>
+    </message>
+    <message>
+        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: capture com --poll) e capture de novo</source>
+        <translation>la captura está vacía: verifique el enlace con balanca monitor (un indicador Tru-Test solo responde cuando se le pregunta: capture con --poll) y capture de nuevo</translation>
+    </message>
+    <message>
+        <source>--poll vale com monitor ou com detectar --listen</source>
+        <translation>--poll vale con monitor o con detectar --listen</translation>
+    </message>
+    <message>
+        <source>não foi possível executar %1: %2</source>
+        <translation>no se pudo ejecutar %1: %2</translation>
+    </message>
+    <message>
+        <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
+        <translation>Pregunta el peso ({RW}) como la estación pregunta a un indicador Tru-Test, que solo responde cuando se le pregunta, cada SLEEP ms (50 sin SLEEP); también en un enlace TCP.</translation>
     </message>
 </context>
 <context>

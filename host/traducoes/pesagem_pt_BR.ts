@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>pesagem::CapturaBalanca</name>
+    <message>
+        <source>não é um arquivo de captura da balança (a primeira linha deveria ser &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linha %1 da captura não é &quot;milissegundos&lt;TAB&gt;bytes&quot; em ordem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não foi possível ler a captura %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::ConexaoBalanca</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -237,6 +252,65 @@
     </message>
     <message>
         <source>O peso vai para o lado %1 da sequência %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::DeteccaoLayout</name>
+    <message>
+        <source>a captura não tem um peso estável acima de zero: coloque uma carcaça ou um peso conhecido na balança e capture de novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 decimais: confira o peso e capture de novo com ele na balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso conhecido na balança, capture de novo e diga qual com --known-weight KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qualquer valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o peso não mudou durante a captura: capture enquanto uma carcaça entra e sai da balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>respostas Tru-Test: início %1, %2 caracteres, %3 decimais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>início %1, %2 caracteres, peso na posição %3 com %4 dígitos e %5 decimais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, número da pesagem na posição %1 (%2 com o branco)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, estável com &apos;%1&apos; na posição %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, estável por repetição (%1 leituras iguais)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, zerada com &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, termina com %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1172,18 +1246,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pesagem-abate config check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1241,6 +1303,430 @@
     </message>
     <message>
         <source>database/ca_file: %1 não existe ou não pode ser lido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empresa da estação (padrão 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estação de trabalho cujos parâmetros valem (padrão: o nome desta máquina).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monitor: grava os bytes recebidos, com a hora de chegada, neste arquivo. detectar: lê os bytes deste arquivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monitor: termina depois de S segundos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monitor: termina depois de N quadros.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detectar: escuta a ligação da estação por S segundos em vez de ler uma captura.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detectar: o peso (kg) que a balança mostrava estável durante a captura; decide as casas decimais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detectar: o candidato a mostrar em detalhe e gravar (padrão 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detectar: mostra a mudança e grava o candidato nos parâmetros da estação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate balanca monitor|detectar [opções]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para comissionar a balança da estação. monitor abre a ligação da estação (serial ou TCP, como a tela de pesagem) e mostra ao vivo os bytes recebidos, com os caracteres de controle visíveis, cada quadro que o leitor da estação corta e o que lê dele (peso, estabilidade, zero), quadros por segundo e o tempo desde o anterior; --capture guarda os bytes para detectar e para o --replay do simulador de balança. detectar acha os leiautes de quadro que explicam uma captura (--capture) ou o que a ligação recebe (--listen), do melhor para o pior, mostra como a estação leria os quadros com cada um e, com --apply, mostra a mudança e grava o escolhido nos parâmetros da estação. Saída 1 quando não decide (diz o que falta), 2 para opções erradas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número do layout de etiqueta (LAYOUT_EXP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de abate do lado (padrão: o último lado pesado).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banda do lado: A ou B (padrão A).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A|B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do abate da sequência (padrão: hoje).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava a imagem da etiqueta neste arquivo PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolução da impressora: 203, 300 ou 600 (padrão: a da estação, RESOLUCAO_IMPRESSORA_ZEBRA).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate etiqueta previa --layout N [opções] --png ARQUIVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, quando o lado ainda não foi pesado, para um peso de demonstração numa transação desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os bytes na página de código da planta. Nada é impresso, nem marcado como usado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--company precisa de um número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A estação %1 não tem parâmetros em PARAMETRO_BALANCA para a empresa %2; diga outra com --station NOME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadro | %1 | não lido: o peso e a estabilidade anteriores ficam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadro | %1 | %2 kg | %3 | zero %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seconds precisa de um número de segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--frames precisa de um número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a captura %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estação %1, empresa %2: balança em %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadro configurado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravando os bytes recebidos em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 quadros/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- quadros/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primeiro quadro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms desde o anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhum quadro há %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 quadros em %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… mais %1 trechos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não lido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n quadro(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(nulo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A estação %1 não tem balança padrão em PARAMETRO_BALANCA_ITEM, e %2 só existe lá: cadastre a balança da estação e aplique de novo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--known-weight precisa do peso em kg, como 250.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--choice precisa do número de um candidato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga --capture ARQUIVO ou --listen SEGUNDOS (um dos dois)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--listen precisa de um número de segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escutando %1 por %2 s…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captura de %1: %2 bytes em %3 leituras, %4 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>origem desconhecida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum leiaute de quadro explica estes bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nada se repete como quadros de tamanho fixo: capture por mais tempo, com uma carcaça entrando e saindo da balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Candidatos, o melhor primeiro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pontuação %1; a estação lê %2 de %3 quadros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--choice %1: há só %2 candidatos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para gravar o candidato %1 nos parâmetros da estação: repita com --apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o candidato %1 não está decidido; nada foi gravado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parâmetros da estação %1, empresa %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (igual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nada a mudar: a estação já lê este leiaute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Gravado (%n coluna(s)). Com os parâmetros gravados a estação lê %1 de %2 quadros da captura.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>diga monitor ou detectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--kill-sequence precisa de um número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--side precisa de A ou B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há sequência de abate %1 em %2 para a empresa %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sequência %1, banda %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--side e --date valem com --kill-sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado na planta: diga qual com --kill-sequence S --side A|B (um lado ainda não pesado sai com %1 kg de demonstração).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o último lado pesado: sequência %1, banda %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (ainda não pesado: peso de demonstração %1 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga o layout com --layout N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--layout precisa do número do layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dpi precisa de 203, 300 ou 600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O layout %1 não existe em LAYOUT_EXP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout %1 (%2, %3) para %4; estação %5, %6 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>template ZPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>registros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O layout %1 não gerou etiqueta para este lado (veja as mensagens acima).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto enviado direto à impressora (bytes fora do ASCII como &lt;xHH&gt;):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linhas da etiqueta (bytes fora do ASCII na página de código %1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Layout %1: comandos não desenhados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n etiqueta(s) de %1 x %2 pontos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem gravada em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a captura está vazia: confira a ligação com balanca monitor (um indicador Tru-Test só responde quando perguntado: capture com --poll) e capture de novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--poll vale com monitor ou com detectar --listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não foi possível executar %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -92,26 +92,48 @@ QByteArray Ciclo::quadroAtual() const {
     return montarQuadro(o_.layout, leitura_, estavel_, carcaca_);
 }
 
-Replay::Replay(const Opcoes& o, Saidas& saidas, QList<QByteArray> linhas, QObject* pai)
-    : QObject(pai), o_(o), saidas_(saidas), linhas_(std::move(linhas)) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (proxima_ >= linhas_.size()) {
-            proxima_ = 0;
-            const int voltas = o_.ciclos >= 0 ? o_.ciclos : 1;
-            if (++volta_ >= voltas || linhas_.isEmpty()) {
-                timer_.stop();
-                imprimir("done");
-                emit terminado();
-                return;
-            }
+Replay::Replay(const Opcoes& o, Saidas& saidas, QList<QByteArray> linhas, QList<qint64> tempos,
+               QObject* pai)
+    : QObject(pai), o_(o), saidas_(saidas), linhas_(std::move(linhas)), tempos_(std::move(tempos)) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Replay::proxima);
+}
+
+void Replay::proxima() {
+    if (proxima_ >= linhas_.size()) {
+        proxima_ = 0;
+        const int voltas = o_.ciclos >= 0 ? o_.ciclos : 1;
+        if (++volta_ >= voltas || linhas_.isEmpty()) {
+            timer_.stop();
+            imprimir("done");
+            emit terminado();
+            return;
         }
-        saidas_.enviar(linhas_[proxima_++]);
-    });
+        if (!tempos_.isEmpty()) deslocamento_ = relogio_.elapsed() - tempos_.first();
+    }
+    saidas_.enviar(linhas_[proxima_++]);
+    if (!tempos_.isEmpty()) agendar();
+}
+
+// The next read leaves when it arrived in the capture, counted from this pass's start.
+void Replay::agendar() {
+    timer_.stop();
+    const qint64 quando =
+        proxima_ < tempos_.size() ? tempos_[proxima_] + deslocamento_ : relogio_.elapsed();
+    timer_.setSingleShot(true);
+    timer_.start(int(std::max<qint64>(0, quando - relogio_.elapsed())));
 }
 
 void Replay::iniciar() {
-    imprimir(QString("replay %1 frames").arg(linhas_.size()));
-    timer_.start(std::max(1, int(std::lround(1000.0 / o_.fps))));
+    imprimir(
+        QString("replay %1 %2").arg(linhas_.size()).arg(tempos_.isEmpty() ? "frames" : "reads"));
+    if (tempos_.isEmpty()) {
+        timer_.start(std::max(1, int(std::lround(1000.0 / o_.fps))));
+        return;
+    }
+    relogio_.start();
+    deslocamento_ = tempos_.isEmpty() ? 0 : -tempos_.first();
+    agendar();
 }
 
 }  // namespace simulador

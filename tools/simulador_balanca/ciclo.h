@@ -1,6 +1,7 @@
 #pragma once
 // The carcass cycle: an empty scale, a carcass arriving with unsettled readings, its settled
 // weight held, the carcass leaving; one timer tick per frame.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -40,11 +41,13 @@ private:
     bool estavel_ = true;
 };
 
-// Sends the lines of a file as raw frames, one per tick.
+// Sends the lines of a file as raw frames, one per tick; or, given their times, each read of a
+// capture when it arrived in the capture.
 class Replay : public QObject {
     Q_OBJECT
 public:
-    Replay(const Opcoes& o, Saidas& saidas, QList<QByteArray> linhas, QObject* pai = nullptr);
+    Replay(const Opcoes& o, Saidas& saidas, QList<QByteArray> linhas, QList<qint64> tempos = {},
+           QObject* pai = nullptr);
     void iniciar();
 
 signals:
@@ -53,7 +56,13 @@ signals:
 private:
     const Opcoes& o_;
     Saidas& saidas_;
+    void proxima();
+    void agendar();
+
     QList<QByteArray> linhas_;
+    QList<qint64> tempos_;  // ms since the start of the capture, one per line; empty: per tick
+    QElapsedTimer relogio_;
+    qint64 deslocamento_ = 0;  // the capture time the current pass started at
     QTimer timer_;
     int proxima_ = 0, volta_ = 0;
 };

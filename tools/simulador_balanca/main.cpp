@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "captura_balanca.h"
 #include "ciclo.h"
+#include "erros.h"
 #include "opcoes.h"
 #include "saidas.h"
 
@@ -19,8 +21,9 @@ int falhar(const QString& erro) {
     return 2;
 }
 
-// The file's lines, each with its line end, as raw frames.
-QList<QByteArray> lerReplay(const QString& arquivo, QString& erro) {
+// The file's lines, each with its line end, as raw frames; or the reads of a capture file, each
+// with its arrival time.
+QList<QByteArray> lerReplay(const QString& arquivo, QList<qint64>& tempos, QString& erro) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         erro = "--replay: cannot read " + arquivo;
@@ -28,6 +31,18 @@ QList<QByteArray> lerReplay(const QString& arquivo, QString& erro) {
     }
     QList<QByteArray> linhas;
     const QByteArray tudo = f.readAll();
+    if (tudo.startsWith(pesagem::kCabecalhoCaptura)) {
+        try {
+            const pesagem::CapturaBalanca c = pesagem::CapturaBalanca::deTexto(tudo);
+            for (const pesagem::LeituraCapturada& l : c.leituras) {
+                linhas << l.bytes;
+                tempos << l.ms;
+            }
+        } catch (const pesagem::Erro& e) {
+            erro = "--replay: " + arquivo + ": " + e.mensagem();
+        }
+        return linhas;
+    }
     int inicio = 0;
     while (inicio < tudo.size()) {
         int fim = tudo.indexOf('\n', inicio);
@@ -69,9 +84,10 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     if (!o.replay.isEmpty()) {
-        const QList<QByteArray> linhas = lerReplay(o.replay, erro);
+        QList<qint64> tempos;
+        const QList<QByteArray> linhas = lerReplay(o.replay, tempos, erro);
         if (!erro.isEmpty()) return falhar(erro);
-        Replay replay(o, saidas, linhas);
+        Replay replay(o, saidas, linhas, tempos);
         QObject::connect(&replay, &Replay::terminado, &app, &QCoreApplication::quit);
         iniciarQuando(o, saidas, [&replay] { replay.iniciar(); });
         return app.exec();

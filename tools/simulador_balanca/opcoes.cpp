@@ -42,7 +42,11 @@ void declarar(QCommandLineParser& p) {
         {"cycles", "Carcasses to present (default: the list once; forever for --random).", "N"},
         {"delay", "Seconds to wait before presenting starts (default 0).", "SECONDS"},
         {"wait-client", "Start presenting when the first TCP client connects."},
-        {"replay", "Send the lines of FILE as raw frames instead (--cycles times).", "FILE"},
+        {"replay",
+         "Send the lines of FILE as raw frames instead (--cycles times); a capture made by "
+         "pesagem-abate balanca monitor --capture is played back read by read, at the times "
+         "its bytes arrived.",
+         "FILE"},
         {"start", "Start character code (default 2, STX).", "CODE"},
         {"length", "Frame length after the start character (default 12).", "N"},
         {"weight-pos", "1-based position of the weight field (default 2).", "N"},

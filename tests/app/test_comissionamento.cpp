@@ -1,0 +1,301 @@
+// The commissioning commands as a plant engineer runs them: the frame monitor against the
+// station's own parser, layout detection written into the workstation's parameters, and label
+// previews against reference pictures, with their bar codes read back by zbar.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "captura_balanca.h"
+#include "conexao_balanca.h"
+#include "consulta.h"
+#include "demo.h"
+#include "formato_numerico.h"
+#include "parametros_periferico.h"
+#include "programa_teste.h"
+
+namespace pesagem::teste {
+namespace {
+
+// The simulator on a port of its own, waiting for the station; its port, or 0.
+int iniciarSimuladorCom(QProcess& p, const QStringList& opcoes) {
+    p.start(QStringLiteral(PESAGEM_BIN_DIR "/pesagem-abate-simulador-balanca"),
+            QStringList{"--tcp", "0", "--wait-client", "--fps", "40", "--empty", "0.4", "--settle",
+                        "0.4", "--hold", "0.5"} +
+                opcoes);
+    for (int i = 0; i < 50 && p.state() != QProcess::NotRunning; ++i) {
+        while (p.canReadLine()) {
+            const QByteArray l = p.readLine().trimmed();
+            if (l.startsWith("tcp ")) return l.mid(4).toInt();
+        }
+        p.waitForReadyRead(100);
+    }
+    return 0;
+}
+
+void pararSimulador(QProcess& p) {
+    p.kill();
+    p.waitForFinished(5000);
+}
+
+class Comissionamento : public PlantaDemo {
+protected:
+    void TearDown() override { pararSimulador(simulador); }
+    Execucao balanca(const QStringList& args) {
+        return executarPrograma(QStringList{"balanca"} + args +
+                                QStringList{"--database", banco->url()});
+    }
+    QProcess simulador;
+    QTemporaryDir pasta;
+};
+
+// Every frame the monitor shows, cut and read as the station's parser cuts and reads the bytes
+// it captured, configured by hand from the demo workstation's row.
+TEST_P(Comissionamento, monitorMostraOQueOLeitorDaEstacaoLe) {
+    const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4,188.2"});
+    ASSERT_GT(porta, 0);
+    criarDia("127.0.0.1", porta);
+    const QString arquivo = pasta.filePath("captura.txt");
+    const Execucao e = balanca({"monitor", "--capture", arquivo, "--frames", "60"});
+    ASSERT_EQ(e.codigo, 0) << relato(e);
+
+    QStringList mostrados;
+    for (const QString& linha : e.saida.split('\n')) {
+        const QStringList partes = linha.split(" | ");
+        if (partes.size() >= 5 && partes[0].endsWith("quadro"))
+            mostrados << QStringList(partes.mid(1, 4)).join(" | ");
+    }
+    ASSERT_EQ(mostrados.size(), 60) << relato(e);
+
+    TBalanca b;
+    b.CaracterInicioString = 2;
+    b.TamanhoBuffer = 12;
+    b.PosicaoInicioPeso = 2;
+    b.TamanhoPeso = 6;
+    b.CasasDecimaisPeso = 1;
+    b.UtilizaEstabilizacaoBalanca = 1;
+    b.PosicaoCaracterEstabilizacao = 1;
+    b.CaracterPesoEstavel = "E";
+    b.QuantidadeVerificacoesPeso = 3;
+    ajustarFormatoNumerico();
+    QStringList esperados;
+    for (const LeituraCapturada& l : CapturaBalanca::ler(arquivo).leituras)
+        for (const QString& q : cortarQuadros(b, QString::fromLatin1(l.bytes))) {
+            b.processarString(q);
+            esperados << QString("%1 | %2 kg | %3 | zero %4")
+                             .arg(bytesVisiveis(q.toLatin1()), QString::number(b.Peso(), 'f', 1),
+                                  b.PesoEstavel() ? "estável" : "instável",
+                                  b.Peso() == 0 ? "sim" : "não");
+        }
+    ASSERT_GE(esperados.size(), mostrados.size());
+    for (int i = 0; i < mostrados.size(); ++i)
+        EXPECT_EQ(mostrados[i], esperados[i]) << "frame " << i;
+    EXPECT_TRUE(mostrados.join("\n").contains("250.4 kg | estável")) << relato(e);
+}
+
+// A scale whose frames the workstation cannot read: captured, detected, applied; afterwards the
+// workstation's parameters hold the layout and the station reads settled weights from it.
+TEST_P(Comissionamento, detectarAplicaOLeiauteNaEstacao) {
+    const int porta = iniciarSimuladorCom(
+        simulador, {"--random", "200:300", "--start", "1", "--length", "16", "--weight-pos", "5",
+                    "--weight-len", "7", "--decimals", "2", "--stable-char", "S", "--moving-char",
+                    "U", "--stable-pos", "3"});
+    ASSERT_GT(porta, 0);
+    criarDia("127.0.0.1", porta);
+    const QString arquivo = pasta.filePath("captura.txt");
+    const Execucao captura = balanca({"monitor", "--capture", arquivo, "--seconds", "4"});
+    ASSERT_EQ(captura.codigo, 0) << relato(captura);
+    EXPECT_FALSE(captura.saida.contains("| estável |")) << "the demo layout should not read these";
+
+    const Execucao visto = balanca({"detectar", "--capture", arquivo});
+    ASSERT_EQ(visto.codigo, 0) << relato(visto);
+    EXPECT_TRUE(visto.saida.contains("repita com --apply")) << relato(visto);
+
+    const Execucao aplicado = balanca({"detectar", "--capture", arquivo, "--apply"});
+    ASSERT_EQ(aplicado.codigo, 0) << relato(aplicado);
+    EXPECT_TRUE(aplicado.saida.contains("PARAMETRO_BALANCA.POSICOES_PESO")) << relato(aplicado);
+    EXPECT_TRUE(aplicado.saida.contains("Gravado")) << relato(aplicado);
+    {
+        db::TDatabase d("Data_Base");
+        banco->apontar(d);
+        db::Sessao::padrao().registrar(&d);
+        const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, nomeEstacao(), 0);
+        db::Sessao::padrao().remover(&d);
+        EXPECT_EQ(p.CaracterInicio, 1);
+        EXPECT_EQ(p.TamanhoBuffer, 16);
+        EXPECT_EQ(p.PosicoesInicioPeso, 5);
+        EXPECT_EQ(p.TamanhoString, 7);
+        EXPECT_EQ(p.NumeroDecimais, 2);
+        EXPECT_EQ(p.UtilizaEstabilizacaoBalanca, 1);
+        EXPECT_EQ(p.PosicoesInicioEstab, 3);
+        EXPECT_EQ(p.CaracterEstab, "S");
+    }
+    const Execucao depois = balanca({"monitor", "--frames", "80"});
+    ASSERT_EQ(depois.codigo, 0) << relato(depois);
+    EXPECT_TRUE(depois.saida.contains("| estável |")) << relato(depois);
+    EXPECT_FALSE(depois.saida.contains("não lido")) << relato(depois);
+
+    const Execucao deNovo = balanca({"detectar", "--capture", arquivo, "--apply"});
+    EXPECT_EQ(deNovo.codigo, 0) << relato(deNovo);
+    EXPECT_TRUE(deNovo.saida.contains("Nada a mudar")) << relato(deNovo);
+}
+
+// A Tru-Test indicator answers only when asked: captured with --poll over TCP, detected and
+// applied, it is then read reply by reply.
+TEST_P(Comissionamento, indicadorTruTestPerguntadoDetectadoELido) {
+    const int porta =
+        iniciarSimuladorCom(simulador, {"--format", "trutest", "--random", "200:300"});
+    ASSERT_GT(porta, 0);
+    criarDia("127.0.0.1", porta);
+    const QString arquivo = pasta.filePath("captura.txt");
+    const Execucao semPergunta = balanca({"monitor", "--capture", arquivo, "--seconds", "1"});
+    ASSERT_EQ(semPergunta.codigo, 0) << relato(semPergunta);
+    const Execucao vazia = balanca({"detectar", "--capture", arquivo});
+    EXPECT_EQ(vazia.codigo, 1) << relato(vazia);
+    EXPECT_TRUE(vazia.erros.contains("--poll")) << relato(vazia);
+
+    ASSERT_EQ(balanca({"monitor", "--poll", "--capture", arquivo, "--seconds", "3"}).codigo, 0);
+    const Execucao aplicado = balanca({"detectar", "--capture", arquivo, "--apply"});
+    ASSERT_EQ(aplicado.codigo, 0) << relato(aplicado);
+    {
+        db::TDatabase d("Data_Base");
+        banco->apontar(d);
+        db::Sessao::padrao().registrar(&d);
+        const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, nomeEstacao(), 0);
+        db::Sessao::padrao().remover(&d);
+        EXPECT_EQ(p.protocoloCapturaPeso, 2);
+        EXPECT_EQ(p.CaracterInicio, '[');
+        EXPECT_EQ(p.TamanhoBuffer, 8);
+    }
+    const Execucao depois = balanca({"monitor", "--poll", "--frames", "40"});
+    ASSERT_EQ(depois.codigo, 0) << relato(depois);
+    EXPECT_TRUE(depois.saida.contains("| estável |")) << relato(depois);
+}
+
+PESAGEM_AMBOS_BANCOS(Comissionamento);
+
+// Mistyped command lines end with 2 and say what is wrong; a missing file with 1, named.
+TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {
+    const struct {
+        QStringList args;
+        int codigo;
+        const char* diz;
+    } casos[] = {
+        {{"balanca"}, 2, "diga monitor ou detectar"},
+        {{"balanca", "pesar"}, 2, "diga monitor ou detectar"},
+        {{"balanca", "detectar"}, 2, "--capture ARQUIVO ou --listen"},
+        {{"balanca", "detectar", "--capture", "/nao/existe.txt"}, 1, "/nao/existe.txt"},
+        {{"balanca", "detectar", "--capture", "x", "--known-weight", "pesado"},
+         2,
+         "--known-weight"},
+        {{"balanca", "monitor", "--apply"}, 2, "--apply não vale para monitor"},
+        {{"balanca", "monitor", "--frames", "muitos", "--database", "sqlite:/nao/existe.db"},
+         2,
+         "--frames"},
+        {{"etiqueta", "previa"}, 2, "--layout"},
+        {{"etiqueta", "imprimir"}, 2, "diga previa"},
+        {{"etiqueta", "previa", "--layout", "1", "--dpi", "250"}, 2, "203, 300 ou 600"},
+    };
+    for (const auto& c : casos) {
+        const Execucao e = executarPrograma(c.args);
+        EXPECT_EQ(e.codigo, c.codigo) << c.args.join(' ').toStdString() << "\n" << relato(e);
+        EXPECT_TRUE(e.erros.contains(c.diz)) << c.args.join(' ').toStdString() << "\n" << relato(e);
+    }
+}
+
+// ---- label previews
+
+int pixelsDiferentes(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++n;
+    return n;
+}
+
+QStringList lerCodigos(const QString& png) {
+    QProcess z;
+    z.start("zbarimg", {"--raw", "-q", png});
+    z.waitForFinished(30000);
+    return QString::fromUtf8(z.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+class PreviaEtiqueta : public ::testing::TestWithParam<TipoBanco> {
+protected:
+    void SetUp() override {
+        banco = std::make_unique<BancoTeste>(GetParam());
+        db::TDatabase d("demo");
+        banco->apontar(d);
+        db::OpcoesDemo o;
+        o.animais = 6;
+        o.data = QDate(2026, 3, 2);  // the reference pictures carry the date and the lot
+        o.estacao = nomeEstacao();
+        db::criarDemo(d, o);
+    }
+    Execucao previa(const QStringList& args) {
+        return executarPrograma(QStringList{"etiqueta", "previa", "--database", banco->url(),
+                                            "--kill-sequence", "3", "--date", "2026-03-02"} +
+                                args);
+    }
+    QString contar(const QString& sql) {
+        db::TDatabase d("conta");
+        banco->apontar(d);
+        db::TQuery q(d, {}, sql);
+        q.Open();
+        return q.valorColuna(0).toString();
+    }
+    std::unique_ptr<BancoTeste> banco;
+    QTemporaryDir pasta;
+};
+
+// Each demo layout drawn as the station fills it, against its reference picture; the carcass
+// label's Code 128 reads back as the carcass key and side. The preview leaves the plant as it was.
+TEST_P(PreviaEtiqueta, layoutsDaDemonstracaoComoAsReferencias) {
+    const struct {
+        QStringList args;
+        const char* referencia;
+        const char* codigo;  // what zbar must read, or nothing
+    } casos[] = {
+        {{"--layout", "1", "--side", "B"}, "carcaca_203dpi.png", "00000000012"},
+        {{"--layout", "1", "--side", "A", "--dpi", "300"}, "carcaca_300dpi.png", "00000000011"},
+        {{"--layout", "2"}, "classificacao.png", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.referencia);
+        const QString png = pasta.filePath(c.referencia);
+        const Execucao e = previa(c.args + QStringList{"--png", png});
+        ASSERT_EQ(e.codigo, 0) << relato(e);
+        EXPECT_TRUE(e.saida.contains("peso de demonstração")) << relato(e);
+        const QImage feita(png), referencia(QStringLiteral(PESAGEM_REFERENCIAS "/") + c.referencia);
+        ASSERT_FALSE(feita.isNull());
+        ASSERT_FALSE(referencia.isNull());
+        const int diferentes = pixelsDiferentes(feita, referencia);
+        EXPECT_LE(diferentes, feita.width() * feita.height() / 200)
+            << diferentes << " pixels differ; the picture made is " << png.toStdString();
+        if (c.codigo) EXPECT_EQ(lerCodigos(png), QStringList{c.codigo});
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM carcaca_pesagem"), "0");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM layout_exp WHERE data_utilizacao IS NOT NULL"), "0");
+}
+
+// The classification layout goes out as one direct text: its bytes are listed, the accented
+// company name as the printer gets it.
+TEST_P(PreviaEtiqueta, layoutDeRegistrosMostraOsBytes) {
+    const Execucao e = previa({"--layout", "2"});
+    ASSERT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("Frigor<xC3><xAD>fico Demonstra<xC3><xA7><xC3><xA3>o"))
+        << relato(e);
+    EXPECT_TRUE(e.saida.contains("PONTA DE AGULHA")) << relato(e);
+    const Execucao semLayout = previa({"--layout", "99", "--png", pasta.filePath("x.png")});
+    EXPECT_EQ(semLayout.codigo, 1);
+    EXPECT_TRUE(semLayout.erros.contains("O layout 99 não existe")) << relato(semLayout);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
+}
+
+PESAGEM_AMBOS_BANCOS(PreviaEtiqueta);
+
+}  // namespace
+}  // namespace pesagem::teste
