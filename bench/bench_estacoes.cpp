@@ -242,7 +242,10 @@ Resultado medir(bool postgres, int estacoes, int lados, int intervalo) {
         }
     QElapsedTimer relogio;
     relogio.start();
+    // Written out now: a QProcess writes only inside its own waits, and the stations are waited
+    // for one after another.
     for (auto& p : filhos) p->write("vai\n");
+    for (auto& p : filhos) p->waitForBytesWritten(10000);
     std::vector<double> latencias;
     for (auto& p : filhos) {
         p->waitForFinished(600000);
