@@ -13,25 +13,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QTcpServer>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "simulador_teste.h"
+
+using pesagem::teste::iniciarSimulador;
+using pesagem::teste::portaLivre;
+
 namespace {
 
 QString programa(const char* nome) { return QString(PESAGEM_BIN_DIR "/") + nome; }
-
-int portaLivre() {
-    for (int i = 0; i < 50; ++i) {
-        const int p = 32768 + int(QRandomGenerator::global()->bounded(30000));
-        QTcpServer s;
-        if (s.listen(QHostAddress::LocalHost, quint16(p))) return p;
-    }
-    return -1;
-}
 
 bool executar(const QString& cmd, const QStringList& args, QString* saida = nullptr) {
     QProcess p;
@@ -79,17 +73,18 @@ bool rodada(int n, int pausaMs, Medida& m) {
                   QString::number(balanca), "--trace-port", QString::number(portaLivre())});
     QProcess simulador, estacao;
     if (ok) {
-        simulador.start(programa("pesagem-abate-simulador-balanca"),
-                        {"--tcp", QString::number(balanca), "--random", "200:300", "--fps", "40",
-                         "--empty", "1.2", "--settle", "0.3", "--hold", "0.5"});
-        ok = simulador.waitForReadyRead(5000);
+        ok = !iniciarSimulador(simulador,
+                               {"--tcp", QString::number(balanca), "--random", "200:300", "--fps",
+                                "40", "--empty", "1.2", "--settle", "0.3", "--hold", "0.5"},
+                               "tcp")
+                  .isEmpty();
     }
     if (ok) {
         estacao.start(programa("pesagem-abate"),
                       {"run", "--database", planta, "--unattended", "--language", "1",
                        "--stop-after", "6", "--time-limit", "120"});
-        ok = estacao.waitForStarted(10000) && esperar(estacao, "gravado: ", 60000) && esperar(estacao, "gravado: ", 30000) &&
-             esperar(estacao, "gravado: ", 30000);
+        ok = estacao.waitForStarted(10000) && esperar(estacao, "gravado: ", 60000) &&
+             esperar(estacao, "gravado: ", 30000) && esperar(estacao, "gravado: ", 30000);
     }
     if (ok) {
         ok = executar(par, {"stop-primary", pasta});

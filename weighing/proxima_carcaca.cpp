@@ -10,16 +10,15 @@ void ControladorPesagemAbate::carregarProximaCarcaca() {
     const double lote =
         Q_ProxRegistroAbate.IsEmpty() ? 0 : Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
     const bool gridAberto = Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty();
+    const double lotePesado = gridAberto ? Q_GridPrincipal.asFloat("ID_LOTE_ABATE") : 0;
     Q_LoteAbate.setParam("DATA_ABATE", vDataAbate);
     Q_LoteAbate.setParam("codigo_empresa", vCodigoEmpresa);
     Q_LoteAbate.setParam("lote_proximo", lote);
-    Q_LoteAbate.setParam("lote_pesado", gridAberto ? Q_GridPrincipal.asFloat("ID_LOTE_ABATE") : 0.0);
+    Q_LoteAbate.setParam("lote_pesado", lotePesado);
     Q_LoteAbate.Open();
 
     if (!Q_LoteAbate.Locate("ID_LOTE_ABATE", lote)) {
-        if (!gridAberto ||
-            !Q_LoteAbate.Locate("ID_LOTE_ABATE", Q_GridPrincipal.valor("ID_LOTE_ABATE")))
-            Q_LoteAbate.First();
+        if (!gridAberto || !Q_LoteAbate.Locate("ID_LOTE_ABATE", lotePesado)) Q_LoteAbate.First();
     }
     if (!Q_ProxRegistroAbate.IsEmpty()) {
         PesoMinimo = Q_ProxRegistroAbate.asFloat("PESO_MINIMO");
