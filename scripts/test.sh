@@ -44,10 +44,13 @@ status=0
 # Most cases wait on processes, timers and the servers rather than compute: four per core
 # halve the run (PESAGEM_TEST_JOBS overrides).
 jobs=${PESAGEM_TEST_JOBS:-$(( $(nproc) * 4 ))}
+# The Debian package, installed, run as its unit runs a station, and purged, beside the tests
+# (they run the build tree's programs and ignore the installed settings file).
+"$root/scripts/test-package.sh" >"$pgdir/package.log" 2>&1 &
+pacote=$!
 if ! ctest --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$pgdir/ctest.log"; then status=1; fi
-# The Debian package, installed, run as its unit runs a station, and purged.
-cd "$root"
-if ! scripts/test-package.sh; then status=1; fi
+if ! wait "$pacote"; then status=1; fi
+cat "$pgdir/package.log"
 for secret in PESAGEM_ROLE_PASSWORD PESAGEM_DEMO_TRACE_PASSWORD; do
   if grep -qF "${!secret}" "$PESAGEM_TEST_PG_LOG" "$pgdir/ctest.log"; then
     echo "The $secret of the tests appears in the PostgreSQL server log or the test output" >&2
