@@ -176,6 +176,16 @@ void gravarCaptura(MonitorBalanca& fonte, QFile& arquivo) {
     });
 }
 
+// A picture of the window as it ended, where PESAGEM_CAPTURA names a file (as for the screen).
+void fotografar(JanelaMonitor& janela, QTextStream& out) {
+    const QString arquivo = qEnvironmentVariable("PESAGEM_CAPTURA");
+    if (arquivo.isEmpty() || !janela.isVisible()) return;
+    janela.atualizar();
+    QCoreApplication::processEvents();
+    if (janela.grab().save(arquivo, "PNG"))
+        out << Textos::tr("Imagem da janela gravada em %1").arg(arquivo) << "\n";
+}
+
 int monitor(const QCommandLineParser& p, QTextStream& out) {
     double segundos = 0;
     int limiteQuadros = 0;
@@ -238,6 +248,7 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
     escuta.conexao.aoReceber = nullptr;
     escuta.conexao.fecharPortaComunicacao(escuta.conexao.ssClientBalanca);
     escuta.conexao.fecharPortaComunicacao(escuta.conexao.ComPort);
+    if (janela) fotografar(*janela, out);
     out << Textos::tr("%1 quadros em %2 s")
                .arg(fonte.quadros())
                .arg(numero(fonte.agora() / 1000.0, 1))
