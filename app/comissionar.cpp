@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
     const pesagem::TraducaoInstalada traducao(pesagem::idiomaDoAmbiente());
     if (semTela) {
         QTextStream(stderr) << "pesagem-abate balanca monitor: "
-                            << Textos::tr("--window precisa de uma tela (DISPLAY ou "
-                                          "WAYLAND_DISPLAY); numa sessão sem tela, como por "
-                                          "ssh, rode sem --window e o monitor escreve no "
-                                          "terminal.")
+                            << Textos::tr(
+                                   "--window precisa de uma tela (DISPLAY ou "
+                                   "WAYLAND_DISPLAY); numa sessão sem tela, como por "
+                                   "ssh, rode sem --window e o monitor escreve no "
+                                   "terminal.")
                             << "\n";
         return 1;
     }

@@ -48,10 +48,12 @@ Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa
     if (p.isSet("kill-sequence")) {
         bool ok = false;
         const int seq = p.value("kill-sequence").toInt(&ok);
-        if (!ok || seq < 1) throw ErroOpcaoPrevia(Textos::tr("--kill-sequence precisa de um número"));
+        if (!ok || seq < 1)
+            throw ErroOpcaoPrevia(Textos::tr("--kill-sequence precisa de um número"));
         l.data = p.isSet("date") ? QDate::fromString(p.value("date"), "yyyy-MM-dd")
                                  : QDate::currentDate();
-        if (!l.data.isValid()) throw ErroOpcaoPrevia(Textos::tr("--date precisa de uma data AAAA-MM-DD"));
+        if (!l.data.isValid())
+            throw ErroOpcaoPrevia(Textos::tr("--date precisa de uma data AAAA-MM-DD"));
         const QString lado = p.value("side").toUpper();
         if (!lado.isEmpty() && lado != "A" && lado != "B")
             throw ErroOpcaoPrevia(Textos::tr("--side precisa de A ou B"));
@@ -146,7 +148,8 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
     bool ok = false;
     if (!p.isSet("layout")) throw ErroOpcaoPrevia(Textos::tr("diga o layout com --layout N"));
     const int idLayout = p.value("layout").toInt(&ok);
-    if (!ok || idLayout < 1) throw ErroOpcaoPrevia(Textos::tr("--layout precisa do número do layout"));
+    if (!ok || idLayout < 1)
+        throw ErroOpcaoPrevia(Textos::tr("--layout precisa do número do layout"));
     QString resolucaoPedida;
     if (p.isSet("dpi")) {
         const QString d = p.value("dpi");

@@ -12,8 +12,7 @@ QString numero(double v, int decimais) { return QString::number(v, 'f', std::max
 QString leituraMonitor(const LeituraQuadro& l, int decimais) {
     if (!l.processado) return Textos::tr("não lido: o peso e a estabilidade anteriores ficam");
     return Textos::tr("%1 kg | %2 | zero %3")
-        .arg(numero(l.peso, decimais),
-             l.estavel ? Textos::tr("estável") : Textos::tr("instável"),
+        .arg(numero(l.peso, decimais), l.estavel ? Textos::tr("estável") : Textos::tr("instável"),
              l.zero() ? Textos::tr("sim") : Textos::tr("não"));
 }
 

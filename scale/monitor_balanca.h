@@ -44,10 +44,10 @@ private:
 struct EventoMonitor {
     enum class Tipo { Bytes, Quadro, Ligacao, Silencio };
     Tipo tipo = Tipo::Bytes;
-    QTime hora;             // the wall clock when it came
-    qint64 ms = 0;          // since the monitor began
-    QByteArray bytes;       // Bytes: one read, as received
-    LeituraQuadro leitura;  // Quadro: as cut and read
+    QTime hora;                     // the wall clock when it came
+    qint64 ms = 0;                  // since the monitor began
+    QByteArray bytes;               // Bytes: one read, as received
+    LeituraQuadro leitura;          // Quadro: as cut and read
     double quadrosPorSegundo = -1;  // Quadro: over the last two seconds; -1 while only one
     // Quadro: since the frame before (-1 for the first); Silencio: since the last frame, or since
     // the start when none came yet.
@@ -87,9 +87,9 @@ private:
     QElapsedTimer inicio_;
     int limite_ = 0;
     int quadros_ = 0;
-    qint64 ultimo_ = -1;        // when the last frame came
+    qint64 ultimo_ = -1;           // when the last frame came
     std::deque<qint64> recentes_;  // the frames of the last two seconds
-    qint64 avisos_ = 0;           // silences told since the last frame
+    qint64 avisos_ = 0;            // silences told since the last frame
 };
 
 }  // namespace pesagem

@@ -34,10 +34,10 @@ DialogoPreviaEtiqueta::DialogoPreviaEtiqueta(const PreviaLado& previa, QWidget* 
     naoDesenhados = new QLabel(this);
     naoDesenhados->setObjectName("lblNaoDesenhados");
     naoDesenhados->setWordWrap(true);
-    naoDesenhados->setText(previa.naoDesenhados.isEmpty()
-                               ? tr("Todos os comandos da etiqueta foram desenhados.")
-                               : tr("Comandos não desenhados: %1")
-                                     .arg(previa.naoDesenhados.join(", ")));
+    naoDesenhados->setText(
+        previa.naoDesenhados.isEmpty()
+            ? tr("Todos os comandos da etiqueta foram desenhados.")
+            : tr("Comandos não desenhados: %1").arg(previa.naoDesenhados.join(", ")));
     v->addWidget(naoDesenhados);
     if (!previa.mensagens.isEmpty()) {
         auto* mensagens = new QLabel(previa.mensagens.join("\n"), this);

@@ -17,8 +17,8 @@ public:
     // What the dialog says in words, for an interface without windows.
     static QString resumo(const PreviaLado& previa);
 
-    QLabel* imagem;          // the label's picture
-    QLabel* naoDesenhados;   // the commands not drawn, or that everything was
+    QLabel* imagem;         // the label's picture
+    QLabel* naoDesenhados;  // the commands not drawn, or that everything was
 };
 
 }  // namespace pesagem

@@ -47,9 +47,9 @@ PreviaLado ControladorPesagemAbate::previaEtiquetaUltimoLado() {
     if (const QString motivo = semPreviaEtiqueta(); !motivo.isEmpty()) throw Erro(motivo);
     const LadoPesado lado = *ultimoLado;
     PreviaLado r;
-    r.idLayout = int(parametro(etiquetas->imprimeEtiquetaCarcaca()
-                                   ? "ID_LAYOUT_ETQ_ABATE"
-                                   : "LAYOUT_ETIQUETA_CLASSIFICACAO"));
+    r.idLayout =
+        int(parametro(etiquetas->imprimeEtiquetaCarcaca() ? "ID_LAYOUT_ETQ_ABATE"
+                                                          : "LAYOUT_ETIQUETA_CLASSIFICACAO"));
     r.descricao = tr("Lote %1 · Sequência %2 · Banda %3 · Layout %4")
                       .arg(lado.lote)
                       .arg(lado.sequencia)
@@ -59,9 +59,9 @@ PreviaLado ControladorPesagemAbate::previaEtiquetaUltimoLado() {
     QByteArray impresso, registro;
     {
         db::Transacao naoGrava(db_);  // never committed: the label's stamps are undone
-        EtiquetasEstacao rotulos(
-            EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico},
-            ui);
+        EtiquetasEstacao rotulos(EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal,
+                                                     balanca.parametroPeriferico},
+                                 ui);
         CapturaEtiqueta captura(rotulos.vImpressaoEtq);
         rotulos.desviarPorta = [&captura](int impressora) {
             return captura.porta(QString("impressora%1.prn").arg(impressora));
@@ -74,7 +74,8 @@ PreviaLado ControladorPesagemAbate::previaEtiquetaUltimoLado() {
     if (impresso.trimmed().isEmpty())
         throw Erro(tr("O layout %1 não gerou etiqueta para este lado.").arg(r.idLayout) +
                    (r.mensagens.isEmpty() ? QString() : "\r" + r.mensagens.join("\r")));
-    const PreviaEtiqueta previa = desenharEtiqueta(impresso, registro, db_.configuracao.paginaCodigo);
+    const PreviaEtiqueta previa =
+        desenharEtiqueta(impresso, registro, db_.configuracao.paginaCodigo);
     r.imagem = previa.imagem(r.idLayout);
     r.naoDesenhados = previa.desenho.naoDesenhados;
     return r;

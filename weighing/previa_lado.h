@@ -6,7 +6,7 @@
 namespace pesagem {
 
 struct PreviaLado {
-    QString descricao;          // the side and the layout, for the dialog's title line
+    QString descricao;  // the side and the layout, for the dialog's title line
     int idLayout = 0;
     QImage imagem;              // as pesagem-abate etiqueta previa draws it
     QStringList naoDesenhados;  // the ZPL commands not drawn

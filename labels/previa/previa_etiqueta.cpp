@@ -13,7 +13,6 @@
 namespace pesagem {
 
 namespace {
-const char* const kContexto = "pesagem::PreviaEtiqueta";
 
 QImage imagemDeTexto(const QStringList& linhas) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
@@ -57,7 +56,8 @@ QByteArray CapturaEtiqueta::impresso() const {
 PreviaEtiqueta desenharEtiqueta(const QByteArray& impresso, const QByteArray& registro,
                                 const QString& paginaCodigo) {
     if (impresso.trimmed().isEmpty())
-        throw Erro(QCoreApplication::translate(kContexto, "O layout não gerou etiqueta."));
+        throw Erro(
+            QCoreApplication::translate("pesagem::PreviaEtiqueta", "O layout não gerou etiqueta."));
     PreviaEtiqueta p;
     QStringDecoder utf8(QStringDecoder::Utf8);
     p.texto = utf8.decode(impresso);
@@ -77,10 +77,12 @@ QImage PreviaEtiqueta::imagem(int idLayout) const {
     if (!zpl) return imagemDeTexto(linhas);
     const QString titulo =
         desenho.naoDesenhados.isEmpty()
-            ? QCoreApplication::translate(kContexto, "Layout %1: %n etiqueta(s), tudo desenhado",
-                                          nullptr, desenho.etiquetas)
+            ? QCoreApplication::translate("pesagem::PreviaEtiqueta",
+                                          "Layout %1: %n etiqueta(s), tudo desenhado", nullptr,
+                                          desenho.etiquetas)
                   .arg(idLayout)
-            : QCoreApplication::translate(kContexto, "Layout %1: comandos não desenhados:")
+            : QCoreApplication::translate("pesagem::PreviaEtiqueta",
+                                          "Layout %1: comandos não desenhados:")
                   .arg(idLayout);
     return comLegenda(desenho, titulo);
 }

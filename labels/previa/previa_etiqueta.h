@@ -29,10 +29,10 @@ private:
 };
 
 struct PreviaEtiqueta {
-    QString texto;         // what the printer got: UTF-8 where it reads so, the code page otherwise
-    bool zpl = false;      // a ZPL label, drawn; else a register layout's lines
-    PreviaZpl desenho;     // the ZPL drawn
-    QStringList linhas;    // a register layout's lines, or its direct text's, in the code page
+    QString texto;       // what the printer got: UTF-8 where it reads so, the code page otherwise
+    bool zpl = false;    // a ZPL label, drawn; else a register layout's lines
+    PreviaZpl desenho;   // the ZPL drawn
+    QStringList linhas;  // a register layout's lines, or its direct text's, in the code page
 
     // The label as a picture: the ZPL with a title and what was not drawn under it, or the
     // register layout's lines as text.

@@ -3,12 +3,12 @@
 // previews against reference pictures, with their bar codes read back by zbar.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -120,9 +120,9 @@ QStringList semTempos(const QStringList& linhas) {
     QStringList r;
     for (const QString& l : linhas) {
         QStringList partes = l.split(" | ");
-        while (!partes.isEmpty() && (partes.last().endsWith("quadros/s") ||
-                                     partes.last().contains("desde o anterior") ||
-                                     partes.last() == "primeiro quadro"))
+        while (!partes.isEmpty() &&
+               (partes.last().endsWith("quadros/s") || partes.last().contains("desde o anterior") ||
+                partes.last() == "primeiro quadro"))
             partes.removeLast();
         r << partes.join(" | ");
     }
@@ -212,8 +212,8 @@ TEST_P(Comissionamento, janelaPeloProgramaESemTela) {
 
     QProcessEnvironment semTela = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) semTela.remove(v);
-    const Execucao s = executarPrograma(
-        {"balanca", "monitor", "--window", "--database", banco->url()}, semTela);
+    const Execucao s =
+        executarPrograma({"balanca", "monitor", "--window", "--database", banco->url()}, semTela);
     EXPECT_EQ(s.codigo, 1) << relato(s);
     EXPECT_TRUE(s.erros.contains("--window precisa de uma tela")) << relato(s);
 }

@@ -59,9 +59,10 @@ PESAGEM_AMBOS_BANCOS(PreviaNaTela);
 // makes of the same layout and side, while the printer got the label once, from the weighing.
 TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     const QString impressora = pasta.filePath("impressora.prn");
-    executar("UPDATE parametros SET etq_abate_sem_rastreabilidade = 1, porta_impressao_etq_abate = "
-             ":p",
-             {{"p", impressora}});
+    executar(
+        "UPDATE parametros SET etq_abate_sem_rastreabilidade = 1, porta_impressao_etq_abate = "
+        ":p",
+        {{"p", impressora}});
     InterfacePrevia previa;
     TF_PesagemAbateNovo tela(nullptr, &previa);
     tela.show();
@@ -78,14 +79,16 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     ASSERT_TRUE(impresso.contains("^XA"));
     for (int i = 0; i < 50 && !tela.btnPreviaEtiqueta->isEnabled(); ++i)
         QTest::qWait(20);  // the screen's next refresh
-    ASSERT_TRUE(tela.btnPreviaEtiqueta->isEnabled()) << tela.btnPreviaEtiqueta->toolTip().toStdString();
+    ASSERT_TRUE(tela.btnPreviaEtiqueta->isEnabled())
+        << tela.btnPreviaEtiqueta->toolTip().toStdString();
     const QVariant usado = valor("SELECT data_utilizacao FROM layout_exp WHERE id_layout_exp = 1");
 
     tela.btnPreviaEtiqueta->click();
     ASSERT_EQ(previa.formularios.size(), 1) << previa.caixas.value(0).texto.toStdString();
     EXPECT_EQ(previa.formularios[0].titulo, "Prévia da Etiqueta");
-    EXPECT_TRUE(previa.formularios[0].texto.contains(
-        QString("Sequência %1 · Banda %2 · Layout 1").arg(lado[1].toLongLong()).arg(lado[2].toString())))
+    EXPECT_TRUE(previa.formularios[0].texto.contains(QString("Sequência %1 · Banda %2 · Layout 1")
+                                                         .arg(lado[1].toLongLong())
+                                                         .arg(lado[2].toString())))
         << previa.formularios[0].texto.toStdString();
     EXPECT_EQ(previa.naoDesenhados, "Todos os comandos da etiqueta foram desenhados.");
     ASSERT_FALSE(previa.imagem.isNull());
@@ -100,8 +103,8 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     ASSERT_EQ(e.codigo, 0) << teste::relato(e);
     const QImage doPrograma(png);
     ASSERT_FALSE(doPrograma.isNull());
-    const int diferentes = pixelsDiferentes(previa.imagem.convertToFormat(doPrograma.format()),
-                                            doPrograma);
+    const int diferentes =
+        pixelsDiferentes(previa.imagem.convertToFormat(doPrograma.format()), doPrograma);
     EXPECT_EQ(diferentes, 0) << "the program's picture is " << png.toStdString();
 }
 
@@ -133,7 +136,8 @@ TEST_P(PreviaNaTela, semLadoOuSemEtiquetaDizPorque) {
             EXPECT_EQ(c.semPreviaEtiqueta(), "");
             c.btnEstornarClick();
         }
-        EXPECT_TRUE(c.semPreviaEtiqueta().contains(caso.diz)) << c.semPreviaEtiqueta().toStdString();
+        EXPECT_TRUE(c.semPreviaEtiqueta().contains(caso.diz))
+            << c.semPreviaEtiqueta().toStdString();
         EXPECT_THROW(c.previaEtiquetaUltimoLado(), Erro);
         tela.reset();
         ui.caixas.clear();
