@@ -23,6 +23,14 @@ QLabel* rotulo(QWidget* pai, int pontos, bool negrito) {
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
+// The last reading read from afar: the weight, then settled (green) or moving (amber) and zero.
+QString leituraGrande(const LeituraQuadro& l, int decimais) {
+    if (!l.processado) return leituraMonitor(l, decimais).toHtmlEscaped();
+    const QString estado = l.estavel ? Textos::tr("estável") : Textos::tr("instável");
+    return QString("%1 kg&nbsp;&nbsp;&nbsp;<span style=\"color:%2\">%3</span>&nbsp;&nbsp;&nbsp;%4")
+        .arg(QString::number(l.peso, 'f', std::max(0, decimais)), l.estavel ? "#0a8a0a" : "#c07000",
+             estado, l.zero() ? Textos::tr("zero") : QString());
+}
 }  // namespace
 
 JanelaMonitor::JanelaMonitor(MonitorBalanca& fonte, const QString& cabecalho, int decimais,
@@ -32,9 +40,11 @@ JanelaMonitor::JanelaMonitor(MonitorBalanca& fonte, const QString& cabecalho, in
     auto* v = new QVBoxLayout(this);
     auto* topo = rotulo(this, 10, false);
     topo->setText(cabecalho);
+    topo->setWordWrap(true);  // the configured frame is a long line
     v->addWidget(topo);
     leitura_ = rotulo(this, 22, true);
     leitura_->setObjectName("leitura");
+    leitura_->setTextFormat(Qt::RichText);
     leitura_->setText(Textos::tr("Aguardando o primeiro quadro…"));
     v->addWidget(leitura_);
     situacao_ = rotulo(this, 12, false);
@@ -58,7 +68,7 @@ void JanelaMonitor::receber(const EventoMonitor& e) {
     pendentes_.push_back(linhaMonitor(e, decimais_));
     if (int(pendentes_.size()) > maximoLinhas_) pendentes_.pop_front();
     if (e.tipo == EventoMonitor::Tipo::Quadro) {
-        ultimaLeitura_ = leituraMonitor(e.leitura, decimais_);
+        ultimaLeitura_ = leituraGrande(e.leitura, decimais_);
         qps_ = e.quadrosPorSegundo;
     }
 }

@@ -1831,6 +1831,10 @@
         <source>quadro | %1 | %2</source>
         <translation>trama | %1 | %2</translation>
     </message>
+    <message>
+        <source>zero</source>
+        <translation>cero</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::programa::Vigia</name>

@@ -1819,6 +1819,10 @@
         <source>quadro | %1 | %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zero</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::programa::Vigia</name>

@@ -398,7 +398,9 @@ TEST_P(PreviaEtiqueta, layoutsDaDemonstracaoComoAsReferencias) {
         const int diferentes = pixelsDiferentes(feita, referencia);
         EXPECT_LE(diferentes, feita.width() * feita.height() / 200)
             << diferentes << " pixels differ; the picture made is " << png.toStdString();
-        if (c.codigo) EXPECT_EQ(lerCodigos(png), QStringList{c.codigo});
+        if (c.codigo) {
+            EXPECT_EQ(lerCodigos(png), QStringList{c.codigo});
+        }
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM carcaca_pesagem"), "0");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM layout_exp WHERE data_utilizacao IS NOT NULL"), "0");
