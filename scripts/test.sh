@@ -41,7 +41,10 @@ export PESAGEM_TEST_CUPS_SERVER=$cups PESAGEM_TEST_CUPS_DIR=$cupsdir
 echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
 status=0
-if ! ctest --output-on-failure -j"$(nproc)" "$@" 2>&1 | tee "$pgdir/ctest.log"; then status=1; fi
+# Most cases wait on processes, timers and the servers rather than compute: four per core
+# halve the run (PESAGEM_TEST_JOBS overrides).
+jobs=${PESAGEM_TEST_JOBS:-$(( $(nproc) * 4 ))}
+if ! ctest --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$pgdir/ctest.log"; then status=1; fi
 # The Debian package, installed, run as its unit runs a station, and purged.
 cd "$root"
 if ! scripts/test-package.sh; then status=1; fi
