@@ -55,6 +55,13 @@ protected:
         return executarPrograma(QStringList{"balanca"} + args +
                                 QStringList{"--database", banco->url()});
     }
+    // The terminal monitor, its bytes kept in arquivo, on the simulator presenting two sides.
+    Execucao monitorarDoisLados(const QString& arquivo, int quadros) {
+        const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4,188.2"});
+        if (porta <= 0) return {};
+        criarDia("127.0.0.1", porta);
+        return balanca({"monitor", "--capture", arquivo, "--frames", QString::number(quadros)});
+    }
     QProcess simulador;
     QTemporaryDir pasta;
 };
@@ -62,11 +69,8 @@ protected:
 // Every frame the monitor shows, cut and read as the station's parser cuts and reads the bytes
 // it captured, configured by hand from the demo workstation's row.
 TEST_P(Comissionamento, monitorMostraOQueOLeitorDaEstacaoLe) {
-    const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4,188.2"});
-    ASSERT_GT(porta, 0);
-    criarDia("127.0.0.1", porta);
     const QString arquivo = pasta.filePath("captura.txt");
-    const Execucao e = balanca({"monitor", "--capture", arquivo, "--frames", "60"});
+    const Execucao e = monitorarDoisLados(arquivo, 60);
     ASSERT_EQ(e.codigo, 0) << relato(e);
 
     QStringList mostrados;
@@ -141,11 +145,8 @@ bool esperarLinhas(const programa::JanelaMonitor& janela) {
 // replayed into the window through the station's parser, lists the same reads and frames; under
 // a flood it keeps its last lines only, the newest being the terminal's newest.
 TEST_P(Comissionamento, janelaMostraOsQuadrosDoTerminal) {
-    const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4,188.2"});
-    ASSERT_GT(porta, 0);
-    criarDia("127.0.0.1", porta);
     const QString arquivo = pasta.filePath("captura.txt");
-    const Execucao e = balanca({"monitor", "--capture", arquivo, "--frames", "60"});
+    const Execucao e = monitorarDoisLados(arquivo, 60);
     ASSERT_EQ(e.codigo, 0) << relato(e);
     const QStringList doTerminal = linhasDeLeitura(e.saida.split('\n'));
     ASSERT_GE(doTerminal.size(), 60 + 2) << relato(e);
@@ -329,15 +330,6 @@ TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {
 }
 
 // ---- label previews
-
-int pixelsDiferentes(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height() + 1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++n;
-    return n;
-}
 
 QStringList lerCodigos(const QString& png) {
     QProcess z;

@@ -31,15 +31,6 @@ public:
     }
 };
 
-int pixelsDiferentes(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height() + 1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++n;
-    return n;
-}
-
 }  // namespace
 
 class PreviaNaTela : public teste::TesteTela {
@@ -103,8 +94,7 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     ASSERT_EQ(e.codigo, 0) << teste::relato(e);
     const QImage doPrograma(png);
     ASSERT_FALSE(doPrograma.isNull());
-    const int diferentes =
-        pixelsDiferentes(previa.imagem.convertToFormat(doPrograma.format()), doPrograma);
+    const int diferentes = teste::pixelsDiferentes(previa.imagem, doPrograma);
     EXPECT_EQ(diferentes, 0) << "the program's picture is " << png.toStdString();
 }
 
