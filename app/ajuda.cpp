@@ -181,6 +181,9 @@ QList<QCommandLineOption> opcoesBalanca() {
          Textos::tr("ARQUIVO")},
         {"seconds", Textos::tr("monitor: termina depois de S segundos."), Textos::tr("S")},
         {"frames", Textos::tr("monitor: termina depois de N quadros."), Textos::tr("N")},
+        {"window",
+         Textos::tr("monitor: mostra o mesmo numa janela em vez do terminal (precisa de uma "
+                    "tela).")},
         {"poll",
          Textos::tr(
              "Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só "

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <atomic>
 #include <csignal>
-#include <deque>
+#include <memory>
 
 #include "ajuda.h"
 #include "banco_planta.h"
@@ -21,6 +21,8 @@
 #include "erros.h"
 #include "funcoes.h"
 #include "interface_usuario.h"
+#include "janela_monitor.h"
+#include "linhas_monitor.h"
 #include "monitor_balanca.h"
 #include "parametros_periferico.h"
 #include "textos.h"
@@ -157,16 +159,31 @@ void rodarAte(double segundos, const std::function<bool()>& basta) {
 
 // ---- monitor
 
-QString hora() { return QTime::currentTime().toString("HH:mm:ss.zzz"); }
+// The monitor's lines on the terminal, flushed one by one (the output may be read over ssh).
+void terminal(MonitorBalanca& fonte, QTextStream& out, int decimais) {
+    fonte.adicionarVista([&out, decimais](const EventoMonitor& e) {
+        out << linhaMonitor(e, decimais) << "\n";
+        out.flush();
+    });
+}
 
-QString linhaQuadro(const LeituraQuadro& l, int decimais) {
-    if (!l.processado)
-        return Textos::tr("quadro | %1 | não lido: o peso e a estabilidade anteriores ficam")
-            .arg(bytesVisiveis(l.quadro.toLatin1()));
-    return Textos::tr("quadro | %1 | %2 kg | %3 | zero %4")
-        .arg(bytesVisiveis(l.quadro.toLatin1()), numero(l.peso, decimais),
-             l.estavel ? Textos::tr("estável") : Textos::tr("instável"),
-             l.zero() ? Textos::tr("sim") : Textos::tr("não"));
+// The capture file: each read with its milliseconds since the start.
+void gravarCaptura(MonitorBalanca& fonte, QFile& arquivo) {
+    fonte.adicionarVista([&arquivo](const EventoMonitor& e) {
+        if (e.tipo != EventoMonitor::Tipo::Bytes) return;
+        arquivo.write(QByteArray::number(e.ms) + '\t' + escaparBytes(e.bytes) + '\n');
+        arquivo.flush();
+    });
+}
+
+// A picture of the window as it ended, where PESAGEM_CAPTURA names a file (as for the screen).
+void fotografar(JanelaMonitor& janela, QTextStream& out) {
+    const QString arquivo = qEnvironmentVariable("PESAGEM_CAPTURA");
+    if (arquivo.isEmpty() || !janela.isVisible()) return;
+    janela.atualizar();
+    QCoreApplication::processEvents();
+    if (janela.grab().save(arquivo, "PNG"))
+        out << Textos::tr("Imagem da janela gravada em %1").arg(arquivo) << "\n";
 }
 
 int monitor(const QCommandLineParser& p, QTextStream& out) {
@@ -193,76 +210,48 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
     }
     const QString problema = problemaLinkBalanca(e.parametros);
     if (!problema.isEmpty()) throw Erro(problema);
-    out << Textos::tr("Estação %1, empresa %2: balança em %3 (%4)")
-               .arg(e.nome)
-               .arg(e.empresa)
-               .arg(e.destino(), e.serial() ? Textos::tr("serial") : Textos::tr("TCP"))
-        << "\n"
-        << Textos::tr("Quadro configurado: %1").arg(descreverConfigurado(e.parametros)) << "\n";
+    const QString cabecalho =
+        Textos::tr("Estação %1, empresa %2: balança em %3 (%4)")
+            .arg(e.nome)
+            .arg(e.empresa)
+            .arg(e.destino(), e.serial() ? Textos::tr("serial") : Textos::tr("TCP")) +
+        "\n" + Textos::tr("Quadro configurado: %1").arg(descreverConfigurado(e.parametros));
+    out << cabecalho << "\n";
     if (arquivo.isOpen())
         out << Textos::tr("Gravando os bytes recebidos em %1").arg(arquivo.fileName()) << "\n";
     out.flush();
 
+    MonitorBalanca fonte(limiteQuadros);
+    const int decimais = e.parametros.NumeroDecimais;
+    std::unique_ptr<JanelaMonitor> janela;
+    if (p.isSet("window")) {
+        janela = std::make_unique<JanelaMonitor>(fonte, cabecalho, decimais);
+        janela->show();
+    } else {
+        terminal(fonte, out, decimais);
+    }
+    if (arquivo.isOpen()) gravarCaptura(fonte, arquivo);
     InterfaceUsuarioTexto ui;
     Escuta escuta(e, ui);
-    QElapsedTimer inicio, ultimo;
-    inicio.start();
-    std::deque<qint64> recentes;  // arrival of the frames of the last two seconds
-    int quadros = 0;
-    qint64 avisoSilencio = 0;
-    const auto bastam = [&] { return limiteQuadros > 0 && quadros >= limiteQuadros; };
-    escuta.conexao.aoReceber = [&](const QByteArray& bytes) {
-        if (bastam()) return;
-        const qint64 ms = inicio.elapsed();
-        if (arquivo.isOpen()) {
-            arquivo.write(QByteArray::number(ms) + '\t' + escaparBytes(bytes) + '\n');
-            arquivo.flush();
-        }
-        out << hora() << "  " << Textos::tr("+%1 bytes").arg(bytes.size()) << "  "
-            << bytesVisiveis(bytes) << "\n";
-        out.flush();
-    };
-    escuta.aoQuadro = [&](const LeituraQuadro& l) {
-        if (bastam()) return;  // the frames of the read that brought the last one
-        const qint64 ms = inicio.elapsed();
-        const qint64 desde = ultimo.isValid() ? ultimo.elapsed() : -1;
-        ultimo.start();
-        recentes.push_back(ms);
-        while (!recentes.empty() && recentes.front() < ms - 2000) recentes.pop_front();
-        ++quadros;
-        avisoSilencio = 0;
-        const double janela = double(std::min<qint64>(2000, ms - recentes.front()));
-        out << hora() << "  " << linhaQuadro(l, e.parametros.NumeroDecimais) << " | "
-            << (janela > 0 ? Textos::tr("%1 quadros/s")
-                                 .arg(numero((recentes.size() - 1) * 1000.0 / janela, 1))
-                           : Textos::tr("- quadros/s"))
-            << " | "
-            << (desde < 0 ? Textos::tr("primeiro quadro")
-                          : Textos::tr("%1 ms desde o anterior").arg(desde))
-            << "\n";
-        out.flush();
-    };
-    QObject::connect(&escuta.conexao.estado, &EstadoLigacao::mudou, [&] {
-        out << hora() << "  " << escuta.conexao.estado.descricao() << "\n";
-        out.flush();
-    });
+    escuta.conexao.aoReceber = [&](const QByteArray& bytes) { fonte.bytesRecebidos(bytes); };
+    escuta.aoQuadro = [&](const LeituraQuadro& l) { fonte.quadroLido(l); };
+    QObject::connect(&escuta.conexao.estado, &EstadoLigacao::mudou,
+                     [&] { fonte.ligacaoMudou(escuta.conexao.estado.descricao()); });
     escuta.conexao.abrirConexaoBalanca();
     QTimer pergunta;
     perguntarPeso(p, pergunta, e, escuta);
+    // Closing the window ends the monitor as a stop signal would, without the signal's status.
     rodarAte(segundos, [&] {
-        const qint64 parado = ultimo.isValid() ? ultimo.elapsed() : inicio.elapsed();
-        if (parado >= 2000 && parado / 2000 > avisoSilencio) {
-            avisoSilencio = parado / 2000;
-            out << hora() << "  "
-                << Textos::tr("nenhum quadro há %1 s").arg(numero(parado / 1000.0, 1)) << "\n";
-            out.flush();
-        }
-        return bastam();
+        fonte.verificarSilencio();
+        return fonte.bastam() || (janela && !janela->isVisible());
     });
     escuta.conexao.aoReceber = nullptr;
     escuta.conexao.fecharPortaComunicacao(escuta.conexao.ssClientBalanca);
     escuta.conexao.fecharPortaComunicacao(escuta.conexao.ComPort);
-    out << Textos::tr("%1 quadros em %2 s").arg(quadros).arg(numero(inicio.elapsed() / 1000.0, 1))
+    if (janela) fotografar(*janela, out);
+    out << Textos::tr("%1 quadros em %2 s")
+               .arg(fonte.quadros())
+               .arg(numero(fonte.agora() / 1000.0, 1))
         << "\n";
     return interrompido ? 130 : 0;
 }
@@ -529,7 +518,7 @@ int balanca(const QStringList& argumentos) {
         motivo = Textos::tr("diga monitor ou detectar");
     const QString operacao = motivo.isEmpty() ? p.positionalArguments()[0] : QString();
     if (motivo.isEmpty()) {
-        const QStringList soMonitor = {"seconds", "frames"},
+        const QStringList soMonitor = {"seconds", "frames", "window"},
                           soDetectar = {"listen", "known-weight", "choice", "apply"};
         if (operacao == "detectar" && p.isSet("poll") && !p.isSet("listen"))
             motivo = Textos::tr("--poll vale com monitor ou com detectar --listen");

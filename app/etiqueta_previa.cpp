@@ -3,9 +3,6 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QFile>
-#include <QPainter>
-#include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "ajuda.h"
@@ -18,7 +15,7 @@
 #include "funcoes.h"
 #include "impressao_etiqueta.h"
 #include "interface_usuario.h"
-#include "previa_zpl.h"
+#include "previa_etiqueta.h"
 #include "textos.h"
 #include "transacao.h"
 #include "url.h"
@@ -51,10 +48,12 @@ Lado escolherLado(db::TDatabase& banco, const QCommandLineParser& p, int empresa
     if (p.isSet("kill-sequence")) {
         bool ok = false;
         const int seq = p.value("kill-sequence").toInt(&ok);
-        if (!ok || seq < 1) throw ErroOpcaoPrevia(Textos::tr("--kill-sequence precisa de um número"));
+        if (!ok || seq < 1)
+            throw ErroOpcaoPrevia(Textos::tr("--kill-sequence precisa de um número"));
         l.data = p.isSet("date") ? QDate::fromString(p.value("date"), "yyyy-MM-dd")
                                  : QDate::currentDate();
-        if (!l.data.isValid()) throw ErroOpcaoPrevia(Textos::tr("--date precisa de uma data AAAA-MM-DD"));
+        if (!l.data.isValid())
+            throw ErroOpcaoPrevia(Textos::tr("--date precisa de uma data AAAA-MM-DD"));
         const QString lado = p.value("side").toUpper();
         if (!lado.isEmpty() && lado != "A" && lado != "B")
             throw ErroOpcaoPrevia(Textos::tr("--side precisa de A ou B"));
@@ -145,27 +144,12 @@ QString linhaComBytes(const QByteArray& bytes, const QString& pagina) {
     return so7 ? texto : texto + "    [" + bytesVisiveis(bytes) + "]";
 }
 
-QImage imagemDeTexto(const QStringList& linhas) {
-    QFont f(QStringLiteral("DejaVu Sans Mono"));
-    f.setPixelSize(16);
-    const QFontMetrics m(f);
-    int largura = 100;
-    for (const QString& l : linhas) largura = std::max(largura, m.horizontalAdvance(l) + 20);
-    QImage im(largura, int(linhas.size()) * m.height() + 20, QImage::Format_RGB32);
-    im.fill(Qt::white);
-    QPainter p(&im);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    for (int i = 0; i < linhas.size(); ++i)
-        p.drawText(10, 10 + m.ascent() + i * m.height(), linhas[i]);
-    return im;
-}
-
 int previa(const QCommandLineParser& p, QTextStream& out) {
     bool ok = false;
     if (!p.isSet("layout")) throw ErroOpcaoPrevia(Textos::tr("diga o layout com --layout N"));
     const int idLayout = p.value("layout").toInt(&ok);
-    if (!ok || idLayout < 1) throw ErroOpcaoPrevia(Textos::tr("--layout precisa do número do layout"));
+    if (!ok || idLayout < 1)
+        throw ErroOpcaoPrevia(Textos::tr("--layout precisa do número do layout"));
     QString resolucaoPedida;
     if (p.isSet("dpi")) {
         const QString d = p.value("dpi");
@@ -196,8 +180,6 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
         throw Erro(Textos::tr("O layout %1 não existe em LAYOUT_EXP.").arg(idLayout));
     const bool template_ = layout.asFloat("NOVO_LAYOUT") == 1;
 
-    QTemporaryDir pasta;
-    const QString porta = pasta.filePath("etiqueta.prn");
     QByteArray saida, registro;
     QString resolucao;
     {
@@ -231,7 +213,7 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
             << "\n";
         InterfaceUsuarioTexto ui;
         TImprimeEtqClass impressao(QStringLiteral("Data_Base"), ui);
-        impressao.PastaTemporaria = pasta.path();
+        CapturaEtiqueta captura(impressao);
         TEtiqueta e;
         e.qtdEtiquetas = 1;
         e.imprimeTesteira = true;
@@ -239,27 +221,18 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
         e.idCarcacaPesagem = lado.idCarcaca;
         e.dataAbate = lado.data;
         e.idLayoutImpressao = idLayout;
-        e.portaImpressora = porta;
+        e.portaImpressora = captura.porta();
         e.banda = lado.banda;
-        QByteArray linhasRegistro;
-        impressao.aoGerarArquivo = [&](const QString& arquivo) {
-            QFile a(arquivo);
-            if (a.open(QIODevice::ReadOnly)) linhasRegistro = a.readAll();
-        };
         const bool impresso = impressao.imprimirEtiqueta(e);
-        registro = linhasRegistro;
-        QFile f(porta);
-        if (f.open(QIODevice::ReadOnly)) saida = f.readAll();
+        registro = captura.registro();
+        saida = captura.impresso();
         if (!impresso || saida.trimmed().isEmpty())
             throw Erro(
                 Textos::tr(
                     "O layout %1 não gerou etiqueta para este lado (veja as mensagens acima).")
                     .arg(idLayout));
     }
-    // What the printer got: UTF-8 where the template says so, the plant's code page otherwise.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(saida);
-    if (utf8.hasError()) texto = dePaginaCodigo(saida, cfg.paginaCodigo);
+    const PreviaEtiqueta previa = desenharEtiqueta(saida, registro, cfg.paginaCodigo);
     if (!template_) {
         // A layout with a "U" field goes to the printer as one direct text, with no lines file.
         const bool direto = registro.isEmpty();
@@ -277,29 +250,16 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
                     << "\n";
     }
     if (!p.isSet("png")) return 0;
-    const bool zpl = texto.contains("^XA", Qt::CaseInsensitive);
-    QImage imagem;
-    if (zpl) {
-        const PreviaZpl previa = desenharZpl(texto);
-        const QString titulo =
-            previa.naoDesenhados.isEmpty()
-                ? Textos::tr("Layout %1: %n etiqueta(s), tudo desenhado", nullptr, previa.etiquetas)
-                      .arg(idLayout)
-                : Textos::tr("Layout %1: comandos não desenhados:").arg(idLayout);
-        imagem = comLegenda(previa, titulo);
-        out << Textos::tr("%n etiqueta(s) de %1 x %2 pontos", nullptr, previa.etiquetas)
-                   .arg(previa.imagem.width())
-                   .arg(previa.imagem.height())
+    const QImage imagem = previa.imagem(idLayout);
+    if (previa.zpl) {
+        out << Textos::tr("%n etiqueta(s) de %1 x %2 pontos", nullptr, previa.desenho.etiquetas)
+                   .arg(previa.desenho.imagem.width())
+                   .arg(previa.desenho.imagem.height())
             << "\n";
-        if (!previa.naoDesenhados.isEmpty())
-            out << Textos::tr("Comandos não desenhados: %1").arg(previa.naoDesenhados.join(", "))
+        if (!previa.desenho.naoDesenhados.isEmpty())
+            out << Textos::tr("Comandos não desenhados: %1")
+                       .arg(previa.desenho.naoDesenhados.join(", "))
                 << "\n";
-    } else {
-        QStringList linhas;
-        for (const QByteArray& l : (registro.isEmpty() ? saida : registro).split('\n'))
-            if (!l.isEmpty())
-                linhas << dePaginaCodigo(QByteArray(l).replace("\r", ""), cfg.paginaCodigo);
-        imagem = imagemDeTexto(linhas);
     }
     if (!imagem.save(p.value("png"), "PNG"))
         throw Erro(Textos::tr("Não foi possível gravar %1").arg(p.value("png")));

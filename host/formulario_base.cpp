@@ -76,8 +76,10 @@ QToolButton* TF_Global_Form5::novoBotaoToolBar(const QString& nome, const QStrin
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
+    // Navy while it can be clicked; a disabled button keeps the style's grey, so it looks off.
     QPalette paleta = b->palette();
-    paleta.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive})
+        paleta.setColor(grupo, QPalette::ButtonText, QColor(0, 0, 128));
     b->setPalette(paleta);
     ajustarLarguraBotao(b);
     return b;

@@ -24,6 +24,10 @@ double EtiquetasEstacao::parametro(const char* coluna) const {
     return q.Active() && !q.IsEmpty() ? q.asFloat(coluna) : 0;
 }
 
+QString EtiquetasEstacao::porta(int impressora, const QString& configurada) const {
+    return desviarPorta ? desviarPorta(impressora) : configurada;
+}
+
 bool EtiquetasEstacao::imprimeEtiquetaCarcaca() const {
     return parametro("UTILIZA_ETIQUETAS_SIMULTANEAS") == 0 &&
            (parametro("etq_abate_sem_rastreabilidade") == 1 ||
@@ -45,8 +49,8 @@ void EtiquetasEstacao::configurarEtiquetasClassificacao(double idCarcacaPesagem)
     vImpressaoEtq.IDLayout = qint32(parametro("LAYOUT_ETIQUETA_CLASSIFICACAO"));
     vImpressaoEtq.DataAbate = tela_.vDataAbate;
     vImpressaoEtq.idCarcacaPesagem = idCarcacaPesagem;
-    vImpressaoEtq.Config[0].Porta = porta1;
-    vImpressaoEtq.Config[1].Porta = porta2;
+    vImpressaoEtq.Config[0].Porta = porta(1, porta1);
+    vImpressaoEtq.Config[1].Porta = porta(2, porta2);
     if (porta1.isEmpty())
         return ui_.mensagem(traduzir(kAdvertencia),
                             QCoreApplication::translate("pesagem::TImprimeEtqClass",
@@ -110,9 +114,9 @@ void EtiquetasEstacao::imprimirEtiquetasPesagem(double idCarcacaPesagem, const Q
         e.idCarcacaPesagem = idCarcacaPesagem;
         e.dataAbate = tela_.vDataAbate;
         e.idLayoutImpressao = parametro("ID_LAYOUT_ETQ_ABATE");
-        e.portaImpressora = tela_.Q_Parametro.IsEmpty()
-                                ? QString()
-                                : tela_.Q_Parametro.asString("PORTA_IMPRESSAO_ETQ_ABATE");
+        e.portaImpressora = porta(0, tela_.Q_Parametro.IsEmpty()
+                                         ? QString()
+                                         : tela_.Q_Parametro.asString("PORTA_IMPRESSAO_ETQ_ABATE"));
         e.banda = numeroBanda(banda);
         vImpressaoEtq.imprimirEtiqueta(e);
     } else if (imprimeEtiquetasSimultaneas()) {

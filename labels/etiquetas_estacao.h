@@ -4,6 +4,7 @@
 // the preparation of the two printers and the warnings about incomplete configuration.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "impressao_etiqueta.h"
 
@@ -30,6 +31,9 @@ public:
                      const QString& alias = QStringLiteral("Data_Base"));
 
     TImprimeEtqClass vImpressaoEtq;
+    // For a preview: the port each label goes to instead of its printer's (printer 0 the carcass
+    // label's, 1 and 2 the classification printers).
+    std::function<QString(int impressora)> desviarPorta;
 
     bool imprimeEtiquetaCarcaca() const;
     bool imprimeEtiquetasSimultaneas() const;
@@ -42,6 +46,7 @@ public:
 
 private:
     double parametro(const char* coluna) const;
+    QString porta(int impressora, const QString& configurada) const;
 
     EstadoTelaEtiquetas tela_;
     InterfaceUsuario& ui_;

@@ -49,4 +49,60 @@ QList<LeituraQuadro> LeitorQuadros::receber(const QByteArray& bytes) {
     return r;
 }
 
+MonitorBalanca::MonitorBalanca(int limiteQuadros) : limite_(limiteQuadros) {
+    inicio_.start();
+    relogio = [this] { return inicio_.elapsed(); };
+}
+
+EventoMonitor MonitorBalanca::novo(EventoMonitor::Tipo tipo) const {
+    EventoMonitor e;
+    e.tipo = tipo;
+    e.hora = QTime::currentTime();
+    e.ms = relogio();
+    return e;
+}
+
+void MonitorBalanca::entregar(const EventoMonitor& e) {
+    for (const Vista& v : vistas_) v(e);
+}
+
+void MonitorBalanca::bytesRecebidos(const QByteArray& bytes) {
+    if (bastam()) return;
+    EventoMonitor e = novo(EventoMonitor::Tipo::Bytes);
+    e.bytes = bytes;
+    entregar(e);
+}
+
+void MonitorBalanca::quadroLido(const LeituraQuadro& leitura) {
+    if (bastam()) return;  // the frames of the read that brought the last one
+    EventoMonitor e = novo(EventoMonitor::Tipo::Quadro);
+    e.leitura = leitura;
+    e.desde = ultimo_ < 0 ? -1 : e.ms - ultimo_;
+    ultimo_ = e.ms;
+    recentes_.push_back(e.ms);
+    while (recentes_.front() < e.ms - 2000) recentes_.pop_front();
+    const double janela = double(std::min<qint64>(2000, e.ms - recentes_.front()));
+    if (janela > 0) e.quadrosPorSegundo = double(recentes_.size() - 1) * 1000.0 / janela;
+    ++quadros_;
+    avisos_ = 0;
+    entregar(e);
+}
+
+void MonitorBalanca::ligacaoMudou(const QString& descricao) {
+    EventoMonitor e = novo(EventoMonitor::Tipo::Ligacao);
+    e.ligacao = descricao;
+    entregar(e);
+}
+
+qint64 MonitorBalanca::desdeUltimo() const { return relogio() - std::max<qint64>(ultimo_, 0); }
+
+void MonitorBalanca::verificarSilencio() {
+    const qint64 parado = desdeUltimo();
+    if (parado < 2000 || parado / 2000 <= avisos_) return;
+    avisos_ = parado / 2000;
+    EventoMonitor e = novo(EventoMonitor::Tipo::Silencio);
+    e.desde = parado;
+    entregar(e);
+}
+
 }  // namespace pesagem

@@ -21,6 +21,16 @@ namespace pesagem {
 
 class InterfaceUsuario;
 class EtiquetasEstacao;
+struct PreviaLado;
+
+// A side the station recorded, as its label step was given it.
+struct LadoPesado {
+    double idCarcaca = 0;
+    QString banda;
+    qint64 sequencia = 0;
+    QString lote;
+    QString cracha;
+};
 
 // What the summary panels show and which one fills the remaining width.
 struct ArranjoPaineis {
@@ -118,6 +128,12 @@ public:
     void ligarImpressoras();
     void etiquetaFalhou(const QString& banda, qint64 sequencia, const QString& falha);
     std::optional<GravacaoInterrompida> gravacaoPendente;
+
+    // The label preview of the last side recorded here (previa_lado.cpp).
+    std::optional<LadoPesado> ultimoLado;
+    QString semPreviaEtiqueta() const;  // why there is none now; empty when there is one
+    // Generated as the station generates it, into files instead of printers, and undone.
+    PreviaLado previaEtiquetaUltimoLado();
 
 signals:
     void estadoMudou();       // caption, colours, displays, status line

@@ -102,6 +102,9 @@ void ControladorPesagemAbate::btnEstornarClick() {
                               Q_UltimoPeso.asInteger("SEQUENCIA_ABATE"), id);
         t.commit();
     }
+    if (ultimoLado && ultimoLado->idCarcaca == id &&
+        ultimoLado->banda == Q_UltimoPeso.asString("BANDA"))
+        ultimoLado.reset();  // its label would no longer be the one printed
     ecoTrace.acordar();
     if (conta > 0) excluirContaCorrente(conta);
 }

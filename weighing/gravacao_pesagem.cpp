@@ -65,8 +65,8 @@ void ControladorPesagemAbate::gravarPesagem() {
         }
         gravou = true;
         // Stored and committed: a label that fails is reported once the screen moved on.
-        const QString falhaEtiqueta = imprimirEtiquetasLado(
-            idCarcaca, banda, Q_ProxRegistroAbate.asString("CRACHA"), sequencia);
+        const QString cracha = Q_ProxRegistroAbate.asString("CRACHA");
+        const QString falhaEtiqueta = imprimirEtiquetasLado(idCarcaca, banda, cracha, sequencia);
         etiquetou = true;
         stringbalanca.clear();
         stringbalancaLog.clear();
@@ -82,6 +82,7 @@ void ControladorPesagemAbate::gravarPesagem() {
         balanca.ComPort.limparBuffers();
         if (balanca.parametroPeriferico.balancaComunicacao == "I") balanca.abrirConexaoBalanca();
         emit estadoMudou();
+        ultimoLado = LadoPesado{idCarcaca, banda, sequencia, lote, cracha};
         emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
         if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(banda, sequencia, falhaEtiqueta);
     } catch (const ConexaoPerdida&) {

@@ -55,6 +55,7 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             sinalizarOk();
             exibirMensagem(false,
                            tr("A pesagem do %1 foi gravada antes da queda da conexão.").arg(lado));
+            ultimoLado = LadoPesado{g.idCarcaca, g.banda, g.sequencia, g.lote, g.cracha};
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
             if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(g.banda, g.sequencia, falhaEtiqueta);
         } else if (g.ocupado) {

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "conexao.h"
+#include "dialogo_previa_etiqueta.h"
 #include "funcoes.h"
 #include "guarda.h"
 #include "indicador_ligacoes.h"
@@ -112,6 +113,7 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
                                    : std::make_unique<InterfaceUsuarioQt>(this);
         ui = uiPropria_.get();
     }
+    ui_ = ui;
     controlador_ =
         std::make_unique<ControladorPesagemAbate>(db::Sessao::padrao().database("Data_Base"), *ui);
     definirFonte(Conteudo, 10, false);
@@ -184,18 +186,28 @@ void TF_PesagemAbateNovo::montarToolBar() {
     dentro->setContentsMargins(0, 0, 0, 0);
     dentro->addWidget(btnIniciarPesagem);
     btnEstornar = novoBotaoToolBar("btnEstornar", {}, {}, 2);
+    btnPreviaEtiqueta = novoBotaoToolBar("btnPreviaEtiqueta", {}, {}, 3);
     separador_ = new QFrame(ToolBar1);
     separador_->setObjectName("ToolButton1");
     separador_->setFrameShape(QFrame::VLine);
-    separador_->setProperty("tag", 3);
-    B_Sair->setProperty("tag", 4);
+    separador_->setProperty("tag", 4);
+    B_Sair->setProperty("tag", 5);
     // Gloved hands on the line: tall buttons with large captions.
-    for (QToolButton* b : {btnIniciarPesagem, btnEstornar, B_Sair}) definirFonte(b, 14, true);
+    for (QToolButton* b : {btnIniciarPesagem, btnEstornar, btnPreviaEtiqueta, B_Sair})
+        definirFonte(b, 14, true);
     definirAlturaBotoes(kAlturaBotoes);
     connect(btnIniciarPesagem, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { controlador_->btnIniciarPesagemClick(); }); });
     connect(btnEstornar, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { controlador_->btnEstornarClick(); }); });
+    connect(btnPreviaEtiqueta, &QToolButton::clicked, this,
+            [this] { executarGuardado([this] { mostrarPreviaEtiqueta(); }); });
+}
+
+void TF_PesagemAbateNovo::mostrarPreviaEtiqueta() {
+    const PreviaLado previa = controlador_->previaEtiquetaUltimoLado();
+    DialogoPreviaEtiqueta dialogo(previa, this);
+    ui_->formulario(dialogo, DialogoPreviaEtiqueta::resumo(previa));
 }
 
 // The start panel is as wide as the wider of its two captions, so it does not jump.
@@ -209,6 +221,7 @@ void TF_PesagemAbateNovo::ajustarPainelIniciar() {
 // The toolbar's controls sized to their captions and the bar's height, then placed in order.
 void TF_PesagemAbateNovo::ajustarToolBar() {
     ajustarLarguraBotao(btnEstornar);
+    ajustarLarguraBotao(btnPreviaEtiqueta);
     ajustarLarguraBotao(B_Sair);
     ajustarPainelIniciar();
     separador_->setFixedSize(8, alturaBotoes());
@@ -476,6 +489,7 @@ void TF_PesagemAbateNovo::retraduzir() {
     btnIniciarPesagem->setToolTip(tr("Iniciar Pesagem"));
     btnEstornar->setText(tr("&Estornar"));
     btnEstornar->setToolTip(tr("Estornar Ultima Pesagem"));
+    btnPreviaEtiqueta->setText(tr("Prévia da E&tiqueta"));
     for (const auto& [rotulo, texto] : titulos_) rotulo->setText(tr(texto));
     for (ModeloConsulta* m : modelos_) m->retraduzir();
     ajustarToolBar();
@@ -539,6 +553,12 @@ void TF_PesagemAbateNovo::atualizarEstado() {
     estadoMostrado_ = estadoDiscreto();
     const auto& c = *controlador_;
     btnIniciarPesagem->setText(c.pesando() ? tr("&Parar Pesagem") : tr("&Iniciar Pesagem"));
+    // Without a side or a layout the button says why on hovering, instead of opening a box.
+    const QString semPrevia = c.semPreviaEtiqueta();
+    btnPreviaEtiqueta->setEnabled(semPrevia.isEmpty());
+    btnPreviaEtiqueta->setToolTip(semPrevia.isEmpty()
+                                      ? tr("A etiqueta do último lado pesado, como foi impressa")
+                                      : semPrevia);
     if (painelPintado_ != int(c.pesando())) {  // styles are costly to apply on every frame
         painelPintado_ = int(c.pesando());
         const QColor painel = c.pesando() ? kVermelhoPesando : kVerdeParado;

@@ -38,6 +38,7 @@ public:
     EstadoStatus estadoStatus() const;
 
     QToolButton* btnEstornar;
+    QToolButton* btnPreviaEtiqueta;  // the label of the last side weighed here, drawn
     QToolButton* btnIniciarPesagem;
     QFrame* pnlIniciar;
     QLabel* lblMensagem;
@@ -81,8 +82,10 @@ private:
     void escreverResumo();
     void escreverSaidaRastreabilidade();
     void capturarTela();
+    void mostrarPreviaEtiqueta();
 
     std::unique_ptr<InterfaceUsuario> uiPropria_;
+    InterfaceUsuario* ui_ = nullptr;
     std::unique_ptr<ControladorPesagemAbate> controlador_;
     QList<ModeloConsulta*> modelos_;
     ModeloConsulta* modeloPrincipal_ = nullptr;

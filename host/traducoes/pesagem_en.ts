@@ -254,6 +254,26 @@
         <source>O peso vai para o lado %1 da sequência %2.</source>
         <translation>The weight goes to side %1 of sequence %2.</translation>
     </message>
+    <message>
+        <source>Nenhum lado pesado por esta estação desde que a tela abriu.</source>
+        <translation>No side weighed by this station since the screen opened.</translation>
+    </message>
+    <message>
+        <source>Esta estação não imprime etiqueta na pesagem.</source>
+        <translation>This station prints no label when weighing.</translation>
+    </message>
+    <message>
+        <source>Nenhum layout de etiqueta definido para a pesagem.</source>
+        <translation>No label layout set for weighing.</translation>
+    </message>
+    <message>
+        <source>Lote %1 · Sequência %2 · Banda %3 · Layout %4</source>
+        <translation>Lot %1 · Sequence %2 · Side %3 · Layout %4</translation>
+    </message>
+    <message>
+        <source>O layout %1 não gerou etiqueta para este lado.</source>
+        <translation>Layout %1 made no label for this side.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -312,6 +332,25 @@
     <message>
         <source>, termina com %1</source>
         <translation>, ends with %1</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::DialogoPreviaEtiqueta</name>
+    <message>
+        <source>Prévia da Etiqueta</source>
+        <translation>Label Preview</translation>
+    </message>
+    <message>
+        <source>Todos os comandos da etiqueta foram desenhados.</source>
+        <translation>Every command of the label was drawn.</translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados: %1</source>
+        <translation>Commands not drawn: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -443,6 +482,24 @@
     <message>
         <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
         <translation>&quot;%1&quot; has fewer than 4 characters: the station takes its name from the ClientName variable when it has 4 characters or more, otherwise from the computer name (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::PreviaEtiqueta</name>
+    <message>
+        <source>O layout não gerou etiqueta.</source>
+        <translation>The layout made no label.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
+        <translation>
+            <numerusform>Layout %1: %n label, everything drawn</numerusform>
+            <numerusform>Layout %1: %n labels, everything drawn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Layout %1: comandos não desenhados:</source>
+        <translation>Layout %1: commands not drawn:</translation>
     </message>
 </context>
 <context>
@@ -675,6 +732,14 @@
     <message>
         <source>rastreabilidade: falhou em todas as tentativas: %1</source>
         <translation>traceability: failed all attempts: %1</translation>
+    </message>
+    <message>
+        <source>Prévia da E&amp;tiqueta</source>
+        <translation>Label Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>A etiqueta do último lado pesado, como foi impressa</source>
+        <translation>The label of the last side weighed, as it was printed</translation>
     </message>
 </context>
 <context>
@@ -1430,14 +1495,6 @@
         <translation>Workstation %1 has no parameters in PARAMETRO_BALANCA for company %2; name another with --station NAME.</translation>
     </message>
     <message>
-        <source>quadro | %1 | não lido: o peso e a estabilidade anteriores ficam</source>
-        <translation>frame | %1 | not read: the previous weight and stability stay</translation>
-    </message>
-    <message>
-        <source>quadro | %1 | %2 kg | %3 | zero %4</source>
-        <translation>frame | %1 | %2 kg | %3 | zero %4</translation>
-    </message>
-    <message>
         <source>estável</source>
         <translation>stable</translation>
     </message>
@@ -1692,17 +1749,6 @@
         <translation>Lines of the label (bytes outside ASCII in code page %1):</translation>
     </message>
     <message numerus="yes">
-        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
-        <translation>
-            <numerusform>Layout %1: %n label, everything drawn</numerusform>
-            <numerusform>Layout %1: %n labels, everything drawn</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Layout %1: comandos não desenhados:</source>
-        <translation>Layout %1: commands not drawn:</translation>
-    </message>
-    <message numerus="yes">
         <source>%n etiqueta(s) de %1 x %2 pontos</source>
         <translation>
             <numerusform>%n label of %1 x %2 dots</numerusform>
@@ -1740,6 +1786,54 @@
     <message>
         <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
         <translation>Asks for the weight ({RW}) as the station asks a Tru-Test indicator, which only answers when asked, every SLEEP ms (50 without SLEEP); on a TCP link too.</translation>
+    </message>
+    <message>
+        <source>monitor: mostra o mesmo numa janela em vez do terminal (precisa de uma tela).</source>
+        <translation>monitor: shows the same in a window instead of the terminal (needs a display).</translation>
+    </message>
+    <message>
+        <source>Imagem da janela gravada em %1</source>
+        <translation>Picture of the window written to %1</translation>
+    </message>
+    <message>
+        <source>--window precisa de uma tela (DISPLAY ou WAYLAND_DISPLAY); numa sessão sem tela, como por ssh, rode sem --window e o monitor escreve no terminal.</source>
+        <translation>--window needs a display (DISPLAY or WAYLAND_DISPLAY); in a session without one, such as over ssh, run without --window and the monitor writes to the terminal.</translation>
+    </message>
+    <message>
+        <source>Monitor da balança</source>
+        <translation>Scale monitor</translation>
+    </message>
+    <message>
+        <source>Aguardando o primeiro quadro…</source>
+        <translation>Waiting for the first frame…</translation>
+    </message>
+    <message>
+        <source>%1 | %2 quadros | %3</source>
+        <translation>%1 | %2 frames | %3</translation>
+    </message>
+    <message>
+        <source>último quadro há %1 s</source>
+        <translation>last frame %1 s ago</translation>
+    </message>
+    <message>
+        <source>nenhum quadro em %1 s</source>
+        <translation>no frame in %1 s</translation>
+    </message>
+    <message>
+        <source>não lido: o peso e a estabilidade anteriores ficam</source>
+        <translation>not read: the previous weight and stability stay</translation>
+    </message>
+    <message>
+        <source>%1 kg | %2 | zero %3</source>
+        <translation>%1 kg | %2 | zero %3</translation>
+    </message>
+    <message>
+        <source>quadro | %1 | %2</source>
+        <translation>frame | %1 | %2</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,26 @@
         <source>O peso vai para o lado %1 da sequência %2.</source>
         <translation>El peso va al lado %1 de la secuencia %2.</translation>
     </message>
+    <message>
+        <source>Nenhum lado pesado por esta estação desde que a tela abriu.</source>
+        <translation>Ningún lado pesado por esta estación desde que se abrió la pantalla.</translation>
+    </message>
+    <message>
+        <source>Esta estação não imprime etiqueta na pesagem.</source>
+        <translation>Esta estación no imprime etiqueta en el pesaje.</translation>
+    </message>
+    <message>
+        <source>Nenhum layout de etiqueta definido para a pesagem.</source>
+        <translation>Ningún formato de etiqueta definido para el pesaje.</translation>
+    </message>
+    <message>
+        <source>Lote %1 · Sequência %2 · Banda %3 · Layout %4</source>
+        <translation>Lote %1 · Secuencia %2 · Lado %3 · Formato %4</translation>
+    </message>
+    <message>
+        <source>O layout %1 não gerou etiqueta para este lado.</source>
+        <translation>El formato %1 no generó etiqueta para este lado.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -312,6 +332,25 @@
     <message>
         <source>, termina com %1</source>
         <translation>, termina con %1</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::DialogoPreviaEtiqueta</name>
+    <message>
+        <source>Prévia da Etiqueta</source>
+        <translation>Vista Previa de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Todos os comandos da etiqueta foram desenhados.</source>
+        <translation>Todos los comandos de la etiqueta fueron dibujados.</translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados: %1</source>
+        <translation>Comandos no dibujados: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -443,6 +482,24 @@
     <message>
         <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
         <translation>&quot;%1&quot; tiene menos de 4 caracteres: la estación toma su nombre de la variable ClientName cuando tiene 4 caracteres o más; si no, del nombre del equipo (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::PreviaEtiqueta</name>
+    <message>
+        <source>O layout não gerou etiqueta.</source>
+        <translation>El formato no generó etiqueta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
+        <translation>
+            <numerusform>Formato %1: %n etiqueta, todo dibujado</numerusform>
+            <numerusform>Formato %1: %n etiquetas, todo dibujado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Layout %1: comandos não desenhados:</source>
+        <translation>Formato %1: comandos no dibujados:</translation>
     </message>
 </context>
 <context>
@@ -675,6 +732,14 @@
     <message>
         <source>rastreabilidade: falhou em todas as tentativas: %1</source>
         <translation>trazabilidad: falló en todos los intentos: %1</translation>
+    </message>
+    <message>
+        <source>Prévia da E&amp;tiqueta</source>
+        <translation>Vista Previa E&amp;tiqueta</translation>
+    </message>
+    <message>
+        <source>A etiqueta do último lado pesado, como foi impressa</source>
+        <translation>La etiqueta del último lado pesado, tal como se imprimió</translation>
     </message>
 </context>
 <context>
@@ -1430,14 +1495,6 @@
         <translation>La estación %1 no tiene parámetros en PARAMETRO_BALANCA para la empresa %2; indique otra con --station NOMBRE.</translation>
     </message>
     <message>
-        <source>quadro | %1 | não lido: o peso e a estabilidade anteriores ficam</source>
-        <translation>trama | %1 | no leída: quedan el peso y la estabilidad anteriores</translation>
-    </message>
-    <message>
-        <source>quadro | %1 | %2 kg | %3 | zero %4</source>
-        <translation>trama | %1 | %2 kg | %3 | cero %4</translation>
-    </message>
-    <message>
         <source>estável</source>
         <translation>estable</translation>
     </message>
@@ -1692,17 +1749,6 @@
         <translation>Líneas de la etiqueta (bytes fuera del ASCII en la página de códigos %1):</translation>
     </message>
     <message numerus="yes">
-        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
-        <translation>
-            <numerusform>Formato %1: %n etiqueta, todo dibujado</numerusform>
-            <numerusform>Formato %1: %n etiquetas, todo dibujado</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Layout %1: comandos não desenhados:</source>
-        <translation>Formato %1: comandos no dibujados:</translation>
-    </message>
-    <message numerus="yes">
         <source>%n etiqueta(s) de %1 x %2 pontos</source>
         <translation>
             <numerusform>%n etiqueta de %1 x %2 puntos</numerusform>
@@ -1740,6 +1786,54 @@
     <message>
         <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
         <translation>Pregunta el peso ({RW}) como la estación pregunta a un indicador Tru-Test, que solo responde cuando se le pregunta, cada SLEEP ms (50 sin SLEEP); también en un enlace TCP.</translation>
+    </message>
+    <message>
+        <source>monitor: mostra o mesmo numa janela em vez do terminal (precisa de uma tela).</source>
+        <translation>monitor: muestra lo mismo en una ventana en lugar de la terminal (necesita una pantalla).</translation>
+    </message>
+    <message>
+        <source>Imagem da janela gravada em %1</source>
+        <translation>Imagen de la ventana grabada en %1</translation>
+    </message>
+    <message>
+        <source>--window precisa de uma tela (DISPLAY ou WAYLAND_DISPLAY); numa sessão sem tela, como por ssh, rode sem --window e o monitor escreve no terminal.</source>
+        <translation>--window necesita una pantalla (DISPLAY o WAYLAND_DISPLAY); en una sesión sin pantalla, como por ssh, ejecute sin --window y el monitor escribe en la terminal.</translation>
+    </message>
+    <message>
+        <source>Monitor da balança</source>
+        <translation>Monitor de la balanza</translation>
+    </message>
+    <message>
+        <source>Aguardando o primeiro quadro…</source>
+        <translation>Esperando la primera trama…</translation>
+    </message>
+    <message>
+        <source>%1 | %2 quadros | %3</source>
+        <translation>%1 | %2 tramas | %3</translation>
+    </message>
+    <message>
+        <source>último quadro há %1 s</source>
+        <translation>última trama hace %1 s</translation>
+    </message>
+    <message>
+        <source>nenhum quadro em %1 s</source>
+        <translation>ninguna trama en %1 s</translation>
+    </message>
+    <message>
+        <source>não lido: o peso e a estabilidade anteriores ficam</source>
+        <translation>no leída: quedan el peso y la estabilidad anteriores</translation>
+    </message>
+    <message>
+        <source>%1 kg | %2 | zero %3</source>
+        <translation>%1 kg | %2 | cero %3</translation>
+    </message>
+    <message>
+        <source>quadro | %1 | %2</source>
+        <translation>trama | %1 | %2</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>cero</translation>
     </message>
 </context>
 <context>

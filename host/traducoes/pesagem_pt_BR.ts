@@ -254,6 +254,26 @@
         <source>O peso vai para o lado %1 da sequência %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nenhum lado pesado por esta estação desde que a tela abriu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta estação não imprime etiqueta na pesagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout de etiqueta definido para a pesagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote %1 · Sequência %2 · Banda %3 · Layout %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O layout %1 não gerou etiqueta para este lado.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -311,6 +331,25 @@
     </message>
     <message>
         <source>, termina com %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::DialogoPreviaEtiqueta</name>
+    <message>
+        <source>Prévia da Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os comandos da etiqueta foram desenhados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -442,6 +481,24 @@
     </message>
     <message>
         <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::PreviaEtiqueta</name>
+    <message>
+        <source>O layout não gerou etiqueta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Layout %1: comandos não desenhados:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -674,6 +731,14 @@
     </message>
     <message>
         <source>rastreabilidade: falhou em todas as tentativas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia da E&amp;tiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A etiqueta do último lado pesado, como foi impressa</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1418,14 +1483,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quadro | %1 | não lido: o peso e a estabilidade anteriores ficam</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quadro | %1 | %2 kg | %3 | zero %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>estável</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,17 +1737,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Layout %1: %n etiqueta(s), tudo desenhado</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Layout %1: comandos não desenhados:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
         <source>%n etiqueta(s) de %1 x %2 pontos</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1727,6 +1773,54 @@
     </message>
     <message>
         <source>Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só responde quando perguntado, a cada SLEEP ms (50 sem SLEEP); também numa ligação TCP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monitor: mostra o mesmo numa janela em vez do terminal (precisa de uma tela).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem da janela gravada em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--window precisa de uma tela (DISPLAY ou WAYLAND_DISPLAY); numa sessão sem tela, como por ssh, rode sem --window e o monitor escreve no terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor da balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aguardando o primeiro quadro…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 | %2 quadros | %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>último quadro há %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhum quadro em %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não lido: o peso e a estabilidade anteriores ficam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kg | %2 | zero %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadro | %1 | %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,16 +3,24 @@
 // previews against reference pictures, with their bar codes read back by zbar.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "captura_balanca.h"
 #include "conexao_balanca.h"
 #include "consulta.h"
 #include "demo.h"
 #include "formato_numerico.h"
+#include "janela_monitor.h"
+#include "linhas_monitor.h"
+#include "monitor_balanca.h"
 #include "parametros_periferico.h"
 #include "programa_teste.h"
 
@@ -47,6 +55,13 @@ protected:
         return executarPrograma(QStringList{"balanca"} + args +
                                 QStringList{"--database", banco->url()});
     }
+    // The terminal monitor, its bytes kept in arquivo, on the simulator presenting two sides.
+    Execucao monitorarDoisLados(const QString& arquivo, int quadros) {
+        const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4,188.2"});
+        if (porta <= 0) return {};
+        criarDia("127.0.0.1", porta);
+        return balanca({"monitor", "--capture", arquivo, "--frames", QString::number(quadros)});
+    }
     QProcess simulador;
     QTemporaryDir pasta;
 };
@@ -54,11 +69,8 @@ protected:
 // Every frame the monitor shows, cut and read as the station's parser cuts and reads the bytes
 // it captured, configured by hand from the demo workstation's row.
 TEST_P(Comissionamento, monitorMostraOQueOLeitorDaEstacaoLe) {
-    const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4,188.2"});
-    ASSERT_GT(porta, 0);
-    criarDia("127.0.0.1", porta);
     const QString arquivo = pasta.filePath("captura.txt");
-    const Execucao e = balanca({"monitor", "--capture", arquivo, "--frames", "60"});
+    const Execucao e = monitorarDoisLados(arquivo, 60);
     ASSERT_EQ(e.codigo, 0) << relato(e);
 
     QStringList mostrados;
@@ -93,6 +105,118 @@ TEST_P(Comissionamento, monitorMostraOQueOLeitorDaEstacaoLe) {
     for (int i = 0; i < mostrados.size(); ++i)
         EXPECT_EQ(mostrados[i], esperados[i]) << "frame " << i;
     EXPECT_TRUE(mostrados.join("\n").contains("250.4 kg | estável")) << relato(e);
+}
+
+// The frame and byte lines of a monitor's output, without their time of day.
+QStringList linhasDeLeitura(const QStringList& linhas) {
+    QStringList r;
+    for (const QString& l : linhas) {
+        const QString texto = l.mid(14);  // after "HH:mm:ss.zzz  "
+        if (texto.startsWith("quadro | ") || texto.contains(QRegularExpression("^\\+\\d+ bytes")))
+            r << texto;
+    }
+    return r;
+}
+
+// What stays the same between a live run and its capture replayed: the bytes of each read, and
+// each frame as cut and read (the frame rates come from arrival times, a millisecond apart).
+QStringList semTempos(const QStringList& linhas) {
+    QStringList r;
+    for (const QString& l : linhas) {
+        QStringList partes = l.split(" | ");
+        while (!partes.isEmpty() &&
+               (partes.last().endsWith("quadros/s") || partes.last().contains("desde o anterior") ||
+                partes.last() == "primeiro quadro"))
+            partes.removeLast();
+        r << partes.join(" | ");
+    }
+    return r;
+}
+
+bool esperarLinhas(const programa::JanelaMonitor& janela) {
+    for (QDeadlineTimer prazo(3000); !prazo.hasExpired(); QThread::msleep(10)) {
+        QCoreApplication::processEvents();
+        if (!janela.linhas().isEmpty()) return true;
+    }
+    return false;
+}
+
+// The window is the terminal's second view of one source: the capture of a live terminal run,
+// replayed into the window through the station's parser, lists the same reads and frames; under
+// a flood it keeps its last lines only, the newest being the terminal's newest.
+TEST_P(Comissionamento, janelaMostraOsQuadrosDoTerminal) {
+    const QString arquivo = pasta.filePath("captura.txt");
+    const Execucao e = monitorarDoisLados(arquivo, 60);
+    ASSERT_EQ(e.codigo, 0) << relato(e);
+    const QStringList doTerminal = linhasDeLeitura(e.saida.split('\n'));
+    ASSERT_GE(doTerminal.size(), 60 + 2) << relato(e);
+
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.CaracterInicio = 2;
+    p.TamanhoBuffer = 12;
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 1;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = "E";
+    p.QuantidadeVerificacaoPeso = 3;
+    const CapturaBalanca captura = CapturaBalanca::ler(arquivo);
+    qint64 agora = 0;
+    auto reproduzir = [&](MonitorBalanca& fonte, LeitorQuadros& leitor) {
+        const qint64 base = agora;
+        for (const LeituraCapturada& l : captura.leituras) {
+            agora = base + l.ms + 1;
+            fonte.bytesRecebidos(l.bytes);
+            for (const LeituraQuadro& q : leitor.receber(l.bytes)) fonte.quadroLido(q);
+        }
+    };
+    {
+        MonitorBalanca fonte(60);
+        fonte.relogio = [&] { return agora; };
+        programa::JanelaMonitor janela(fonte, "teste", 1);
+        janela.show();
+        LeitorQuadros leitor(p, false);
+        reproduzir(fonte, leitor);
+        EXPECT_TRUE(janela.linhas().isEmpty()) << "drawn before its refresh";
+        ASSERT_TRUE(esperarLinhas(janela));
+        EXPECT_EQ(semTempos(linhasDeLeitura(janela.linhas())), semTempos(doTerminal));
+        const auto* situacao = janela.findChild<QLabel*>("situacao");
+        ASSERT_NE(situacao, nullptr);
+        EXPECT_TRUE(situacao->text().contains("| 60 quadros |")) << situacao->text().toStdString();
+    }
+    // A flood: the capture two hundred times over between two refreshes.
+    MonitorBalanca fonte;
+    fonte.relogio = [&] { return agora; };
+    QStringList todas;
+    fonte.adicionarVista([&](const EventoMonitor& ev) { todas << programa::linhaMonitor(ev, 1); });
+    programa::JanelaMonitor janela(fonte, "teste", 1, 500);
+    LeitorQuadros leitor(p, false);
+    for (int i = 0; i < 200; ++i) reproduzir(fonte, leitor);
+    janela.atualizar();
+    ASSERT_GT(todas.size(), 10000);
+    EXPECT_EQ(janela.linhas(), todas.mid(todas.size() - 500));
+}
+
+// The window through the program: the same header and count, no frame lines on the terminal;
+// without a display the program says what to do instead of aborting.
+TEST_P(Comissionamento, janelaPeloProgramaESemTela) {
+    const int porta = iniciarSimuladorCom(simulador, {"--weights", "250.4"});
+    ASSERT_GT(porta, 0);
+    criarDia("127.0.0.1", porta);
+    const Execucao e = balanca({"monitor", "--window", "--frames", "20"});
+    ASSERT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_TRUE(e.saida.contains("Quadro configurado:")) << relato(e);
+    EXPECT_TRUE(e.saida.contains("20 quadros em")) << relato(e);
+    EXPECT_FALSE(e.saida.contains("quadro | ")) << relato(e);
+
+    QProcessEnvironment semTela = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) semTela.remove(v);
+    const Execucao s =
+        executarPrograma({"balanca", "monitor", "--window", "--database", banco->url()}, semTela);
+    EXPECT_EQ(s.codigo, 1) << relato(s);
+    EXPECT_TRUE(s.erros.contains("--window precisa de uma tela")) << relato(s);
 }
 
 // A scale whose frames the workstation cannot read: captured, detected, applied; afterwards the
@@ -207,15 +331,6 @@ TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {
 
 // ---- label previews
 
-int pixelsDiferentes(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height() + 1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++n;
-    return n;
-}
-
 QStringList lerCodigos(const QString& png) {
     QProcess z;
     z.start("zbarimg", {"--raw", "-q", png});
@@ -275,7 +390,9 @@ TEST_P(PreviaEtiqueta, layoutsDaDemonstracaoComoAsReferencias) {
         const int diferentes = pixelsDiferentes(feita, referencia);
         EXPECT_LE(diferentes, feita.width() * feita.height() / 200)
             << diferentes << " pixels differ; the picture made is " << png.toStdString();
-        if (c.codigo) EXPECT_EQ(lerCodigos(png), QStringList{c.codigo});
+        if (c.codigo) {
+            EXPECT_EQ(lerCodigos(png), QStringList{c.codigo});
+        }
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM carcaca_pesagem"), "0");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM layout_exp WHERE data_utilizacao IS NOT NULL"), "0");

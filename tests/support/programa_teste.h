@@ -3,6 +3,7 @@
 // in the test's own database.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -43,6 +44,17 @@ inline Execucao executarPrograma(
     e.saida = QString::fromUtf8(p.readAllStandardOutput());
     e.erros = QString::fromUtf8(p.readAllStandardError());
     return e;
+}
+
+// Pixels of two pictures of the program's that differ by more than a quarter of the grey scale;
+// pictures of different sizes differ everywhere.
+inline int pixelsDiferentes(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++n;
+    return n;
 }
 
 // Everything a failed check needs to explain itself.

@@ -23,7 +23,10 @@ public:
                 fonte = xml.readElementText();
             } else if (xml.name() == u"translation") {
                 const bool inacabada = xml.attributes().value("type") == u"unfinished";
-                const QString traducao = xml.readElementText();
+                // A plural text's forms are elements of their own: read as one text, where the
+                // reader would otherwise stop at them and miss every text after the first.
+                const QString traducao =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 fontes << fonte;
                 if (!inacabada && !traducao.isEmpty())
                     adicionar(traducao);

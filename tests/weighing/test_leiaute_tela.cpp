@@ -71,7 +71,8 @@ protected:
         int direita = 0;
         for (QWidget* w :
              {static_cast<QWidget*>(tela.btnIniciarPesagem),
-              static_cast<QWidget*>(tela.btnEstornar), static_cast<QWidget*>(tela.B_Sair)}) {
+              static_cast<QWidget*>(tela.btnEstornar),
+              static_cast<QWidget*>(tela.btnPreviaEtiqueta), static_cast<QWidget*>(tela.B_Sair)}) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), w->fontMetrics().height()) << w->objectName().toStdString();
             const QRect r(w->mapTo(tela.ToolBar1, QPoint(0, 0)), w->size());
@@ -170,8 +171,10 @@ TEST_P(LeiauteTela, botoesDeAcaoGrandes) {
     for (const QSize tamanho : {QSize(1280, 720 - 30), QSize(1920, 1080)}) {
         SCOPED_TRACE(QString("%1x%2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
         dispor(tela, tamanho);
-        const QList<QToolButton*> botoes = {tela.btnIniciarPesagem, tela.btnEstornar, tela.B_Sair};
-        const QStringList legendas = {"&Iniciar Pesagem", "&Estornar", "&Sair"};
+        const QList<QToolButton*> botoes = {tela.btnIniciarPesagem, tela.btnEstornar,
+                                            tela.btnPreviaEtiqueta, tela.B_Sair};
+        const QStringList legendas = {"&Iniciar Pesagem", "&Estornar", "Prévia da E&tiqueta",
+                                      "&Sair"};
         const int texto = QFontInfo(tela.Conteudo->font()).pixelSize();
         int direita = -1;
         for (int i = 0; i < botoes.size(); ++i) {
