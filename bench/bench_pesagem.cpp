@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("cicloGravacao/" + banco).c_str(), BM_CicloGravacao, pg)
             ->Arg(100)
             ->Arg(5000)
-            ->Iterations(20)
+            ->Iterations(50)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

@@ -29,8 +29,10 @@ void executar(db::TDatabase& c, const QString& sql, const QList<QPair<QString, Q
     q.ExecSQL();
 }
 
-// Every animal weighed on both sides but one in twenty on side A only and one in ten not at all.
-// The keys stay clear of the ones the station takes from its sequence.
+// Every animal weighed on both sides but one in twenty on side A only and the day's last 60 not
+// at all, as the line leaves them ahead of the scale: the waiting list's first page is full on the
+// short day as on the long one, however many cycles a benchmark records. The keys stay clear of
+// the ones the station takes from its sequence.
 void pesarLados(db::TDatabase& c) {
     db::Transacao t(c);
     executar(
@@ -47,7 +49,8 @@ void pesarLados(db::TDatabase& c) {
         " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade, r.id_qualidade_b,"
         " r.id_tipificacao, r.id_tipificacao_b, r.id_tipificacao_carcaca, 1, 1.5, 'BALANCA01',"
         " r.id_idade, 'B'"
-        " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate % 10 <> 0"
+        " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate <="
+        " (SELECT MAX(id_registro_abate) - 60 FROM registro_abate WHERE data_abate = :d)"
         " AND COALESCE(r.classificado_dif, 0) <> 1",
         {{"d", diaBench()}});
     executar(
