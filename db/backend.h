@@ -71,6 +71,9 @@ public:
     virtual void iniciarTransacao(QSqlDatabase& db) const = 0;
     // Appended to a SELECT whose rows must stay as read until the transaction ends.
     virtual QString bloqueioLinhas() const = 0;
+    // The same, passing over rows another transaction holds (none of them read) instead of
+    // waiting for it; where writers take turns on the whole file it is the plain lock.
+    virtual QString bloqueioLinhasLivres() const = 0;
 
     // Schema building blocks.
     virtual QString nomeTabela(const QString& qualificado) const = 0;

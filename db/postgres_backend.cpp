@@ -166,6 +166,9 @@ public:
         if (!db.transaction()) throw ErroBancoDados(textoErro(db.lastError(), db));
     }
     QString bloqueioLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString bloqueioLinhasLivres() const override {
+        return QStringLiteral(" FOR UPDATE SKIP LOCKED");
+    }
 
     void credenciaisDoPapel(UrlBanco& url, QString& senha, const QString& papel,
                             const QString& senhaPapel) const override {

@@ -303,6 +303,7 @@ public:
     }
     // The immediate transaction already excludes every other writer.
     QString bloqueioLinhas() const override { return {}; }
+    QString bloqueioLinhasLivres() const override { return {}; }
 
     // A database file has no roles: access is governed by the file's permissions.
     void credenciaisDoPapel(UrlBanco&, QString&, const QString&, const QString&) const override {}

@@ -148,8 +148,11 @@ private:
     void candidato(double bruto, double tara);
     double pesoAjustado(double bruto);
     void confirmar(double bruto);
-    bool gravarLinha(int banda, double& idCarcaca);
-    void prepararLinha(int banda);
+    bool gravarLinha(double& idCarcaca);
+    void prepararLinha();
+    QVariant bloquearLado();
+    bool registroExiste(const QVariant& idRegistro);
+    int proximoLadoEquivalente();
     void carimbarRegistro(double idCarcaca);
     double linhaProducaoDoLote(double idLote);
     bool registroVinculado(double idCarcaca);

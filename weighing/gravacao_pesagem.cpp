@@ -39,20 +39,18 @@ void ControladorPesagemAbate::gravarPesagem() {
         exibirMensagem(true, tr("Classificação não encontrada!"));
         return sairGravacao(false);
     }
-    const qint64 sequencia = Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
     if (balanca.parametroPeriferico.terminalDIF == 1) {
         exibirMensagem(true, tr("Terminal Utilizado para pesagem DIF!"));
         return sairGravacao(false);
     }
     gridPrincipalCongelado = true;
-    const QString banda = Q_ProxRegistroAbate.asString("BANDA");
     double idCarcaca = 0;
     bool gravou = false;  // committed: whatever fails afterwards, the side is stored
     bool etiquetou = false;
     try {
         bool vinculado = false;
         try {
-            vinculado = gravarLinha(banda == "A" ? 1 : 2, idCarcaca);
+            vinculado = gravarLinha(idCarcaca);
         } catch (const LadoJaPesado& e) {
             if (regravando_) throw;  // refused twice: fails as any recording does
             return regravarNoProximoLado(e.mensagem());
@@ -64,6 +62,9 @@ void ControladorPesagemAbate::gravarPesagem() {
             return sairGravacao(true);
         }
         gravou = true;
+        // The side recorded: the list's first, or a side after it that took its place.
+        const QString banda = Q_ProxRegistroAbate.asString("BANDA");
+        const qint64 sequencia = Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
         // Stored and committed: a label that fails is reported once the screen moved on.
         const QString cracha = Q_ProxRegistroAbate.asString("CRACHA");
         const QString falhaEtiqueta = imprimirEtiquetasLado(idCarcaca, banda, cracha, sequencia);
@@ -123,10 +124,11 @@ void ControladorPesagemAbate::regravarNoProximoLado(const QString& recusa) {
 // log, queues the weight report and checks the link, all in one transaction: a recording is
 // stored and reported whole or not at all, and a link that does not hold withdraws exactly what
 // this recording wrote. Returns false then.
-bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
+bool ControladorPesagemAbate::gravarLinha(double& idCarcaca) {
     try {
         db::Transacao t(db_);
-        prepararLinha(banda);
+        prepararLinha();
+        const int banda = Q_ProxRegistroAbate.asString("BANDA") == "A" ? 1 : 2;
         idCarcaca = db::comoNumero(Upd_Principal.campo("ID_CARCACA_PESAGEM"));
         Upd_Principal.Post();
         carimbarRegistro(idCarcaca);
@@ -148,27 +150,77 @@ bool ControladorPesagemAbate::gravarLinha(int banda, double& idCarcaca) {
     return true;
 }
 
-// Inside the recording's transaction: the kill-sequence row and the lot are locked first, so the
-// side's state and the lot's count are read as no other station can change them before commit.
-void ControladorPesagemAbate::prepararLinha(int banda) {
-    const db::TQuery& lado = Q_ProxRegistroAbate;
-    const bool ladoA = banda == 1;
-    const QString bloqueio = db_.backend().bloqueioLinhas();
-    db::TQuery registro(db_, "qryBloqueiaRegistro",
-                        "SELECT id_carcaca_pesagem, data_pesagem_banda_a, data_pesagem_banda_b"
-                        " FROM registro_abate WHERE id_registro_abate = :id" +
-                            bloqueio);
-    registro.setParam("id", lado.valor("ID_REGISTRO_ABATE"));
-    registro.Open();
-    if (registro.IsEmpty())
-        throw Erro(tr("Registro de abate da sequência %1 não encontrado; nada foi gravado.")
-                       .arg(lado.asString("SEQUENCIA_ABATE")));
-    if (!registro.isNull(ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b"))
+// The list's next side when its weight is deducted, tared and checked as the current one's
+// (same lot, species group, sex and minimum): the carcass on the scale may be recorded on it
+// without reading the list again. -1 when there is none.
+int ControladorPesagemAbate::proximoLadoEquivalente() {
+    db::TQuery& lista = Q_ProxRegistroAbate;
+    const int atual = lista.RecNo() - 1;
+    if (atual + 1 >= lista.RecordCount()) return -1;
+    static const char* const campos[] = {"ID_LOTE_ABATE", "ID_GRUPO_ESPECIE", "SEXO",
+                                         "PESO_MINIMO"};
+    QVariantList deste;
+    for (const char* c : campos) deste << lista.valor(c);
+    lista.moverPara(atual + 1);
+    bool igual = true;
+    for (int i = 0; i < int(std::size(campos)); ++i)
+        igual = igual && lista.valor(campos[i]) == deste[i];
+    lista.moverPara(atual);
+    return igual ? atual + 1 : -1;
+}
+
+// Locks the kill-sequence row of the side to record and returns its carcass key. A side another
+// station recorded, or is recording now, gives way to the list's next side when that one is
+// weighed alike, so that stations weighing one day do not wait on each other's recordings;
+// otherwise the station waits for the lock and, the side taken, reads the list again.
+QVariant ControladorPesagemAbate::bloquearLado() {
+    db::TQuery& lado = Q_ProxRegistroAbate;
+    const db::Backend& b = db_.backend();
+    for (;;) {
+        const bool ladoA = lado.asString("BANDA") == "A";
+        const int proximo = proximoLadoEquivalente();
+        const QString sql =
+            "SELECT id_carcaca_pesagem, data_pesagem_banda_a, data_pesagem_banda_b"
+            " FROM registro_abate WHERE id_registro_abate = :id";
+        db::TQuery registro(db_, proximo < 0 ? "qryBloqueiaRegistro" : "qryBloqueiaRegistroLivre",
+                            sql + (proximo < 0 ? b.bloqueioLinhas() : b.bloqueioLinhasLivres()));
+        registro.setParam("id", lado.valor("ID_REGISTRO_ABATE"));
+        registro.Open();
+        if (!registro.IsEmpty() &&
+            registro.isNull(ladoA ? "data_pesagem_banda_a" : "data_pesagem_banda_b"))
+            return registro.valor("id_carcaca_pesagem");
+        if (proximo >= 0 &&
+            (!registro.IsEmpty() || registroExiste(lado.valor("ID_REGISTRO_ABATE")))) {
+            lado.moverPara(proximo);
+            continue;
+        }
+        if (registro.IsEmpty())
+            throw Erro(tr("Registro de abate da sequência %1 não encontrado; nada foi gravado.")
+                           .arg(lado.asString("SEQUENCIA_ABATE")));
         throw LadoJaPesado(
             tr("O lado %1 da sequência %2 já foi pesado em outra estação; nada foi gravado.")
                 .arg(lado.asString("BANDA"), lado.asString("SEQUENCIA_ABATE")));
+    }
+}
 
-    Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", registro.valor("id_carcaca_pesagem"));
+// Read without a lock, so it does not wait on another station's recording.
+bool ControladorPesagemAbate::registroExiste(const QVariant& idRegistro) {
+    db::TQuery q(db_, "qryExisteRegistro",
+                 "SELECT 1 AS n FROM registro_abate WHERE id_registro_abate = :id");
+    q.setParam("id", idRegistro);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+// Inside the recording's transaction: the kill-sequence row and the lot are locked first, so the
+// side's state and the lot's count are read as no other station can change them before commit.
+void ControladorPesagemAbate::prepararLinha() {
+    const QVariant idCarcacaRegistro = bloquearLado();
+    const db::TQuery& lado = Q_ProxRegistroAbate;
+    const bool ladoA = lado.asString("BANDA") == "A";
+    const QString bloqueio = db_.backend().bloqueioLinhas();
+
+    Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", idCarcacaRegistro);
     Q_GravaPesagem.Open();
     const QVariant loteAtual =
         Q_LoteAbate.IsEmpty() ? QVariant() : Q_LoteAbate.valor("ID_LOTE_ABATE");

@@ -4,6 +4,7 @@
 
 #include "log_balanca.h"
 #include "tela_teste.h"
+#include "transacao.h"
 
 using namespace pesagem;
 using teste::quadro;
@@ -348,49 +349,102 @@ TEST_P(Tela, paineisDeResumo) {
 }
 
 // A side taken by another station after this one read the list: nothing is written for it, the
-// carcass on this scale goes to the side the list has first now; a second refusal in a row fails
-// the recording and stops weighing, the other station's recordings staying whole.
-TEST_P(Tela, ladoGravadoPorOutraEstacaoVaiUmaVezParaOProximoLado) {
+// carcass on this scale goes to the list's next side; a side another station is recording now is
+// passed over without waiting for it. With every side of the list taken, even when read anew,
+// the recording fails and weighing stops, the other station's recordings staying whole.
+TEST_P(Tela, ladoGravadoPorOutraEstacaoVaiParaOProximoLado) {
     auto& t = abrir();
     iniciar();
     t.carregarProximaCarcaca();
-    // Another station records the side this one has first in its list.
-    auto tomarPrimeiro = [&] {
-        const QString coluna = t.Q_ProxRegistroAbate.asString("BANDA") == "A"
-                                   ? "data_pesagem_banda_a"
-                                   : "data_pesagem_banda_b";
-        executar(
-            "UPDATE registro_abate SET " + coluna + " = sysdate() WHERE id_registro_abate = :id",
-            {{"id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
+    auto ladoAtual = [&] {
         return t.Q_ProxRegistroAbate.asString("BANDA") +
                t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
     };
-    const QString tomado = tomarPrimeiro();
+    // Another station records the sides this one has first in its list.
+    auto tomar = [&](int quantos) {
+        for (int i = 0; i < quantos && i < t.Q_ProxRegistroAbate.RecordCount(); ++i) {
+            t.Q_ProxRegistroAbate.moverPara(i);
+            const QString coluna = t.Q_ProxRegistroAbate.asString("BANDA") == "A"
+                                       ? "data_pesagem_banda_a"
+                                       : "data_pesagem_banda_b";
+            executar("UPDATE registro_abate SET " + coluna +
+                         " = sysdate() WHERE id_registro_abate = :id",
+                     {{"id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
+        }
+        t.Q_ProxRegistroAbate.First();
+    };
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    auto gravadoAgora = [&] {
+        return gravados.last()[2].toString() + gravados.last()[1].toString();
+    };
+    const QString tomado = ladoAtual();
+    tomar(1);
     t.Peso_Gravar = 240;
     t.gravarPesagem();
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
     ASSERT_EQ(gravados.size(), 1);
-    EXPECT_NE(gravados[0][2].toString() + gravados[0][1].toString(), tomado);
+    EXPECT_NE(gravadoAgora(), tomado);
     EXPECT_TRUE(t.pesando());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1);
 
-    // Refused again after reading the list anew.
+    if (GetParam() == teste::TipoBanco::PostgreSQL) {
+        // Another station's recording holds the first side's row until it ends.
+        db::TDatabase outra("outraEstacao");
+        banco->apontar(outra);
+        db::Transacao gravando(outra);
+        db::TQuery trava(outra, {},
+                         "SELECT id_registro_abate FROM registro_abate"
+                         " WHERE id_registro_abate = :id FOR UPDATE");
+        trava.setParam("id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
+        trava.Open();
+        const QString emGravacao = t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
+        t.gravarPesagem();
+        ASSERT_EQ(gravados.size(), 2);
+        EXPECT_NE(gravados.last()[1].toString(), emGravacao);
+        EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
+    }
+}
+
+// A day longer than the list's page, whose every side another station takes as soon as this one
+// reads the list, once and again: the recording fails and weighing stops, nothing written.
+class TelaDiaLongo : public TesteTela {
+protected:
+    TelaDiaLongo() { animais = 40; }
+};
+PESAGEM_AMBOS_BANCOS(TelaDiaLongo);
+
+TEST_P(TelaDiaLongo, todosOsLadosTomadosFalhaDepoisDeLerDeNovo) {
+    auto& t = abrir();
+    iniciar();
     const auto lerLista = t.Q_ProxRegistroAbate.AfterOpen;
+    int leituras = 0;
     t.Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
         lerLista(q);
-        if (!q.IsEmpty()) tomarPrimeiro();
+        ++leituras;
+        for (int i = 0; i < q.RecordCount(); ++i) {
+            q.moverPara(i);
+            executar("UPDATE registro_abate SET " +
+                         QString(q.asString("BANDA") == "A" ? "data_pesagem_banda_a"
+                                                            : "data_pesagem_banda_b") +
+                         " = sysdate() WHERE id_registro_abate = :id",
+                     {{"id", q.valor("ID_REGISTRO_ABATE")}});
+        }
+        q.First();
     };
-    tomarPrimeiro();
+    t.carregarProximaCarcaca();
+    ASSERT_FALSE(t.Q_ProxRegistroAbate.IsEmpty());
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    t.Peso_Gravar = 240;
     t.gravarPesagem();
+    EXPECT_EQ(leituras, 2);
     ASSERT_FALSE(ui.caixas.isEmpty());
     EXPECT_TRUE(
         ui.caixas.last().texto.contains("já foi pesado em outra estação; nada foi gravado."))
         << ui.caixas.last().texto.toStdString();
     EXPECT_FALSE(t.pesando());
-    EXPECT_EQ(gravados.size(), 1);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca").toInt(), 1);
+    EXPECT_EQ(gravados.size(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem_log_balanca").toInt(), 0);
 }
 
 // The weight, the stamp and the scale log are one: a scale log that cannot be written at all
