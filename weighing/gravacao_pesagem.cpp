@@ -313,25 +313,21 @@ bool ControladorPesagemAbate::registroVinculado(double idCarcaca) {
 // failure itself is logged in a row of its own; a failure of that goes to the recording.
 void ControladorPesagemAbate::gravarLogBalanca(const QStringList& frames, double idCarcacaPesagem,
                                                double banda) {
+    // Appends to the row of the key, or inserts it: one statement, one round trip. Every call
+    // takes a fresh key, so in practice it inserts.
     auto executar = [&](double chave, const QString& log) {
-        db::TQuery anexar(
-            db_, "Q_LogBalanca",
-            "UPDATE carcaca_pesagem_log_balanca SET string_balanca = string_balanca || :p_log"
-            " WHERE id_carcaca_pesagem_log_balanca = :p_id_carcaca_pesagem_log_balanca");
-        anexar.setParam("p_log", log);
-        anexar.setParam("p_id_carcaca_pesagem_log_balanca", chave);
-        anexar.ExecSQL();
-        if (anexar.linhasAfetadas() > 0) return;
-        db::TQuery inserir(
+        db::TQuery q(
             db_, "Q_LogBalanca",
             "INSERT INTO carcaca_pesagem_log_balanca"
             " (id_carcaca_pesagem_log_balanca, id_carcaca_pesagem, string_balanca, banda)"
-            " VALUES (:p_id_carcaca_pesagem_log_balanca, :p_id_carcaca_pesagem, :p_log, :p_banda)");
-        inserir.setParam("p_id_carcaca_pesagem_log_balanca", chave);
-        inserir.setParam("p_id_carcaca_pesagem", idCarcacaPesagem);
-        inserir.setParam("p_banda", banda);
-        inserir.setParam("p_log", log);
-        inserir.ExecSQL();
+            " VALUES (:p_id_carcaca_pesagem_log_balanca, :p_id_carcaca_pesagem, :p_log, :p_banda)"
+            " ON CONFLICT (id_carcaca_pesagem_log_balanca) DO UPDATE SET string_balanca ="
+            " carcaca_pesagem_log_balanca.string_balanca || excluded.string_balanca");
+        q.setParam("p_id_carcaca_pesagem_log_balanca", chave);
+        q.setParam("p_id_carcaca_pesagem", idCarcacaPesagem);
+        q.setParam("p_banda", banda);
+        q.setParam("p_log", log);
+        q.ExecSQL();
     };
     db::PontoSalvamento ponto(db_, "log_balanca");
     try {
