@@ -22,6 +22,7 @@
 #include "demo.h"
 #include "erros.h"
 #include "integridade.h"
+#include "programa_teste.h"
 #include "servico.h"
 #include "simulador_teste.h"
 #include "url.h"
@@ -32,8 +33,6 @@ using namespace pesagem::teste;
 namespace {
 
 const char* const kSenhaApi = "senha da api do par";
-
-QString programa() { return QString(PESAGEM_BIN_DIR) + "/pesagem-abate"; }
 
 // A primary and its synchronous standby on loopback for one test, removed after it.
 class ParPostgres {
@@ -137,14 +136,12 @@ protected:
         const QString portaImpressora =
             QString::fromUtf8(impressora.readLine()).trimmed().section(' ', 1);
         const int porta = portaLivre();
-        QProcess init;
-        init.setProcessEnvironment(ambiente());
-        init.start(programa(),
-                   {"init-db", "--database", urlPlanta, "--demo", "--animals", "20", "--scale-port",
-                    QString::number(porta), "--printer-port", portaImpressora, "--trace-port",
-                    QString::number(servico->porta())});
-        ASSERT_TRUE(init.waitForFinished(60000));
-        ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+        const Execucao init = executarPrograma(
+            {"init-db", "--database", urlPlanta, "--demo", "--animals", "20", "--scale-port",
+             QString::number(porta), "--printer-port", portaImpressora, "--trace-port",
+             QString::number(servico->porta())},
+            ambiente());
+        ASSERT_EQ(init.codigo, 0) << relato(init);
         ASSERT_FALSE(
             iniciarSimulador(simulador,
                              {"--tcp", QString::number(porta), "--random", "200:300", "--seed", "5",
@@ -226,7 +223,7 @@ protected:
 
 TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
     estacao.setProcessEnvironment(ambiente());
-    estacao.start(programa(), {"run", "--database", urlPlanta, "--unattended", "--language", "1",
+    estacao.start(caminhoPrograma(), {"run", "--database", urlPlanta, "--unattended", "--language", "1",
                                "--stop-after", "8", "--time-limit", "150"});
     ASSERT_TRUE(estacao.waitForStarted(10000));
     ASSERT_TRUE(ler(estacao, [&] { return gravados >= 3; }))
@@ -295,13 +292,11 @@ TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
     }
     EXPECT_EQ(violacoesIntegridade(d), QStringList());
     // The staff's own command finds the new primary too, and nothing left to send.
-    QProcess pendentes;
-    pendentes.setProcessEnvironment(ambiente());
-    pendentes.start(programa(), {"rastreabilidade", "pendentes", "--database", urlPlanta});
-    ASSERT_TRUE(pendentes.waitForFinished(60000));
-    const QString lista = QString::fromUtf8(pendentes.readAllStandardOutput());
-    EXPECT_EQ(pendentes.exitCode(), 0) << pendentes.readAllStandardError().toStdString();
-    EXPECT_TRUE(lista.contains("0 evento(s) pendente(s), 0 falharam.")) << lista.toStdString();
+    const Execucao pendentes =
+        executarPrograma({"rastreabilidade", "pendentes", "--database", urlPlanta}, ambiente());
+    EXPECT_EQ(pendentes.codigo, 0) << relato(pendentes);
+    EXPECT_TRUE(pendentes.saida.contains("0 evento(s) pendente(s), 0 falharam."))
+        << relato(pendentes);
     // The role's password went to neither server's log nor to the output.
     const QString senha = qEnvironmentVariable("PESAGEM_ROLE_PASSWORD");
     ASSERT_FALSE(senha.isEmpty());
