@@ -136,11 +136,11 @@ protected:
         const QString portaImpressora =
             QString::fromUtf8(impressora.readLine()).trimmed().section(' ', 1);
         const int porta = portaLivre();
-        const Execucao init = executarPrograma(
-            {"init-db", "--database", urlPlanta, "--demo", "--animals", "20", "--scale-port",
-             QString::number(porta), "--printer-port", portaImpressora, "--trace-port",
-             QString::number(servico->porta())},
-            ambiente());
+        const Execucao init =
+            executarPrograma({"init-db", "--database", urlPlanta, "--demo", "--animals", "20",
+                              "--scale-port", QString::number(porta), "--printer-port",
+                              portaImpressora, "--trace-port", QString::number(servico->porta())},
+                             ambiente());
         ASSERT_EQ(init.codigo, 0) << relato(init);
         ASSERT_FALSE(
             iniciarSimulador(simulador,
@@ -223,8 +223,8 @@ protected:
 
 TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
     estacao.setProcessEnvironment(ambiente());
-    estacao.start(caminhoPrograma(), {"run", "--database", urlPlanta, "--unattended", "--language", "1",
-                               "--stop-after", "8", "--time-limit", "150"});
+    estacao.start(caminhoPrograma(), {"run", "--database", urlPlanta, "--unattended", "--language",
+                                      "1", "--stop-after", "8", "--time-limit", "150"});
     ASSERT_TRUE(estacao.waitForStarted(10000));
     ASSERT_TRUE(ler(estacao, [&] { return gravados >= 3; }))
         << saida.toStdString() << estacao.readAllStandardError().toStdString();
