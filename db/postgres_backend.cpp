@@ -64,12 +64,15 @@ bool dizLibpq(const QString& erro, const char* mensagem) {
 // the URL says otherwise: every station session writes.
 // The statements name their tables in the order they are best joined (the rows they start from,
 // then lookups by key): planning the lists' dozen lookups in every order cost tens of
-// milliseconds whenever the server took new statistics.
+// milliseconds whenever the server took new statistics. Each prepared statement is planned once,
+// for any value: the server would otherwise plan the lists anew for each of a session's first
+// five runs, which made a station's first recordings two to three times slower than the rest,
+// before it settled on that same plan.
 QString opcoesConexao(const UrlBanco& url) {
     QStringList o = {"port=" + url.portas(),
                      "connect_timeout=10",
                      "application_name=pesagem-abate",
-                     "options='-c client_min_messages=warning -c join_collapse_limit=1'",
+                     "options='-c client_min_messages=warning -c join_collapse_limit=1 -c plan_cache_mode=force_generic_plan'",
                      "keepalives_idle=5",
                      "keepalives_interval=2",
                      "keepalives_count=3",

@@ -194,6 +194,13 @@ TEST_P(Esquema, empresaDaSessaoEhDeCadaConexao) {
     EXPECT_EQ(q.asInteger("e"), 5);
 }
 
+// A station's session joins the tables in the order written and plans each statement once.
+TEST_P(Esquema, sessaoPostgresPlanejaCadaComandoUmaVez) {
+    if (GetParam() != TipoBanco::PostgreSQL) GTEST_SKIP() << "PostgreSQL only";
+    EXPECT_EQ(valor("SELECT current_setting('join_collapse_limit')").toString(), "1");
+    EXPECT_EQ(valor("SELECT current_setting('plan_cache_mode')").toString(), "force_generic_plan");
+}
+
 TEST_P(Esquema, rotinasDoBanco) {
     executar("INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES (1, 9, 12)");
     executar("INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES (2, 9, 8)");
