@@ -10,6 +10,7 @@
 #include "ajuda.h"
 #include "balanca.h"
 #include "etiqueta_previa.h"
+#include "formatos.h"
 #include "idioma.h"
 #include "textos.h"
 
@@ -37,6 +38,7 @@ bool haTela() {
 int main(int argc, char** argv) {
     using namespace pesagem::programa;
     std::signal(SIGPIPE, SIG_IGN);
+    pesagem::fixarFusoHorario();
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The label preview draws fonts and pictures: a GUI application, without needing a display.
     const bool desenha = comando == "etiqueta";

@@ -12,6 +12,7 @@
 
 #include "ajuda.h"
 #include "config.h"
+#include "formatos.h"
 #include "idioma.h"
 #include "init_db.h"
 #include "rastreabilidade.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     // A printer, the database or the traceability service that closes its end mid-write is an
     // error of that write, shown for what it is; never a signal that ends the station.
     std::signal(SIGPIPE, SIG_IGN);
+    pesagem::fixarFusoHorario();
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The station needs its own application object, made once the options allow it.
     if (comando == "run") return run(argc, argv);

@@ -13,6 +13,7 @@
 #include "demo.h"
 #include "erros.h"
 #include "esquema.h"
+#include "formatos.h"
 #include "funcoes.h"
 #include "transacao.h"
 #include "url.h"
@@ -87,6 +88,7 @@ void prepararAmbiente() {
     if (!qEnvironmentVariableIsSet("PESAGEM_ROLE_PASSWORD"))
         qputenv("PESAGEM_ROLE_PASSWORD", "senha-do-papel-no-benchmark");
     if (!qEnvironmentVariableIsSet("PESAGEM_CONFIG")) qputenv("PESAGEM_CONFIG", "/dev/null");
+    fixarFusoHorario();  // as the station's library does when it loads
 }
 
 Dia& dia(bool postgres, int animais) {

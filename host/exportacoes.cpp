@@ -23,6 +23,7 @@ struct Biblioteca {
 Biblioteca* atual = nullptr;
 
 __attribute__((constructor)) void carregar() {
+    pesagem::fixarFusoHorario();
     atual = new Biblioteca;
     pesagem::definirFormatoDataCurta("dd/MM/yyyy");
 }

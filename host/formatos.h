@@ -9,4 +9,7 @@ QString formatoDataCurta();  // a QDate pattern, e.g. "dd/MM/yyyy"
 void definirFormatoDataCurta(const QString& formato);
 QString dataCurta(const QDate& data);
 
+// Reads the system's time zone once for the whole process (see the definition).
+void fixarFusoHorario();
+
 }  // namespace pesagem
