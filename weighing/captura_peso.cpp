@@ -117,10 +117,13 @@ void ControladorPesagemAbate::confirmar(double bruto) {
     // event): it may belong to another lot or species group, and its own factor and tare are
     // what its weight is deducted with and what its row stores.
     adiarResumo_ = true;
+    chaveFatorTara_.clear();  // the confirmation always reads them
+    fatorTaraDoCiclo_ = true;
     struct Fim {
         ControladorPesagemAbate& c;
         ~Fim() {
             c.adiarResumo_ = false;
+            c.fatorTaraDoCiclo_ = false;
             if (c.resumoAdiado_) c.abrirResumoLote(*c.resumoAdiado_);
         }
     } fim{*this};
@@ -138,6 +141,15 @@ void ControladorPesagemAbate::carregarFatorTara() {
     const double assessor = Q_Cabecalho.Active() && !Q_Cabecalho.IsEmpty()
                                 ? Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
                                 : 0;
+    QVariant grupo;
+    if (!Q_ProxRegistroAbate.IsEmpty())
+        grupo = Q_ProxRegistroAbate.valor("ID_GRUPO_ESPECIE");
+    else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty())
+        grupo = Q_GridPrincipal.valor("ID_GRUPO_ESPECIE");
+    if (!grupo.isNull()) grupo = qint64(db::comoNumero(grupo));
+    const QString chave = QString::number(assessor, 'g', 17) + '/' + grupo.toString();
+    if (fatorTaraDoCiclo_ && chave == chaveFatorTara_) return;
+    chaveFatorTara_ = chave;
     try {
         const QString ativos = "AND ativo = 1 AND habilita_processo = 1";
         db::TQuery q(db_, "qryFatores",
@@ -158,13 +170,7 @@ void ControladorPesagemAbate::carregarFatorTara() {
         fatores = FatoresPesagem{};  // no deduction
     }
 
-    QVariant grupo;
-    if (!Q_ProxRegistroAbate.IsEmpty())
-        grupo = Q_ProxRegistroAbate.valor("ID_GRUPO_ESPECIE");
-    else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty())
-        grupo = Q_GridPrincipal.valor("ID_GRUPO_ESPECIE");
-    qryTaraGrupoEspecie.setParam(
-        "id_grupo_especie", grupo.isNull() ? QVariant() : QVariant(qint64(db::comoNumero(grupo))));
+    qryTaraGrupoEspecie.setParam("id_grupo_especie", grupo);
     qryTaraGrupoEspecie.setParam("codigo_empresa", vCodigoEmpresa);
     qryTaraGrupoEspecie.Open();
     vTara = qryTaraGrupoEspecie.IsEmpty() ? parametro("tara_pesagem_carcaca")

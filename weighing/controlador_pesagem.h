@@ -164,6 +164,10 @@ private:
     // the list and refreshes them after its own write; one that stops early refreshes them then.
     bool adiarResumo_ = false;
     std::optional<double> resumoAdiado_;  // the lot whose summaries wait
+    // Within one recording the factor and tare read at its confirmation hold for the list's
+    // reopening after the write; they are read again there only for another assessor or group.
+    bool fatorTaraDoCiclo_ = false;
+    QString chaveFatorTara_;  // the assessor and species group they were read for
 
     db::TDatabase& db_;
     InterfaceUsuario& ui_;

@@ -515,7 +515,14 @@ TEST_P(Tela, cadaLadoComOFatorEATaraDoSeuLote) {
     abrir();
     iniciar();
     // The list now reads 1A 2A 3A 4A 1B 2B 3B 4B: lot and species change with every side.
-    for (int i = 0; i < 8; ++i) pesar(250);
+    for (int i = 0; i < 8; ++i) {
+        pesar(250);
+        if (i == 7) break;
+        // Until the next confirmation the frames are deducted as the next side's.
+        const bool proximoDoAssessor = ((i + 1) % 4 + 1) % 2 == 0;
+        EXPECT_DOUBLE_EQ(tela->vTara, proximoDoAssessor ? 1.2 : 1.5) << i;
+        EXPECT_EQ(tela->fatores.tipo_fator, proximoDoAssessor ? "K" : "P") << i;
+    }
     ASSERT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
     const double geral = std::floor((250 - 250 * 0.005) * 10 + 0.5) / 10 - 1.5,
                  assessor = 250 - 10 - 1.2;
