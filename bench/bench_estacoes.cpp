@@ -135,19 +135,25 @@ double percentil(std::vector<double> v, double p) {
 
 int contar(db::TDatabase& d, const QString& sql) {
     db::TQuery q(d, {}, sql);
+    if (sql.contains(":hoje")) q.setParam("hoje", bench::diaBench());
     q.Open();
     return int(q.asInteger(q.campos().first()));
 }
 
-// Each side stamped once, with its weight, its number unique in its lot and its scale log.
+// Each side of the day stamped once, with its weight, its number unique in its lot and its scale
+// log.
 QStringList conferir(db::TDatabase& d, int gravados) {
     QStringList p;
-    const int carimbos = contar(
-        d, "SELECT COUNT(data_pesagem_banda_a) + COUNT(data_pesagem_banda_b) FROM registro_abate");
+    const int carimbos = contar(d,
+                                "SELECT COUNT(data_pesagem_banda_a) + COUNT(data_pesagem_banda_b)"
+                                " FROM registro_abate WHERE data_abate = :hoje");
     if (carimbos != gravados)
         p << QString("%1 lados carimbados para %2 gravações").arg(carimbos).arg(gravados);
-    const int pesos = contar(d, "SELECT COUNT(*) FROM carcaca_pesagem WHERE peso1 > 0") +
-                      contar(d, "SELECT COUNT(*) FROM carcaca_pesagem WHERE peso2 > 0");
+    const QString doDia =
+        " AND id_lote_abate IN (SELECT id_lote_abate FROM lote_abate"
+        " WHERE data = :hoje)";
+    const int pesos = contar(d, "SELECT COUNT(*) FROM carcaca_pesagem WHERE peso1 > 0" + doDia) +
+                      contar(d, "SELECT COUNT(*) FROM carcaca_pesagem WHERE peso2 > 0" + doDia);
     if (pesos != gravados) p << QString("%1 pesos para %2 gravações").arg(pesos).arg(gravados);
     if (contar(d,
                "SELECT COUNT(*) FROM carcaca_pesagem c WHERE (SELECT COUNT(*) FROM "
@@ -165,7 +171,10 @@ QStringList conferir(db::TDatabase& d, int gravados) {
     return p;
 }
 
-// A fresh day with a workstation row for each station, on a new database.
+// A fresh day with a workstation row for each station, on a new database that also holds the day
+// before, weighed: the tables hold much more than a run changes, as a plant's do. On a database
+// of only the new day the server took new statistics during the run, after which every station
+// planned its statements anew on its next side, and that one minute's event made the p99.
 QString criarDia(bool postgres, int estacoes, int lados, QTemporaryDir& pasta, QString& bancoPg) {
     const db::Configuracao cfg = db::Configuracao::carregar();
     QString url;
@@ -198,6 +207,11 @@ QString criarDia(bool postgres, int estacoes, int lados, QTemporaryDir& pasta, Q
         else
             db::garantirEstacao(dono, o);
     }
+    db::OpcoesDemo ontem = o;
+    ontem.data = o.data.addDays(-1);
+    ontem.animais = 5000;
+    db::criarDemo(dono, ontem);
+    bench::pesarLados(dono, ontem.data, 0);
     return url;
 }
 

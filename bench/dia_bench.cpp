@@ -30,45 +30,6 @@ void executar(db::TDatabase& c, const QString& sql, const QList<QPair<QString, Q
     q.ExecSQL();
 }
 
-// Every animal weighed on both sides but one in twenty on side A only and the day's last 60 not
-// at all, as the line leaves them ahead of the scale: the waiting list's first page is full on the
-// short day as on the long one, however many cycles a benchmark records. The keys stay clear of
-// the ones the station takes from its sequence.
-void pesarLados(db::TDatabase& c) {
-    db::Transacao t(c);
-    executar(
-        c,
-        "INSERT INTO carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
-        " carcaca1, carcaca2, peso1, peso2, sequencia1, sequencia2, id_classificacao_pesagem,"
-        " id_qualidade_carcaca, id_qualidade_carcaca_b, id_tipificacao_gado,"
-        " id_tipificacao_gado_b, id_tipificacao_carcaca, impresso, tara, nome_terminal,"
-        " id_idade, local_pesagem_dif)"
-        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie, r.sequencia_abate * "
-        "2 - 1,"
-        " r.sequencia_abate * 2, 100 + r.sequencia_abate % 50,"
-        " CASE WHEN r.id_registro_abate % 20 = 5 THEN 0 ELSE 98 + r.sequencia_abate % 47 END,"
-        " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade, r.id_qualidade_b,"
-        " r.id_tipificacao, r.id_tipificacao_b, r.id_tipificacao_carcaca, 1, 1.5, 'BALANCA01',"
-        " r.id_idade, 'B'"
-        " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate <="
-        " (SELECT MAX(id_registro_abate) - 60 FROM registro_abate WHERE data_abate = :d)"
-        " AND COALESCE(r.classificado_dif, 0) <> 1",
-        {{"d", diaBench()}});
-    executar(
-        c,
-        "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
-        " data_pesagem_banda_a = data_classificacao,"
-        " data_pesagem_banda_b = CASE WHEN id_registro_abate % 20 = 5 THEN NULL"
-        " ELSE data_classificacao END"
-        " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
-    t.commit();
-    // Dead row versions cleared and planner statistics taken, as a plant database's routine
-    // maintenance leaves them (statements that cannot be prepared).
-    QSqlQuery manutencao(c.conexao());
-    for (const char* comando : {"VACUUM", "ANALYZE"})
-        if (!manutencao.exec(comando)) throw ErroBancoDados(comando);
-}
-
 std::map<QString, std::unique_ptr<Dia>> g_dias;
 
 // The alias "Data_Base" names the day in use: what the station looks up by alias (sequences,
@@ -120,13 +81,53 @@ Dia& dia(bool postgres, int animais) {
         o.data = diaBench();
         o.estacao = nomeEstacao();
         db::criarDemo(dono, o);
-        pesarLados(dono);
+        // The last 60 animals wait: the waiting list's first page is full on the short day as on
+        // the long one, however many cycles a benchmark records.
+        pesarLados(dono, diaBench(), 60);
     }
     d->modulo = std::make_unique<TDataModule_Library>(QStringLiteral("/nonexistent"));
     d->modulo->Database1.configuracao = cfg;
     d->modulo->Database1.Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
                                                  "SERVER NAME=" + d->url);
     return emUso(*d);
+}
+
+// Every animal weighed on both sides but one in twenty on side A only and the last ones not at
+// all, as the line leaves them ahead of the scale. The keys stay clear of the ones the station
+// takes from its sequence.
+void pesarLados(db::TDatabase& c, const QDate& data, int aguardando) {
+    db::Transacao t(c);
+    executar(
+        c,
+        "INSERT INTO carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
+        " carcaca1, carcaca2, peso1, peso2, sequencia1, sequencia2, id_classificacao_pesagem,"
+        " id_qualidade_carcaca, id_qualidade_carcaca_b, id_tipificacao_gado,"
+        " id_tipificacao_gado_b, id_tipificacao_carcaca, impresso, tara, nome_terminal,"
+        " id_idade, local_pesagem_dif)"
+        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie, r.sequencia_abate * "
+        "2 - 1,"
+        " r.sequencia_abate * 2, 100 + r.sequencia_abate % 50,"
+        " CASE WHEN r.id_registro_abate % 20 = 5 THEN 0 ELSE 98 + r.sequencia_abate % 47 END,"
+        " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade, r.id_qualidade_b,"
+        " r.id_tipificacao, r.id_tipificacao_b, r.id_tipificacao_carcaca, 1, 1.5, 'BALANCA01',"
+        " r.id_idade, 'B'"
+        " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate <="
+        " (SELECT MAX(id_registro_abate) - :aguardando FROM registro_abate WHERE data_abate = :d)"
+        " AND COALESCE(r.classificado_dif, 0) <> 1",
+        {{"d", data}, {"aguardando", aguardando}});
+    executar(
+        c,
+        "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
+        " data_pesagem_banda_a = data_classificacao,"
+        " data_pesagem_banda_b = CASE WHEN id_registro_abate % 20 = 5 THEN NULL"
+        " ELSE data_classificacao END"
+        " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
+    t.commit();
+    // Dead row versions cleared and planner statistics taken, as a plant database's routine
+    // maintenance leaves them (statements that cannot be prepared).
+    QSqlQuery manutencao(c.conexao());
+    for (const char* comando : {"VACUUM", "ANALYZE"})
+        if (!manutencao.exec(comando)) throw ErroBancoDados(comando);
 }
 
 void apagarBancosPg() {

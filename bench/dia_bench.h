@@ -22,6 +22,9 @@ struct Dia {
 };
 
 Dia& dia(bool postgres, int animais);
+// Weighs the sides of the day data but those of its last `aguardando` animals (and side B of one
+// in twenty), then clears dead rows and takes the planner's statistics.
+void pesarLados(db::TDatabase& c, const QDate& data, int aguardando);
 void apagarBancosPg();
 // Settings the benchmarks run with; call first in main.
 void prepararAmbiente();

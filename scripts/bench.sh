@@ -22,13 +22,13 @@ else
   url=
   for attempt in 1 2 3 4 5; do
     port=$((20000 + RANDOM % 30000))
-    if url=$(scripts/pg-server.sh start "$pgdir" "$port"); then break; fi
+    # A plant's server syncs every commit to disk, and does not log every statement.
+    if url=$(PG_SERVER_FSYNC=on scripts/pg-server.sh start "$pgdir" "$port"); then break; fi
     url=
   done
   [ -n "$url" ] || { echo "could not start the PostgreSQL server" >&2; exit 1; }
-  # A plant's server syncs every commit to disk, and does not log every statement.
-  psql -q -h 127.0.0.1 -p "$port" -U postgres -d postgres \
-    -c "ALTER SYSTEM SET fsync = on" -c "ALTER SYSTEM SET log_statement = 'none'" -c "SELECT pg_reload_conf()" >/dev/null
+  psql -h 127.0.0.1 -p "$port" -U postgres -d postgres -Atc \
+    "SELECT 'server: ' || string_agg(name || '=' || setting, ', ') FROM pg_settings WHERE name IN ('fsync', 'log_statement')"
 fi
 export PESAGEM_TEST_PG_URL=$url
 if [ -z "${PESAGEM_ROLE_PASSWORD:-}" ]; then

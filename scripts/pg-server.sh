@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops a throwaway PostgreSQL 15 cluster on loopback for the tests.
 #   pg-server.sh start DIR PORT   -> prints the database URL of the cluster; its log is DIR/server.log
+#                                    (PG_SERVER_FSYNC=on: synced commits, no statement log)
 #   pg-server.sh restart DIR      (fast: open sessions end)
 #   pg-server.sh stop DIR
 set -euo pipefail
@@ -22,9 +23,16 @@ host  all postgres 127.0.0.1/32 trust
 local all all scram-sha-256
 host  all all 127.0.0.1/32 scram-sha-256
 HBA
-  # Every statement goes to the server log, which the tests search for secrets.
-  as_postgres "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 -c log_statement=all -c log_min_error_statement=error" start >/dev/null \
+  # Every statement goes to the server log, which the tests search for secrets. PG_SERVER_FSYNC=on
+  # makes it sync every commit to disk and log no statements instead, as a plant's server does
+  # (the benchmarks): options given here outrank ALTER SYSTEM.
+  opts="-p $port -k $dir -c listen_addresses=127.0.0.1 -c max_connections=200"
+  if [ "${PG_SERVER_FSYNC:-off}" = on ]; then
+    opts+=" -c fsync=on -c log_statement=none"
+  else
+    opts+=" -c fsync=off -c log_statement=all -c log_min_error_statement=error"
+  fi
+  as_postgres "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 -o "$opts" start >/dev/null \
     || { cat "$dir/server.log" >&2; exit 1; }
   echo "postgresql://postgres@127.0.0.1:$port/postgres"
   ;;
