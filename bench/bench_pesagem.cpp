@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "controlador_pesagem.h"
 #include "dia_bench.h"
@@ -79,8 +80,15 @@ void ciclo(ControladorPesagemAbate& t) {
 
 struct Envios {
     int preparos = 0, execucoes = 0, liberacoes = 0, transacoes = 0;
-    qint64 ns = 0;  // of the runs
+    std::vector<qint64> ns;  // of each run
     int idas() const { return preparos + execucoes + liberacoes + transacoes; }
+    // The median run: one run that the machine delayed does not make a statement look slower.
+    double usMediano() const {
+        if (ns.empty()) return 0;
+        std::vector<qint64> v = ns;
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return double(v[v.size() / 2]) / 1e3;
+    }
 };
 
 // What N cycles send, by statement, divided by N.
@@ -98,14 +106,14 @@ std::map<QString, Envios> enviosPorCiclo(bool postgres, int animais, int ciclos)
                 break;
             case db::TDatabase::Envio::Executa:
                 ++x.execucoes;
-                x.ns += ns;
+                x.ns.push_back(ns);
                 break;
             case db::TDatabase::Envio::Libera:
                 ++x.liberacoes;
                 break;
             case db::TDatabase::Envio::Transacao:
                 ++x.transacoes;
-                x.ns += ns;
+                x.ns.push_back(ns);
                 break;
         }
     };
@@ -114,12 +122,12 @@ std::map<QString, Envios> enviosPorCiclo(bool postgres, int animais, int ciclos)
     return porComando;
 }
 
-// A statement grows with the day when its runs take clearly longer on the longer day.
+// A statement grows with the day when its median run takes clearly longer on the longer day.
 void imprimirEnvios(bool postgres) {
     const int ciclos = 20;
     const auto curto = enviosPorCiclo(postgres, 100, ciclos);
     const auto longo = enviosPorCiclo(postgres, 5000, ciclos);
-    std::printf("\nCiclo de gravação, %s: por ciclo (média de %d ciclos)\n",
+    std::printf("\nCiclo de gravação, %s: por ciclo (média de %d ciclos; us: a execução mediana)\n",
                 postgres ? "PostgreSQL" : "SQLite", ciclos);
     std::printf("%-48s %6s %6s %6s %6s %10s %10s  %s\n", "comando", "exec", "prep", "lib", "trans",
                 "us 100", "us 5000", "cresce com o dia");
@@ -127,9 +135,7 @@ void imprimirEnvios(bool postgres) {
     QStringList crescem;
     for (const auto& [nome, x] : longo) {
         const Envios y = curto.count(nome) ? curto.at(nome) : Envios{};
-        const int vezes = std::max(1, x.execucoes + x.transacoes);
-        const int vezesCurto = std::max(1, y.execucoes + y.transacoes);
-        const double us = x.ns / 1e3 / vezes, usCurto = y.ns / 1e3 / vezesCurto;
+        const double us = x.usMediano(), usCurto = y.usMediano();
         const bool cresce = us > 1.5 * usCurto && us - usCurto > 30;
         if (cresce) crescem << nome;
         std::printf("%-48s %6.2f %6.2f %6.2f %6.2f %10.1f %10.1f  %s\n", qPrintable(nome),

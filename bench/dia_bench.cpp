@@ -124,9 +124,13 @@ void pesarLados(db::TDatabase& c, const QDate& data, int aguardando) {
         " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
     t.commit();
     // Dead row versions cleared and planner statistics taken, as a plant database's routine
-    // maintenance leaves them (statements that cannot be prepared).
+    // maintenance leaves them (statements that cannot be prepared). PostgreSQL first counts this
+    // session's writes, which it holds back for up to a second: counted after the ANALYZE they
+    // would have the server take the statistics again, in the middle of a measure.
     QSqlQuery manutencao(c.conexao());
-    for (const char* comando : {"VACUUM", "ANALYZE"})
+    QStringList comandos = {"VACUUM", "ANALYZE"};
+    if (c.backend().nome() == "PostgreSQL") comandos.prepend("SELECT pg_stat_force_next_flush()");
+    for (const QString& comando : comandos)
         if (!manutencao.exec(comando)) throw ErroBancoDados(comando);
 }
 
