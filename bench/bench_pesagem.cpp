@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -122,7 +124,7 @@ std::map<QString, Envios> enviosPorCiclo(bool postgres, int animais, int ciclos)
     return porComando;
 }
 
-// A statement grows with the day when its median run takes clearly longer on the longer day.
+// A statement grows with the day when its median run takes several times longer on the longer day.
 void imprimirEnvios(bool postgres) {
     const int ciclos = 20;
     const auto curto = enviosPorCiclo(postgres, 100, ciclos);
@@ -136,7 +138,10 @@ void imprimirEnvios(bool postgres) {
     for (const auto& [nome, x] : longo) {
         const Envios y = curto.count(nome) ? curto.at(nome) : Envios{};
         const double us = x.usMediano(), usCurto = y.usMediano();
-        const bool cresce = us > 1.5 * usCurto && us - usCurto > 30;
+        // The long day holds 50 times the rows: a statement that read the day would take tens of
+        // times longer. A lot's summaries follow the lot on the scale (20 to 60 head, more or
+        // less weighed), which moves them up to about twice either way on either day.
+        const bool cresce = us > 3 * usCurto && us - usCurto > 50;
         if (cresce) crescem << nome;
         std::printf("%-48s %6.2f %6.2f %6.2f %6.2f %10.1f %10.1f  %s\n", qPrintable(nome),
                     double(x.execucoes) / ciclos, double(x.preparos) / ciclos,
@@ -181,6 +186,50 @@ void BM_CicloGravacao(benchmark::State& state, bool postgres) {
     }
 }
 
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The growth from the short day to the long one, on cycles that alternate between the two days:
+// the machine's slow spells fall on both alike, which two runs one after the other cannot promise.
+// Each iteration records a side on each day; the counters are the median cycles and their ratio.
+void BM_Crescimento(benchmark::State& state, bool postgres) {
+    try {
+        const int dias[2] = {100, 5000};
+        ControladorPesagemAbate* telas[2] = {estacao(postgres, dias[0]).tela.get(),
+                                             estacao(postgres, dias[1]).tela.get()};
+        std::vector<double> real[2], cpu[2];
+        for (auto _ : state) {
+            for (int i = 0; i < 2; ++i) {
+                dia(postgres, dias[i]);  // the alias the station looks up names this day
+                ControladorPesagemAbate& t = *telas[i];
+                t.despacharStringBalanca(quadro(0, true));
+                t.vIgnorarInteracoesBufferBalanca = 5;
+                QElapsedTimer relogio;
+                relogio.start();
+                const double cpu0 = cpuMs();
+                t.despacharStringBalanca(quadro(252.4, true));
+                cpu[i].push_back(cpuMs() - cpu0);
+                real[i].push_back(double(relogio.nsecsElapsed()) / 1e6);
+            }
+        }
+        state.counters["ms_100"] = mediana(real[0]);
+        state.counters["ms_5000"] = mediana(real[1]);
+        state.counters["cresce"] = mediana(real[1]) / mediana(real[0]);
+        state.counters["cpu_cresce"] = mediana(cpu[1]) / mediana(cpu[0]);
+    } catch (const Erro& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +249,10 @@ int main(int argc, char** argv) {
             ->Arg(100)
             ->Arg(5000)
             ->Iterations(50)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("crescimentoAlternado/" + banco).c_str(), BM_Crescimento, pg)
+            ->Iterations(20)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

@@ -81,9 +81,10 @@ Dia& dia(bool postgres, int animais) {
         o.data = diaBench();
         o.estacao = nomeEstacao();
         db::criarDemo(dono, o);
-        // The last 60 animals wait: the waiting list's first page is full on the short day as on
-        // the long one, however many cycles a benchmark records.
-        pesarLados(dono, diaBench(), 60);
+        // The last 70 animals wait: the waiting list's first page (50 sides) stays full on the
+        // short day as on the long one through the 90 sides bench_pesagem records, and the short
+        // day's weighed list still fills its first page.
+        pesarLados(dono, diaBench(), 70);
     }
     d->modulo = std::make_unique<TDataModule_Library>(QStringLiteral("/nonexistent"));
     d->modulo->Database1.configuracao = cfg;
