@@ -163,10 +163,15 @@ TEST_P(TelaRastreabilidade, GravacaoNaoEsperaOServicoMudo) {
     });
     tela->FormCloseQuery();
     EXPECT_EQ(tela->ecoTrace.pendentes(), 0);
-    EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 2 evento(s) pendente(s)..."))
-        << status.join("|").toStdString();
-    EXPECT_TRUE(status.contains("Enviando à rastreabilidade: 1 evento(s) pendente(s)..."))
-        << status.join("|").toStdString();
+    // The count shown falls as the events go, and the line clears once all are sent. Whether a
+    // 100 ms tick falls while exactly one is left depends on the machine's timing.
+    const QStringList envio = status.filter("Enviando à rastreabilidade");
+    ASSERT_FALSE(envio.isEmpty()) << status.join("|").toStdString();
+    EXPECT_EQ(envio.first(), "Enviando à rastreabilidade: 2 evento(s) pendente(s)...");
+    for (const QString& s : envio.mid(1))
+        EXPECT_EQ(s, "Enviando à rastreabilidade: 1 evento(s) pendente(s)...")
+            << status.join("|").toStdString();
+    EXPECT_EQ(status.last(), QString());
     EXPECT_EQ(logs("situacao"),
               (QStringList{"Falha na Execução", "Falha na Execução", "Executada", "Executada"}));
     EXPECT_EQ(logs("mensagem_retorno").value(0), "Read timed out.");
