@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "consultas_pesagem.h"
 #include "dia_bench.h"
@@ -76,6 +78,33 @@ void BM_AtualizacaoTela(benchmark::State& state, bool postgres) {
     }
 }
 
+// The growth from the short day to the long one, on refreshes that alternate between the two
+// days, so that the machine's slow spells fall on both alike: median refresh of each, real and
+// CPU, and their ratios.
+void BM_AtualizacaoAlternada(benchmark::State& state, bool postgres) {
+    try {
+        Dia* dias[2] = {&dia(postgres, 100), &dia(postgres, 5000)};
+        std::vector<double> real[2], cpu[2];
+        for (auto _ : state) {
+            for (int i = 0; i < 2; ++i) {
+                ConsultasPesagem& c = consultas(*dias[i]);
+                QElapsedTimer relogio;
+                relogio.start();
+                const double cpu0 = cpuMs();
+                atualizarTela(c);
+                cpu[i].push_back(cpuMs() - cpu0);
+                real[i].push_back(double(relogio.nsecsElapsed()) / 1e6);
+            }
+        }
+        state.counters["ms_100"] = mediana(real[0]);
+        state.counters["ms_5000"] = mediana(real[1]);
+        state.counters["cresce"] = mediana(real[1]) / mediana(real[0]);
+        state.counters["cpu_cresce"] = mediana(cpu[1]) / mediana(cpu[0]);
+    } catch (const Erro& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 // One query of the refresh alone, to find the one that grows with the day.
 void BM_Consulta(benchmark::State& state, bool postgres, QString nome) {
     try {
@@ -97,14 +126,23 @@ int main(int argc, char** argv) {
         ->Arg(5000)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("atualizacaoAlternada/SQLite", BM_AtualizacaoAlternada, false)
+        ->Iterations(100)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     const bool comPg = temPostgres();
-    if (comPg)
+    if (comPg) {
         benchmark::RegisterBenchmark("atualizacaoTela/PostgreSQL", BM_AtualizacaoTela, true)
             ->Arg(100)
             ->Arg(5000)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-    else
+        benchmark::RegisterBenchmark("atualizacaoAlternada/PostgreSQL", BM_AtualizacaoAlternada,
+                                     true)
+            ->Iterations(100)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    } else
         std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");
     // Per query (select with --benchmark_filter=consulta/).
     for (const char* nome : {"Q_ProxRegistroAbate", "Q_GridPrincipal", "Q_LoteAbate", "Q_Cabecalho",

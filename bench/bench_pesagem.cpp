@@ -186,18 +186,6 @@ void BM_CicloGravacao(benchmark::State& state, bool postgres) {
     }
 }
 
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // The growth from the short day to the long one, on cycles that alternate between the two days:
 // the machine's slow spells fall on both alike, which two runs one after the other cannot promise.
 // Each iteration records a side on each day; the counters are the median cycles and their ratio.

@@ -5,7 +5,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 #include "backend.h"
@@ -44,6 +46,18 @@ Dia& emUso(Dia& d) {
 
 QDate diaBench() { return QDate::currentDate(); }
 bool temPostgres() { return !urlServidorPg().isEmpty(); }
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 void prepararAmbiente() {
     if (!qEnvironmentVariableIsSet("PESAGEM_ROLE_PASSWORD"))

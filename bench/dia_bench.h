@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "data_module.h"
 
@@ -26,6 +27,8 @@ Dia& dia(bool postgres, int animais);
 // in twenty), then clears dead rows and takes the planner's statistics.
 void pesarLados(db::TDatabase& c, const QDate& data, int aguardando);
 void apagarBancosPg();
+double mediana(std::vector<double> v);
+double cpuMs();  // this process's CPU time so far
 // Settings the benchmarks run with; call first in main.
 void prepararAmbiente();
 
