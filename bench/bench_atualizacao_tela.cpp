@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <vector>
 
+#include "alternancia.h"
 #include "consultas_pesagem.h"
 #include "dia_bench.h"
 #include "erros.h"
@@ -78,28 +77,15 @@ void BM_AtualizacaoTela(benchmark::State& state, bool postgres) {
     }
 }
 
-// The growth from the short day to the long one, on refreshes that alternate between the two
-// days, so that the machine's slow spells fall on both alike: median refresh of each, real and
-// CPU, and their ratios.
+// The refresh's growth from the short day to the long one: each iteration refreshes both.
 void BM_AtualizacaoAlternada(benchmark::State& state, bool postgres) {
     try {
         Dia* dias[2] = {&dia(postgres, 100), &dia(postgres, 5000)};
-        std::vector<double> real[2], cpu[2];
-        for (auto _ : state) {
-            for (int i = 0; i < 2; ++i) {
-                ConsultasPesagem& c = consultas(*dias[i]);
-                QElapsedTimer relogio;
-                relogio.start();
-                const double cpu0 = cpuMs();
-                atualizarTela(c);
-                cpu[i].push_back(cpuMs() - cpu0);
-                real[i].push_back(double(relogio.nsecsElapsed()) / 1e6);
-            }
-        }
-        state.counters["ms_100"] = mediana(real[0]);
-        state.counters["ms_5000"] = mediana(real[1]);
-        state.counters["cresce"] = mediana(real[1]) / mediana(real[0]);
-        state.counters["cpu_cresce"] = mediana(cpu[1]) / mediana(cpu[0]);
+        Alternancia alternancia;
+        for (auto _ : state)
+            for (int i = 0; i < 2; ++i)
+                alternancia.medir(i, [&] { atualizarTela(consultas(*dias[i])); });
+        alternancia.relatar(state);
     } catch (const Erro& e) {
         state.SkipWithError(e.what());
     }

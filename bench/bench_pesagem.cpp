@@ -6,14 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "alternancia.h"
 #include "controlador_pesagem.h"
 #include "dia_bench.h"
 #include "erros.h"
@@ -186,33 +185,23 @@ void BM_CicloGravacao(benchmark::State& state, bool postgres) {
     }
 }
 
-// The growth from the short day to the long one, on cycles that alternate between the two days:
-// the machine's slow spells fall on both alike, which two runs one after the other cannot promise.
-// Each iteration records a side on each day; the counters are the median cycles and their ratio.
+// The cycle's growth from the short day to the long one: each iteration records a side on each.
 void BM_Crescimento(benchmark::State& state, bool postgres) {
     try {
         const int dias[2] = {100, 5000};
         ControladorPesagemAbate* telas[2] = {estacao(postgres, dias[0]).tela.get(),
                                              estacao(postgres, dias[1]).tela.get()};
-        std::vector<double> real[2], cpu[2];
+        Alternancia alternancia;
         for (auto _ : state) {
             for (int i = 0; i < 2; ++i) {
                 dia(postgres, dias[i]);  // the alias the station looks up names this day
                 ControladorPesagemAbate& t = *telas[i];
                 t.despacharStringBalanca(quadro(0, true));
                 t.vIgnorarInteracoesBufferBalanca = 5;
-                QElapsedTimer relogio;
-                relogio.start();
-                const double cpu0 = cpuMs();
-                t.despacharStringBalanca(quadro(252.4, true));
-                cpu[i].push_back(cpuMs() - cpu0);
-                real[i].push_back(double(relogio.nsecsElapsed()) / 1e6);
+                alternancia.medir(i, [&] { t.despacharStringBalanca(quadro(252.4, true)); });
             }
         }
-        state.counters["ms_100"] = mediana(real[0]);
-        state.counters["ms_5000"] = mediana(real[1]);
-        state.counters["cresce"] = mediana(real[1]) / mediana(real[0]);
-        state.counters["cpu_cresce"] = mediana(cpu[1]) / mediana(cpu[0]);
+        alternancia.relatar(state);
     } catch (const Erro& e) {
         state.SkipWithError(e.what());
     }
