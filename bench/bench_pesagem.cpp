@@ -81,15 +81,8 @@ void ciclo(ControladorPesagemAbate& t) {
 
 struct Envios {
     int preparos = 0, execucoes = 0, liberacoes = 0, transacoes = 0;
-    std::vector<qint64> ns;  // of each run
+    std::vector<double> us;  // of each run
     int idas() const { return preparos + execucoes + liberacoes + transacoes; }
-    // The median run: one run that the machine delayed does not make a statement look slower.
-    double usMediano() const {
-        if (ns.empty()) return 0;
-        std::vector<qint64> v = ns;
-        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-        return double(v[v.size() / 2]) / 1e3;
-    }
 };
 
 // What N cycles send, by statement, divided by N.
@@ -107,14 +100,14 @@ std::map<QString, Envios> enviosPorCiclo(bool postgres, int animais, int ciclos)
                 break;
             case db::TDatabase::Envio::Executa:
                 ++x.execucoes;
-                x.ns.push_back(ns);
+                x.us.push_back(double(ns) / 1e3);
                 break;
             case db::TDatabase::Envio::Libera:
                 ++x.liberacoes;
                 break;
             case db::TDatabase::Envio::Transacao:
                 ++x.transacoes;
-                x.ns.push_back(ns);
+                x.us.push_back(double(ns) / 1e3);
                 break;
         }
     };
@@ -136,7 +129,8 @@ void imprimirEnvios(bool postgres) {
     QStringList crescem;
     for (const auto& [nome, x] : longo) {
         const Envios y = curto.count(nome) ? curto.at(nome) : Envios{};
-        const double us = x.usMediano(), usCurto = y.usMediano();
+        // The median run: one run that the machine delayed does not make a statement look slower.
+        const double us = mediana(x.us), usCurto = mediana(y.us);
         // The long day holds 50 times the rows: a statement that read the day would take tens of
         // times longer. A lot's summaries follow the lot on the scale (20 to 60 head, more or
         // less weighed), which moves them up to about twice either way on either day.
