@@ -91,11 +91,16 @@ void BM_AtualizacaoAlternada(benchmark::State& state, bool postgres) {
     }
 }
 
-// One query of the refresh alone, to find the one that grows with the day.
+// One query of the refresh alone, alternating between the two days, to find the one that grows
+// with the day.
 void BM_Consulta(benchmark::State& state, bool postgres, QString nome) {
     try {
-        Dia& d = dia(postgres, int(state.range(0)));
-        for (auto _ : state) atualizarTela(consultas(d), nome);
+        Dia* dias[2] = {&dia(postgres, 100), &dia(postgres, 5000)};
+        Alternancia alternancia;
+        for (auto _ : state)
+            for (int i = 0; i < 2; ++i)
+                alternancia.medir(i, [&] { atualizarTela(consultas(*dias[i]), nome); });
+        alternancia.relatar(state);
     } catch (const Erro& e) {
         state.SkipWithError(e.what());
     }
@@ -141,8 +146,7 @@ int main(int argc, char** argv) {
                                                  .toStdString()
                                                  .c_str(),
                                              BM_Consulta, pg, QString(nome))
-                    ->Arg(100)
-                    ->Arg(5000)
+                    ->Iterations(500)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();

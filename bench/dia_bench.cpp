@@ -80,6 +80,10 @@ Dia& dia(bool postgres, int animais) {
         db::backendDe(u).garantirBanco(u, cfg.senhaBanco);
     } else {
         d->url = "sqlite:" + d->pasta.filePath("planta.db");
+        if (qEnvironmentVariableIsSet("PESAGEM_BENCH_MANTER")) {
+            d->pasta.setAutoRemove(false);
+            std::fprintf(stderr, "banco mantido: %s\n", qPrintable(d->url));
+        }
     }
     {
         // Built as the database's owner, as init-db does.
@@ -94,7 +98,23 @@ Dia& dia(bool postgres, int animais) {
         o.semente = 7;
         o.data = diaBench();
         o.estacao = nomeEstacao();
+        // The lots on the scale are in the same state on both days: 50 heads each, all bought
+        // without an assessor. A lot's summaries read its sides, so a lot of another size or
+        // another pricing would be measured, not the length of the day.
+        o.cabecasPorLote = 50;
+        // Under both days, the two days before, weighed: a plant's tables hold history. Their
+        // indexes are then as deep at the day's first animal as at its last, and PostgreSQL
+        // plans a lot's fifty rows as lookups by key, as on a plant's tables, not as a read of
+        // the whole of a table still small enough to cost less.
+        for (int antes : {2, 1}) {
+            db::OpcoesDemo historia = o;
+            historia.data = o.data.addDays(-antes);
+            historia.animais = 5000;
+            db::criarDemo(dono, historia);
+            pesarLados(dono, historia.data, 0);
+        }
         db::criarDemo(dono, o);
+        executar(dono, "UPDATE ordem_compra_gado SET id_entidade_acessor = NULL");
         // The last 70 animals wait: the waiting list's first page (50 sides) stays full on the
         // short day as on the long one through the 90 sides bench_pesagem records, and the short
         // day's weighed list still fills its first page.
@@ -107,10 +127,19 @@ Dia& dia(bool postgres, int animais) {
     return emUso(*d);
 }
 
-// Every animal weighed on both sides but one in twenty on side A only and the last ones not at
-// all, as the line leaves them ahead of the scale. The keys stay clear of the ones the station
-// takes from its sequence.
+// Every animal weighed on both sides but the last ones, as the line leaves them ahead of the
+// scale; among the last 30 weighed, one in twenty has side B still to weigh. The stragglers
+// stay near the scale on either day: they head the waiting list, and the lot the screen follows
+// is theirs. The keys stay clear of the ones the station takes from its sequence.
 void pesarLados(db::TDatabase& c, const QDate& data, int aguardando) {
+    db::TQuery ultimo(c, {},
+                      "SELECT MAX(id_registro_abate) - :aguardando AS id FROM registro_abate"
+                      " WHERE data_abate = :d");
+    ultimo.setParam("aguardando", aguardando);
+    ultimo.setParam("d", data);
+    ultimo.Open();
+    const QList<QPair<QString, QVariant>> p = {{"d", data}, {"ultimo", ultimo.asFloat("id")}};
+    const QString ladoBPendente = "id_registro_abate % 20 = 5 AND id_registro_abate > :ultimo - 30";
     db::Transacao t(c);
     executar(
         c,
@@ -119,24 +148,26 @@ void pesarLados(db::TDatabase& c, const QDate& data, int aguardando) {
         " id_qualidade_carcaca, id_qualidade_carcaca_b, id_tipificacao_gado,"
         " id_tipificacao_gado_b, id_tipificacao_carcaca, impresso, tara, nome_terminal,"
         " id_idade, local_pesagem_dif)"
-        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie, r.sequencia_abate * "
-        "2 - 1,"
-        " r.sequencia_abate * 2, 100 + r.sequencia_abate % 50,"
-        " CASE WHEN r.id_registro_abate % 20 = 5 THEN 0 ELSE 98 + r.sequencia_abate % 47 END,"
-        " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade, r.id_qualidade_b,"
-        " r.id_tipificacao, r.id_tipificacao_b, r.id_tipificacao_carcaca, 1, 1.5, 'BALANCA01',"
-        " r.id_idade, 'B'"
-        " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate <="
-        " (SELECT MAX(id_registro_abate) - :aguardando FROM registro_abate WHERE data_abate = :d)"
-        " AND COALESCE(r.classificado_dif, 0) <> 1",
-        {{"d", data}, {"aguardando", aguardando}});
-    executar(
-        c,
-        "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
-        " data_pesagem_banda_a = data_classificacao,"
-        " data_pesagem_banda_b = CASE WHEN id_registro_abate % 20 = 5 THEN NULL"
-        " ELSE data_classificacao END"
-        " WHERE id_registro_abate + 1000000 IN (SELECT id_carcaca_pesagem FROM carcaca_pesagem)");
+        " SELECT r.id_registro_abate + 1000000, r.id_lote_abate, r.id_especie,"
+        " r.sequencia_abate * 2 - 1, r.sequencia_abate * 2, 100 + r.sequencia_abate % 50,"
+        " CASE WHEN " +
+            ladoBPendente +
+            " THEN 0 ELSE 98 + r.sequencia_abate % 47 END,"
+            " 0, 0, CASE WHEN r.id_especie = 1 THEN 2 ELSE 5 END, r.id_qualidade,"
+            " r.id_qualidade_b, r.id_tipificacao, r.id_tipificacao_b, r.id_tipificacao_carcaca,"
+            " 1, 1.5, 'BALANCA01', r.id_idade, 'B'"
+            " FROM registro_abate r WHERE r.data_abate = :d AND r.id_registro_abate <= :ultimo"
+            " AND COALESCE(r.classificado_dif, 0) <> 1",
+        p);
+    executar(c,
+             "UPDATE registro_abate SET id_carcaca_pesagem = id_registro_abate + 1000000,"
+             " data_pesagem_banda_a = data_classificacao,"
+             " data_pesagem_banda_b = CASE WHEN " +
+                 ladoBPendente +
+                 " THEN NULL ELSE data_classificacao END"
+                 " WHERE data_abate = :d AND id_registro_abate + 1000000 IN"
+                 " (SELECT id_carcaca_pesagem FROM carcaca_pesagem)",
+             p);
     t.commit();
     // Dead row versions cleared and planner statistics taken, as a plant database's routine
     // maintenance leaves them (statements that cannot be prepared). PostgreSQL first counts this

@@ -24,7 +24,7 @@ struct Dia {
 
 Dia& dia(bool postgres, int animais);
 // Weighs the sides of the day data but those of its last `aguardando` animals (and side B of one
-// in twenty), then clears dead rows and takes the planner's statistics.
+// in twenty of the 30 before them), then clears dead rows and takes the planner's statistics.
 void pesarLados(db::TDatabase& c, const QDate& data, int aguardando);
 void apagarBancosPg();
 double mediana(std::vector<double> v);

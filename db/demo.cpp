@@ -221,7 +221,9 @@ void criarDia(TDatabase& db, const OpcoesDemo& o) {
     int sequencia = 0, lote = 0, curral = 0;
     while (sequencia < o.animais) {
         ++lote;
-        const int cabecas = std::min(o.animais - sequencia, 20 + int(rng.bounded(41)));
+        const int cabecas =
+            std::min(o.animais - sequencia,
+                     o.cabecasPorLote > 0 ? o.cabecasPorLote : 20 + int(rng.bounded(41)));
         const double idLote = idLote0 + lote, idOrdem = idOrdem0 + lote;
         const int proprietario = 10 + int(rng.bounded(5));
         inserirLinha(db, "ordem_compra_gado",

@@ -10,6 +10,7 @@ class TDatabase;
 
 struct OpcoesDemo {
     int animais = 200;
+    int cabecasPorLote = 0;  // 0: each lot draws 20 to 60 heads
     quint32 semente = 1;
     QDate data = QDate::currentDate();
     QString estacao;                    // workstation name the scale row is made for
