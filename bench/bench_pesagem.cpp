@@ -132,8 +132,7 @@ void imprimirEnvios(bool postgres) {
         // The median run: one run that the machine delayed does not make a statement look slower.
         const double us = mediana(x.us), usCurto = mediana(y.us);
         // The long day holds 50 times the rows: a statement that read the day would take tens of
-        // times longer. A lot's summaries follow the lot on the scale (20 to 60 head, more or
-        // less weighed), which moves them up to about twice either way on either day.
+        // times longer, where a single run on this machine moves by up to about twice.
         const bool cresce = us > 3 * usCurto && us - usCurto > 50;
         if (cresce) crescem << nome;
         std::printf("%-48s %6.2f %6.2f %6.2f %6.2f %10.1f %10.1f  %s\n", qPrintable(nome),
