@@ -98,7 +98,7 @@ Dia& dia(bool postgres, int animais) {
         o.semente = 7;
         o.data = diaBench();
         o.estacao = nomeEstacao();
-        // The lots on the scale are in the same state on both days: 50 heads each, all bought
+        // The lots on the scale are in the same state on both days: 50 head each, all bought
         // without an assessor. A lot's summaries read its sides, so a lot of another size or
         // another pricing would be measured, not the length of the day.
         o.cabecasPorLote = 50;
