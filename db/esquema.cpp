@@ -101,6 +101,8 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
         } else if (p[0] == "coluna") {
             versoes[versao] << "ALTER TABLE " + b.nomeTabela(p[1]) + " ADD COLUMN " +
                                    coluna(p[1], p.mid(2));
+        } else if (p[0] == "remover_indice") {
+            versoes[versao] << "DROP INDEX IF EXISTS " + b.nomeTabela(p[1]);
         } else if (p[0] == "remover") {
             versoes[versao] << "DROP TABLE IF EXISTS " + b.nomeTabela(p[1]);
             textos.removeIf([&](const ColunaTexto& c) { return c.tabela == p[1]; });

@@ -77,6 +77,19 @@ QString ramoEspera(const char* banda, const char* dataClassificacao, const char*
 
 const char* const kClassBandaB = "COALESCE(r.data_class_banda_b, r.data_classificacao)";
 
+// A side still to weigh at this scale: not weighed, and not sent to the DIF line, whose sides are
+// never weighed here (the branches' own date test keeps data_abate from being NULL). Written as
+// the second key of the indexes registro_abate_fila_a and _b (schema version 9): each branch
+// finds the day's waiting sides together, in order, on both databases, instead of reading past
+// every side of the day sent to the DIF line; a weighed side's key is its weighing time, so that
+// both planners see the key as selective.
+const char* const kAguardaA =
+    "(CASE WHEN COALESCE(r.classificado_dif, 0) <> 1 THEN r.data_pesagem_banda_a"
+    " ELSE r.data_abate END) IS NULL";
+const char* const kAguardaB =
+    "(CASE WHEN COALESCE(r.classificado_dif_banda_b, 0) <> 1 THEN r.data_pesagem_banda_b"
+    " ELSE r.data_abate END) IS NULL";
+
 // The company's choice between the two side B branches, as a condition on no row: the database
 // settles it once, and the branch not chosen reads nothing instead of walking every waiting side
 // B of the day to test it row by row. The same choice the joined parametros row gives.
@@ -89,7 +102,7 @@ const char* const kDesclassificaBanda =
 // One row per waiting side: branch 1 side A, 2 side B classified with the animal, 3 side B
 // classified on its own; the company's parameter chooses between 2 and 3. The lookups are inner
 // joins written as outer joins with a not-null test: the same rows, looked up by key per side.
-// Each branch walks the day's unweighed sides in classification order through its index and
+// Each branch walks the day's waiting sides in classification order through its index and
 // stops after :limite_linhas rows, so the list costs the same early and late in a long day; the
 // screen asks for more rows when the operator scrolls to the end.
 // The keys after time and side only make equal rows stable, so that LINHA 1 is the first row.
@@ -109,21 +122,17 @@ SELECT x.*, hora_texto(x.data_classificacao) AS hora_classificacao,
  LIMIT :limite_linhas
 )sql")
         .arg(ramoEspera("A", "r.data_classificacao", "r.id_endereco_almoxarifado", "",
-                        "r.classificado = 1 AND r.data_pesagem_banda_a IS NULL"
-                        " AND COALESCE(r.classificado_dif, 0) <> 1",
-                        "ramo1"),
+                        QString("r.classificado = 1 AND ") + kAguardaA, "ramo1"),
              ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "",
-                        "r.classificado = 1 AND r.data_pesagem_banda_b IS NULL"
-                        " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
-                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1"
-                        " AND " +
+                        QString("r.classificado = 1 AND ") + kAguardaB +
+                            " AND COALESCE(p.utiliza_desclassificacao_banda, 0) <> 1"
+                            " AND " +
                             QString(kDesclassificaBanda).arg("<>"),
                         "ramo2"),
              ramoEspera("B", kClassBandaB, "r.id_endereco_almoxarifado_b", "_b",
-                        "r.classificado_banda_b = 1 AND r.data_pesagem_banda_b IS NULL"
-                        " AND COALESCE(r.classificado_dif_banda_b, 0) <> 1"
-                        " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1"
-                        " AND " +
+                        QString("r.classificado_banda_b = 1 AND ") + kAguardaB +
+                            " AND COALESCE(p.utiliza_desclassificacao_banda, 0) = 1"
+                            " AND " +
                             QString(kDesclassificaBanda).arg("="),
                         "ramo3"));
 
