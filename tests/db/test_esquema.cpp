@@ -7,9 +7,9 @@
 #include <QSqlQuery>
 
 #include "backend.h"
-#include "data_module.h"
 #include "erros.h"
 #include "esquema.h"
+#include "data_module.h"
 #include "fixture.h"
 #include "funcoes.h"
 #include "transacao.h"
@@ -145,9 +145,8 @@ TEST_P(Esquema, textoComparaOrdenaEMudaDeCaixaDoMesmoModoEmTodosOsBancos) {
     db::criarOuAtualizarEsquema(dono, papel, senha, kVersaoAntesDaColacaoBinaria);
     if (GetParam() == TipoBanco::PostgreSQL) {
         QSqlQuery antes(dono.conexao());
-        ASSERT_TRUE(
-            antes.exec("ALTER TABLE tipificacao_gado ALTER COLUMN descricao"
-                       " TYPE varchar(100) COLLATE \"default\""))
+        ASSERT_TRUE(antes.exec("ALTER TABLE tipificacao_gado ALTER COLUMN descricao"
+                               " TYPE varchar(100) COLLATE \"default\""))
             << antes.lastError().text().toStdString();
     }
     db::criarOuAtualizarEsquema(dono, papel, senha);
@@ -207,62 +206,38 @@ TEST_P(Esquema, sessaoPostgresPlanejaCadaComandoUmaVez) {
 }
 
 TEST_P(Esquema, rotinasDoBanco) {
-    executar(
-        "INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES "
-        "(1, 9, 12)");
-    executar(
-        "INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES "
-        "(2, 9, 8)");
+    executar("INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES (1, 9, 12)");
+    executar("INSERT INTO lote_abate_curral (id_lote_abate_curral, id_lote_abate, quantidade) VALUES (2, 9, 8)");
     EXPECT_EQ(valor("SELECT quantidade_animais_lote(:l)", {{"l", 9.0}}).toInt(), 20);
     EXPECT_EQ(valor("SELECT quantidade_animais_lote(:l)", {{"l", 10.0}}).toInt(), 0);
 
-    executar(
-        "INSERT INTO mensagem_erro (id_mensagem_erro, padrao, mensagem) VALUES (1, 'unique', "
-        "'Registro duplicado')");
-    EXPECT_EQ(valor("SELECT mensagem_erro(:m)", {{"m", "ERROR: unique violation"}}).toString(),
-              "Registro duplicado");
+    executar("INSERT INTO mensagem_erro (id_mensagem_erro, padrao, mensagem) VALUES (1, 'unique', 'Registro duplicado')");
+    EXPECT_EQ(valor("SELECT mensagem_erro(:m)", {{"m", "ERROR: unique violation"}}).toString(), "Registro duplicado");
     EXPECT_EQ(valor("SELECT mensagem_erro(:m)", {{"m", "outra coisa"}}).toString(), "outra coisa");
 
     executar("INSERT INTO layout_exp (id_layout_exp, descricao) VALUES (4, 'L')");
     registrarUsoLayout("Data_Base", 4);
-    EXPECT_EQ(db::comoData(valor("SELECT data_utilizacao FROM layout_exp")),
-              dataHoraServidor().date());
+    EXPECT_EQ(db::comoData(valor("SELECT data_utilizacao FROM layout_exp")), dataHoraServidor().date());
 
-    executar(
-        "INSERT INTO inconsistencia_contabil_pendente (id_inconsistencia, codigo_empresa, chave, "
-        "descricao_erro) VALUES (1, 1, 'K', 'falta conta')");
+    executar("INSERT INTO inconsistencia_contabil_pendente (id_inconsistencia, codigo_empresa, chave, descricao_erro) VALUES (1, 1, 'K', 'falta conta')");
     executar("SELECT grava_inconsistencia()");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM inconsistencia_contabilizacao").toInt(), 1);
     executar("SELECT zera_inconsistencia()");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM inconsistencia_contabil_pendente").toInt(), 0);
 
     executar("SELECT inserir_log_ecotrace(:a, :b, :c, :d, :e, :f, :g, :h)",
-             {{"a", 3},
-              {"b", "15/12/2026  10:00:00"},
-              {"c", "peso"},
-              {"d", 3},
-              {"e", "Executada"},
-              {"f", "{}"},
-              {"g", "{\"msg\":\"ok\"}"},
-              {"h", "ok"}});
-    EXPECT_EQ(
-        valor("SELECT situacao FROM integracao_log WHERE id_integracao_recurso = 3").toString(),
-        "Executada");
+             {{"a", 3}, {"b", "15/12/2026  10:00:00"}, {"c", "peso"}, {"d", 3}, {"e", "Executada"},
+              {"f", "{}"}, {"g", "{\"msg\":\"ok\"}"}, {"h", "ok"}});
+    EXPECT_EQ(valor("SELECT situacao FROM integracao_log WHERE id_integracao_recurso = 3").toString(), "Executada");
 }
 
 TEST_P(Esquema, relogioDoServidorEDataHoraIso) {
     const QDateTime servidor = dataHoraServidor();
     EXPECT_LE(std::abs(servidor.secsTo(QDateTime::currentDateTime())), 5);
-    executar(
-        "INSERT INTO registro_abate (id_registro_abate, data_abate, data_classificacao) VALUES (1, "
-        ":d, :h)",
-        {{"d", QDate(2026, 3, 4)}, {"h", QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))}});
-    EXPECT_EQ(valor("SELECT hora_texto(data_classificacao) FROM registro_abate").toString(),
-              "07:08:09");
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_abate = :d",
-                    {{"d", QDate(2026, 3, 4)}})
-                  .toInt(),
-              1);
+    executar("INSERT INTO registro_abate (id_registro_abate, data_abate, data_classificacao) VALUES (1, :d, :h)",
+             {{"d", QDate(2026, 3, 4)}, {"h", QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))}});
+    EXPECT_EQ(valor("SELECT hora_texto(data_classificacao) FROM registro_abate").toString(), "07:08:09");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_abate = :d", {{"d", QDate(2026, 3, 4)}}).toInt(), 1);
     EXPECT_EQ(db::comoDataHora(valor("SELECT data_classificacao FROM registro_abate")),
               QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9)));
 }
