@@ -207,11 +207,7 @@ QString criarDia(bool postgres, int estacoes, int lados, QTemporaryDir& pasta, Q
         else
             db::garantirEstacao(dono, o);
     }
-    db::OpcoesDemo ontem = o;
-    ontem.data = o.data.addDays(-1);
-    ontem.animais = 5000;
-    db::criarDemo(dono, ontem);
-    bench::pesarLados(dono, ontem.data, 0);
+    bench::criarHistoria(dono, o, 1);
     return url;
 }
 

@@ -106,13 +106,7 @@ Dia& dia(bool postgres, int animais) {
         // indexes are then as deep at the day's first animal as at its last, and PostgreSQL
         // plans a lot's fifty rows as lookups by key, as on a plant's tables, not as a read of
         // the whole of a table still small enough to cost less.
-        for (int antes : {2, 1}) {
-            db::OpcoesDemo historia = o;
-            historia.data = o.data.addDays(-antes);
-            historia.animais = 5000;
-            db::criarDemo(dono, historia);
-            pesarLados(dono, historia.data, 0);
-        }
+        criarHistoria(dono, o, 2);
         db::criarDemo(dono, o);
         executar(dono, "UPDATE ordem_compra_gado SET id_entidade_acessor = NULL");
         // The last 70 animals wait: the waiting list's first page (50 sides) stays full on the
@@ -178,6 +172,16 @@ void pesarLados(db::TDatabase& c, const QDate& data, int aguardando) {
     if (c.backend().nome() == "PostgreSQL") comandos.prepend("SELECT pg_stat_force_next_flush()");
     for (const QString& comando : comandos)
         if (!manutencao.exec(comando)) throw ErroBancoDados(comando);
+}
+
+void criarHistoria(db::TDatabase& c, const db::OpcoesDemo& dia, int dias) {
+    for (int antes = dias; antes >= 1; --antes) {
+        db::OpcoesDemo historia = dia;
+        historia.data = dia.data.addDays(-antes);
+        historia.animais = 5000;
+        db::criarDemo(c, historia);
+        pesarLados(c, historia.data, 0);
+    }
 }
 
 void apagarBancosPg() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data_module.h"
+#include "demo.h"
 
 namespace pesagem::bench {
 
@@ -26,6 +27,8 @@ Dia& dia(bool postgres, int animais);
 // Weighs the sides of the day data but those of its last `aguardando` animals (and side B of one
 // in twenty of the 30 before them), then clears dead rows and takes the planner's statistics.
 void pesarLados(db::TDatabase& c, const QDate& data, int aguardando);
+// The `dias` days before dia's date, 5,000 animals each, all weighed: the history beneath a day.
+void criarHistoria(db::TDatabase& c, const db::OpcoesDemo& dia, int dias);
 void apagarBancosPg();
 double mediana(std::vector<double> v);
 double cpuMs();  // this process's CPU time so far
