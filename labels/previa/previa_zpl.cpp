@@ -262,21 +262,40 @@ private:
         const int yBarras = legenda && acima ? alturaLegenda : 0;
         for (size_t i = 0; i < modulos.size(); ++i)
             if (modulos[i]) p_.fillRect(int(i) * w, yBarras, w, altura, Qt::black);
+        int esquerda = 0;  // an EAN-13's first digit stands left of its bars
         if (legenda) {
             p_.setFont(fonte);
             p_.setPen(Qt::black);
-            const int xt = (largura - m.horizontalAdvance(texto)) / 2;
-            p_.drawText(xt, acima ? m.ascent() : altura + m.ascent(), texto);
+            const int base = acima ? m.ascent() : altura + m.ascent();
+            if (ean && !acima && modulos.size() == 95 && texto.size() == 13) {
+                // As on retail labels: the guard bars run down between the digit groups, each
+                // half of the digits under its own bars, the first digit left of the symbol.
+                for (const auto& [de, ate] : {std::pair{0, 3}, {45, 50}, {92, 95}})
+                    for (int i = de; i < ate; ++i)
+                        if (modulos[size_t(i)])
+                            p_.fillRect(i * w, altura, w, m.ascent() / 2, Qt::black);
+                esquerda = m.horizontalAdvance(texto.left(1)) + w;
+                p_.drawText(-esquerda, base, texto.left(1));
+                for (const auto& [inicio, metade] :
+                     {std::pair{3, texto.mid(1, 6)}, {50, texto.mid(7)}})
+                    p_.drawText(inicio * w + (42 * w - m.horizontalAdvance(metade)) / 2, base,
+                                metade);
+            } else {
+                p_.drawText((largura - m.horizontalAdvance(texto)) / 2, base, texto);
+            }
         }
         p_.restore();
-        marcar(QRect(x, y, largura, alturaTotal), o);
+        marcar(QRect(x - esquerda, y, largura + esquerda, alturaTotal), o);
     }
 
     void qr(const Estado& e, int x, int y, const QString& dados) {
-        // "QA,data": error correction H/Q/M/L, input mode, then the data.
+        // "QA,data": error correction H/Q/M/L, input mode, then the data; in manual mode (M)
+        // the data starts with its character mode: N, A, K, or B and a 4-digit byte count.
         const int virgula = int(dados.indexOf(','));
         const QChar nivel = virgula >= 1 ? dados[0].toUpper() : QChar('Q');
-        const QString conteudo = virgula >= 0 ? dados.mid(virgula + 1) : dados;
+        QString conteudo = virgula >= 0 ? dados.mid(virgula + 1) : dados;
+        if (virgula >= 2 && dados[1].toUpper() == 'M' && !conteudo.isEmpty())
+            conteudo = conteudo.mid(conteudo[0].toUpper() == 'B' ? 5 : 1);
         const int ecc = nivel == 'L' ? 1 : nivel == 'M' ? 2 : nivel == 'H' ? 4 : 3;
         const int ampliacao = std::clamp(inteiro(e.codigoParams, 2, 3), 1, 100);
         const Simbolo s = codificar(BARCODE_QRCODE, conteudo.toUtf8(), ecc);

@@ -37,12 +37,13 @@ TEST(PreviaZpl, codigosDeBarrasLidosDeVolta) {
         "^FO40,30^BY3^BCN,120,Y,N,N^FDCARCACA-0042^FS"
         "^FO40,230^BY3^BEN,100,Y,N^FD590123412345^FS"
         "^FO500,230^BQN,2,6^FDQA,https://rastreio.example/lado/42^FS"
+        "^FO700,20^BQN,2,4^FDMM,AXYZ-42^FS"
         "^XZ");
     EXPECT_EQ(p.etiquetas, 1);
     EXPECT_TRUE(p.naoDesenhados.isEmpty()) << p.naoDesenhados.join(' ').toStdString();
     EXPECT_EQ(p.imagem.size(), QSize(900, 700));
-    EXPECT_EQ(lerCodigos(p.imagem),
-              (QStringList{"5901234123457", "CARCACA-0042", "https://rastreio.example/lado/42"}));
+    EXPECT_EQ(lerCodigos(p.imagem), (QStringList{"5901234123457", "CARCACA-0042", "XYZ-42",
+                                                 "https://rastreio.example/lado/42"}));
 }
 
 TEST(PreviaZpl, caixasTextoGiradoEComandosNaoDesenhados) {
