@@ -223,27 +223,29 @@ TEST(MonitorRecusas, cadaQuadroRecusadoComSeuMotivo) {
     });
     programa::JanelaMonitor janela(fonte, "teste", 1);
     const QByteArray stx("\x02");
-    for (const QByteArray& quadro : {"M002400 kg\r\n", "E002400 kg\n\r", "E0024x0 kg\r\n",
-                                     "E0024000 kg\r\n", "E002410 kg\r\n"}) {
+    for (const char* quadro : {"M002400 kg\r\n", "E002400 kg\n\r", "E0024x0 kg\r\n",
+                               "E0024000 kg\r\n", "E002410 kg\r\n"}) {
         agora += 100;
         for (const LeituraQuadro& l : leitor.receber(stx + quadro)) fonte.quadroLido(l);
     }
     const QString mantido = ": o peso e a estabilidade anteriores ficam";
-    EXPECT_EQ(linhas, QStringList({
-                          "quadro | M002400 kg<CR><LF> | 240.0 kg | instável | zero não",
-                          "quadro | E002400 kg<LF><CR> | recusado (fim errado)" + mantido,
-                          "quadro | E0024x0 kg<CR><LF> | recusado (campo de peso inválido)" + mantido,
-                          "quadro | E0024000 kg<CR> | recusado (fim errado)" + mantido,
-                          "quadro | E002410 kg<CR><LF> | 241.0 kg | estável | zero não",
-                      }));
+    EXPECT_EQ(linhas,
+              QStringList({
+                  "quadro | M002400 kg<CR><LF> | 240.0 kg | instável | zero não",
+                  "quadro | E002400 kg<LF><CR> | recusado (fim errado)" + mantido,
+                  "quadro | E0024x0 kg<CR><LF> | recusado (campo de peso inválido)" + mantido,
+                  "quadro | E0024000 kg<CR> | recusado (fim errado)" + mantido,
+                  "quadro | E002410 kg<CR><LF> | 241.0 kg | estável | zero não",
+              }));
     EXPECT_EQ(fonte.quadros(), 5);
     EXPECT_EQ(fonte.recusados(), 3);
     EXPECT_EQ(programa::recusados(fonte), "3 recusado(s) (fim errado 2, campo de peso inválido 1)");
     janela.atualizar();
     const auto* situacao = janela.findChild<QLabel*>("situacao");
     ASSERT_NE(situacao, nullptr);
-    EXPECT_TRUE(situacao->text().endsWith("| 5 quadros | último quadro há 0.0 s | 3 recusado(s) "
-                                          "(fim errado 2, campo de peso inválido 1)"))
+    EXPECT_TRUE(
+        situacao->text().endsWith("| 5 quadros | último quadro há 0.0 s | 3 recusado(s) "
+                                  "(fim errado 2, campo de peso inválido 1)"))
         << situacao->text().toStdString();
 }
 
