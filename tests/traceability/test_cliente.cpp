@@ -408,9 +408,10 @@ TEST_P(Cliente, CancelamentoInformaAUltimaLinha) {
     ds.setCampo("ID_LOTE_ECOTRACE", "9-1");
     ds.Post();
     ds.First();
-    cliente().CancelaPesoEcotraceMETODO(ds);
+    // The stand-in refuses the cancellation of a weight it never got: three attempts.
+    EXPECT_FALSE(cliente().CancelaPesoEcotraceMETODO(ds));
     const auto r = servico->requisicoes();
-    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(
         r[1].corpo,
         R"({"in_dt_abate":null,"in_nr_sequencial":58,"in_nr_banda":2,"in_nr_lote_abate":"9-1"})");
@@ -418,9 +419,10 @@ TEST_P(Cliente, CancelamentoInformaAUltimaLinha) {
 
 TEST_P(Cliente, DataVaziaVaiComoNuloEPesoInteiroComDuasCasas) {
     TClientDataSet ds = peso(QDate(), 3, 1, 300);
-    cliente().AtualizaPesoEcotraceMETODO(ds);
+    // The stand-in refuses a report without a date: three attempts.
+    EXPECT_FALSE(cliente().AtualizaPesoEcotraceMETODO(ds));
     const auto r = servico->requisicoes();
-    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[1].corpo,
               R"({"in_dt_abate":null,"in_nr_sequencial":3,"in_nr_banda":1,"in_peso":"300.00"})");
 }

@@ -365,6 +365,7 @@ TEST_P(Estacao, PesoQueFalhouVaiComoResgateQuandoOServicoVolta) {
     pesado(7, 250.5);
     pesado(8, 240);
     EcoTraceEstacao& e = criar(0, 3600 * 1000);  // no timed re-send within the test
+    esperarEnvio();  // its first look, with nothing failed yet
     falhar(Falha::Status, 0);
     e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250.5);
     esperarEnvio();
@@ -398,6 +399,7 @@ TEST_P(Estacao, ReenvioParaNaRecusaEVoltaACadaIntervalo) {
     pesado(8, 240);
     pesado(9, 230);
     EcoTraceEstacao& e = criar(0, 3600 * 1000);
+    esperarEnvio();  // its first look, with nothing failed yet
     falhar(Falha::Status, 0);
     e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250.5);
     e.atualizarPeso(*lote, kDiaEstacao, "A", 8, 240);
