@@ -53,8 +53,9 @@ inline QString cortarParaLog(const QString& texto) {
 // success status other than 200 says so, an empty body says the status.
 inline QString textoDoStatus(const ErroStatusHttp& e) {
     if (e.redirecionamento())
-        return QStringLiteral("Redirecionado (HTTP %1) para %2; redirecionamentos não são "
-                              "seguidos: corrija o endereço registrado")
+        return QStringLiteral(
+                   "Redirecionado (HTTP %1) para %2; redirecionamentos não são "
+                   "seguidos: corrija o endereço registrado")
             .arg(e.status())
             .arg(e.destino().isEmpty() ? QStringLiteral("um destino não informado") : e.destino());
     const QString t = trecho(e.corpo());

@@ -59,7 +59,8 @@ void TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO(QString& AToken) {
     // Said in words: the JSON reader's own texts mean nothing to the staff who read the log.
     const nlohmann::json j = objetoOuNulo(resposta);
     if (j.is_null())
-        throw Erro("Autenticação falhou: a resposta não é um objeto JSON: " + trecho(resposta, 100));
+        throw Erro("Autenticação falhou: a resposta não é um objeto JSON: " +
+                   trecho(resposta, 100));
     if (!j.contains("token")) throw Erro("Autenticação falhou: a resposta não traz o token");
     AToken = comoTexto(j.at("token"));
 }

@@ -117,7 +117,9 @@ void EcoTraceEstacao::mostrar(const TrabalhadorEcoTrace::Situacao& s) {
                      .arg(s.aReenviar);
     if (s.falhando) texto += (texto.isEmpty() ? "" : " - ") + s.motivo;
     using S = EstadoLigacao::Situacao;
-    estado.definir(s.falhando ? S::Desconectada : s.aguardando ? S::Aguardando : S::Conectada,
+    estado.definir(s.falhando     ? S::Desconectada
+                   : s.aguardando ? S::Aguardando
+                                  : S::Conectada,
                    texto);
 }
 

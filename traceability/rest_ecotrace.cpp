@@ -102,9 +102,10 @@ void TFMXEcoTrace::EnviarRequisicaoREST(int ATipoToken, const QByteArray& AMetod
     try {
         ARetorno = QString::fromUtf8(FRestClient->enviar(AMetodo, endereco, corpo));
     } catch (const ErroStatusHttp& e) {
-        const QString mensagem = e.redirecionamento()          ? textoDoStatus(e)
-                                 : e.corpo().trimmed().isEmpty() ? QStringLiteral("Erro desconhecido")
-                                                                 : membroDeErro(e.corpo(), {"message"});
+        const QString mensagem = e.redirecionamento() ? textoDoStatus(e)
+                                 : e.corpo().trimmed().isEmpty()
+                                     ? QStringLiteral("Erro desconhecido")
+                                     : membroDeErro(e.corpo(), {"message"});
         throw Erro(QString("O Serviço (%1) falhou. Código: %2 Mensagem: %3")
                        .arg(FServico)
                        .arg(e.status())

@@ -38,9 +38,9 @@ public:
     };
     // What the worker knows after each event or look at the outbox.
     struct Situacao {
-        int pendentes = 0;      // -1 when the outbox cannot be read
-        bool falhando = false;  // the last send, or the outbox itself, failed
-        QString motivo;         // why, or the service's last reply
+        int pendentes = 0;        // -1 when the outbox cannot be read
+        bool falhando = false;    // the last send, or the outbox itself, failed
+        QString motivo;           // why, or the service's last reply
         bool aguardando = false;  // no send has had its outcome since the worker started
         int aReenviar = 0;  // sides whose weight report failed, waiting for the automatic re-send
     };
@@ -98,8 +98,8 @@ private:
     std::exception_ptr erroPreparacao_;
     std::unique_ptr<TFMXAutenticacao> credenciais_;
     // The worker's own thread only.
-    QString falhaEnvio_;  // why the last send failed, empty after a success
-    QString falhaBanco_;  // why the outbox could not be read
+    QString falhaEnvio_;         // why the last send failed, empty after a success
+    QString falhaBanco_;         // why the outbox could not be read
     bool respondeu_ = false;     // a send has had its outcome
     bool servicoFalhou_ = true;  // the last report (not a rescue) failed, or none went yet
     bool reenviarAgora_ = false;

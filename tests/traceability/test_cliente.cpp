@@ -246,9 +246,10 @@ TEST_P(Cliente, RedirecionamentoNomeadoENaoSeguido) {
     const QString esperado =
         "Redirecionado (HTTP 301) para https://novo.exemplo/api; redirecionamentos não são "
         "seguidos: corrija o endereço registrado";
-    executar("UPDATE integracao_recurso SET stored_procedure = :e WHERE nome_recurso = "
-             "'AtualizaPeso'",
-             {{"e", QString::fromStdString(desvio.url()) + "/Ecotrace/AtualizaPeso"}});
+    executar(
+        "UPDATE integracao_recurso SET stored_procedure = :e WHERE nome_recurso = "
+        "'AtualizaPeso'",
+        {{"e", QString::fromStdString(desvio.url()) + "/Ecotrace/AtualizaPeso"}});
     EXPECT_FALSE(reportar());
     EXPECT_EQ(cliente().UltimoErro(), esperado);
     EXPECT_EQ(logs().value(0).mensagem, esperado);

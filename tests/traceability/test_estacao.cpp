@@ -67,8 +67,11 @@ protected:
     QStringList fila() {
         QStringList l;
         for (const EventoSaida& e : saida::listar(conexao(), QDate()))
-            l << QString("%1 %2 %3 %4").arg(e.tipo).arg(e.sequencia).arg(e.situacao).arg(
-                     e.tentativas);
+            l << QString("%1 %2 %3 %4")
+                     .arg(e.tipo)
+                     .arg(e.sequencia)
+                     .arg(e.situacao)
+                     .arg(e.tentativas);
         return l;
     }
     std::unique_ptr<EcoTraceEstacao> outra(const QString& nome) {
@@ -202,8 +205,7 @@ TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
     esperarEnvio();
     std::set<std::string> caminhos;
     for (const auto& r : servico->requisicoes()) caminhos.insert(r.caminho);
-    EXPECT_EQ(caminhos,
-              (std::set<std::string>{"/Ecotrace/Autenticacao", "/Ecotrace/CancelaPeso"}));
+    EXPECT_EQ(caminhos, (std::set<std::string>{"/Ecotrace/Autenticacao", "/Ecotrace/CancelaPeso"}));
     EXPECT_EQ(fila(), QStringList{"CancelaPeso 1 falhou 3"});
     EXPECT_EQ(saida::listar(conexao(), QDate()).value(0).motivo,
               "Recusado pelo serviço: Peso não encontrado para cancelamento");
@@ -364,8 +366,9 @@ TEST_P(Estacao, PesoQueFalhouVaiComoResgateQuandoOServicoVolta) {
     registrarRecurso(12, "AtualizaPesoResgate", "/Ecotrace/AtualizaPesoResgate");
     pesado(7, 250.5);
     pesado(8, 240);
-    EcoTraceEstacao& e = criar(0, 3600 * 1000);  // no timed re-send within the test
-    esperarEnvio();  // its first look, with nothing failed yet
+    // No timed re-send within the test; the first look, with nothing failed yet, is done.
+    EcoTraceEstacao& e = criar(0, 3600 * 1000);
+    esperarEnvio();
     falhar(Falha::Status, 0);
     e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250.5);
     esperarEnvio();

@@ -40,17 +40,16 @@ public:
             !cnf.open(QIODevice::WriteOnly))
             return false;
         serie.write("1000\n");
-        cnf.write(
-            "[ca]\ndefault_ca=d\n[d]\ndatabase=" + (d + "/index.txt").toUtf8() +
-            "\nnew_certs_dir=" + d.toUtf8() + "\nserial=" + (d + "/serial").toUtf8() +
-            "\ndefault_md=sha256\npolicy=p\n[p]\ncommonName=supplied\n");
+        cnf.write("[ca]\ndefault_ca=d\n[d]\ndatabase=" + (d + "/index.txt").toUtf8() +
+                  "\nnew_certs_dir=" + d.toUtf8() + "\nserial=" + (d + "/serial").toUtf8() +
+                  "\ndefault_md=sha256\npolicy=p\n[p]\ncommonName=supplied\n");
         indice.close();
         serie.close();
         cnf.close();
         return openssl({"ca", "-batch", "-notext", "-config", d + "/ca.cnf", "-cert", ca(),
                         "-keyfile", d + "/ca.key", "-in", d + "/srv.csr", "-out", expirado(),
-                        "-startdate", "20200101000000Z", "-enddate", "20200102000000Z",
-                        "-extfile", d + "/ext.cnf"});
+                        "-startdate", "20200101000000Z", "-enddate", "20200102000000Z", "-extfile",
+                        d + "/ext.cnf"});
     }
     QString expirado() const { return pasta_.filePath("expirado.pem"); }
     QString ca() const { return pasta_.filePath("ca.pem"); }
