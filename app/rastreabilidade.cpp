@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "ajuda.h"
@@ -189,12 +190,15 @@ bool reenviarPesosDoDia(Contexto& c) {
 }
 
 // The outbox as plant staff read it: what is still to be sent or failed, oldest first. A failure
-// that a later event of the same side settled (a rescue that went through) is not listed.
+// that a later event of the same side settled (a rescue that went through) is not listed; one
+// that the station's worker will re-send as a rescue weight says so.
 bool pendentes(Contexto& c) {
     const QDate dia = c.p.isSet("date") ? dataDe(c.p) : QDate();
     const QList<EventoSaida> eventos = saida::listar(c.banco, dia);
     std::map<std::tuple<QDate, qint64, int>, qint64> ultimo;
     for (const EventoSaida& e : eventos) ultimo[{e.dataAbate, e.sequencia, e.banda}] = e.id;
+    std::set<qint64> aReenviar;
+    for (const LadoSemPeso& l : ladosSemPeso(c.banco, dia)) aReenviar.insert(l.idEvento);
     ContagemSaida n;
     for (const EventoSaida& e : eventos) {
         if (e.situacao == EventoSaida::kEnviado) continue;
@@ -211,9 +215,13 @@ bool pendentes(Contexto& c) {
             c.out << " peso " << QString::number(e.peso, 'f', 2);
         if (e.tentativa.isValid()) c.out << " última " << e.tentativa.toString("dd/MM HH:mm:ss");
         if (!e.motivo.isEmpty()) c.out << ": " << e.motivo.simplified();
+        if (aReenviar.count(e.id)) c.out << " [reenvio automático]";
         c.out << "\n";
     }
-    c.out << QString("%1 evento(s) pendente(s), %2 falharam.\n").arg(n.pendentes).arg(n.falharam);
+    c.out << QString("%1 evento(s) pendente(s), %2 falharam, %3 à espera do reenvio automático.\n")
+                 .arg(n.pendentes)
+                 .arg(n.falharam)
+                 .arg(aReenviar.size());
     return true;
 }
 

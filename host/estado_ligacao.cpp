@@ -27,6 +27,8 @@ QString EstadoLigacao::textoSituacao(Situacao s) {
             return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "sem dados"));
         case Situacao::Desconectada:
             return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "desconectada"));
+        case Situacao::Aguardando:
+            return traduzir(QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "aguardando resposta"));
     }
     return {};
 }

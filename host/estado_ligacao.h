@@ -16,7 +16,8 @@ namespace pesagem {
 class EstadoLigacao : public QObject {
     Q_OBJECT
 public:
-    enum class Situacao { Parada, Conectada, SemDados, Desconectada };
+    // Aguardando: set up, and nothing answered yet to say whether the link works.
+    enum class Situacao { Parada, Conectada, SemDados, Desconectada, Aguardando };
 
     // nome: how the link is called in texts ("balança", "banco de dados").
     explicit EstadoLigacao(QString nome, QObject* pai = nullptr);

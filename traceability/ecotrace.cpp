@@ -49,20 +49,20 @@ void TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO(QString& AToken) {
         resposta = FRestClient->enviar("POST", credenciais.BASEURL + "/Ecotrace/Autenticacao",
                                        corpo.emTexto().toUtf8());
     } catch (const ErroStatusHttp& e) {
-        const QString mensagem = membroDeErro(e.corpo(), {"error", "message"});
-        throw Erro(!mensagem.isEmpty() ? mensagem
-                                       : "Autenticação falhou: " + QString::fromUtf8(e.corpo()));
+        const QString mensagem =
+            e.redirecionamento() ? QString() : membroDeErro(e.corpo(), {"error", "message"});
+        throw Erro(!mensagem.isEmpty() ? mensagem : "Autenticação falhou: " + textoDoStatus(e));
     } catch (const ErroConexaoHttp& e) {
         throw Erro("Autenticação falhou: " + socketOuMensagem(e.mensagem()));
     }
     if (resposta.isEmpty()) return;
-    try {
-        const nlohmann::json j =
-            nlohmann::json::parse(resposta.constData(), resposta.constData() + resposta.size());
-        AToken = comoTexto(j.at("token"));
-    } catch (const nlohmann::json::exception& e) {
-        throw Erro(QString::fromUtf8(e.what()));
-    }
+    // Said in words: the JSON reader's own texts mean nothing to the staff who read the log.
+    const nlohmann::json j = objetoOuNulo(resposta);
+    if (j.is_null())
+        throw Erro("Autenticação falhou: a resposta não é um objeto JSON: " +
+                   trecho(resposta, 100));
+    if (!j.contains("token")) throw Erro("Autenticação falhou: a resposta não traz o token");
+    AToken = comoTexto(j.at("token"));
 }
 
 bool TFMXEcoTrace::EnviarRequisicao(const QString& AToken, QString& ARetorno,
@@ -84,8 +84,7 @@ bool TFMXEcoTrace::EnviarRequisicao(const QString& AToken, QString& ARetorno,
         ARetorno = QString::fromUtf8(resposta);
         return true;
     } catch (const ErroStatusHttp& e) {
-        const QString mensagem = membroDeErro(e.corpo(), {"error", "message", "code"});
-        throw Erro(prefixo + (mensagem.isEmpty() ? QString::fromUtf8(e.corpo()) : mensagem));
+        throw Erro(prefixo + mensagemDoStatus(e, {"error", "message", "code"}));
     } catch (const ErroConexaoHttp& e) {
         throw Erro(prefixo + socketOuMensagem(e.mensagem()));
     }
@@ -103,25 +102,42 @@ QString TFMXEcoTrace::MontarJSONErro(const QString& AMensagem) {
     return "{\"msg\":\"" + AMensagem + "\",\"success\":false}";
 }
 
-void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno) {
-    if (ARetorno.trimmed().isEmpty() || FDataBaseNameLog.isEmpty()) return;
-    QString mensagem, jsonRetorno, sucesso;
+std::optional<TFMXEcoTrace::LeituraResposta> TFMXEcoTrace::lerResposta(
+    const QString& ARetorno) const {
+    if (ARetorno.trimmed().isEmpty()) return std::nullopt;
+    LeituraResposta l;
     try {
         const nlohmann::json j = objetoOuNulo(ARetorno.toUtf8());
-        if (j.is_object()) {
-            mensagem = comoTexto(j.contains("msg") ? j.at("msg") : j.at("error"));
-            jsonRetorno = ARetorno;
-            sucesso = comoTexto(j.at("success"));
-            if (sucesso.isEmpty()) sucesso = QStringLiteral("false");
-            if (FIntegracao == TIntegracao::tiCodigoDeBarra && sucesso != "false")
-                mensagem = QStringLiteral("Código Solicitado com Sucesso");
-        } else {
-            mensagem = ARetorno;
-            sucesso = QStringLiteral("false");
+        if (!j.is_object()) {
+            l.mensagem = ARetorno;
+            return l;
         }
+        l.mensagem = comoTexto(j.contains("msg") ? j.at("msg") : j.at("error"));
+        l.json = true;
+        const QString sucesso = comoTexto(j.at("success"));
+        l.sucesso = !sucesso.isEmpty() && sucesso != "false";
+        if (FIntegracao == TIntegracao::tiCodigoDeBarra && l.sucesso)
+            l.mensagem = QStringLiteral("Código Solicitado com Sucesso");
     } catch (const std::exception&) {
-        return;  // a reply the log cannot read leaves no record
+        return std::nullopt;  // a reply the log cannot read
     }
+    return l;
+}
+
+QString TFMXEcoTrace::motivoDeRecusa(const QString& ARetorno) const {
+    const std::optional<LeituraResposta> l = lerResposta(ARetorno);
+    if (!l || l->sucesso) return {};
+    const QString mensagem = trecho(l->mensagem.toUtf8());
+    return l->json ? "Recusado pelo serviço: " + mensagem
+                   : "Resposta do serviço que não é JSON: " + mensagem;
+}
+
+void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno) {
+    if (FDataBaseNameLog.isEmpty()) return;
+    const std::optional<LeituraResposta> leitura = lerResposta(ARetorno);
+    if (!leitura) return;  // empty, or a reply the log cannot read: no record
+    const QString mensagem = cortarParaLog(leitura->mensagem);
+    const QString jsonRetorno = leitura->json ? cortarParaLog(ARetorno) : QString();
     const int recurso = FRecursoAPI ? FRecursoAPI->ULTIMOIDINTEGRACAO : 0;
     try {
         db::TDatabase& banco = db::Sessao::padrao().database(FDataBaseNameLog);
@@ -137,8 +153,8 @@ void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno
                                         ? FSeqCodBarras + FBandaCodBarras + FLoteCodBarras
                                         : Identificador);
         q.setParam("chave", recurso);
-        q.setParam("situacao", sucesso == "false" ? QStringLiteral("Falha na Execução")
-                                                  : QStringLiteral("Executada"));
+        q.setParam("situacao", leitura->sucesso ? QStringLiteral("Executada")
+                                                : QStringLiteral("Falha na Execução"));
         q.setParam("json_envio", ARequisicao);
         q.setParam("json_retorno", jsonRetorno);
         q.setParam("mensagem_retorno", mensagem);
@@ -152,7 +168,9 @@ void TFMXEcoTrace::GravarLog(const QString& ARequisicao, const QString& ARetorno
 bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
                                        const std::function<QString()>& endereco, bool relancar) {
     FUltimoErro.clear();
+    FTentativas = 0;
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        ++FTentativas;
         try {
             QString token;
             AutenticacaoExceptionEcoTraceMETODO(token);
@@ -160,16 +178,18 @@ bool TFMXEcoTrace::enviarComTentativas(TIntegracao tipo, const QString& ABody,
             FMetodo = "POST";
             ExecutarServico(token, endereco(), ABody);
             GravarLog(ABody, FMSGRetorno);
-            FUltimoErro.clear();
-            return true;
+            // A reply the log records as a failure is a refusal: no delivery, the next attempt.
+            FUltimoErro = motivoDeRecusa(FMSGRetorno);
+            if (FUltimoErro.isEmpty()) return true;
         } catch (const EnvioInterrompido&) {
+            --FTentativas;
             throw;  // the station is stopping: this attempt never completed, nothing to log
         } catch (const std::exception& e) {
             FUltimoErro = ecotrace::mensagemDe(e);
             GravarLog(ABody, MontarJSONErro(FUltimoErro));
-            if (relancar && tentativa == 2) throw;
         }
     }
+    if (relancar) throw Erro(FUltimoErro);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "conjunto_dados.h"
 
@@ -44,6 +45,9 @@ public:
     QString MSGRetorno() const { return FMSGRetorno; }
     // Why the last attempt of the last operation failed (empty after a success).
     QString UltimoErro() const { return FUltimoErro; }
+    // The attempts the last operation made, each with its log record (the station's outbox
+    // counts them).
+    int Tentativas() const { return FTentativas; }
     // The workstation's clock, for the log's date and time.
     std::function<QDateTime()> relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -52,7 +56,8 @@ public:
     void AutenticacaoExceptionEcoTraceMETODO(QString& AToken);
 
     // The two events the station reports; true when one of three attempts got a reply without
-    // an error. A resource that is not registered raises before anything is sent.
+    // an error that the service did not refuse (a reply the log records as a failure is a
+    // failed attempt). A resource that is not registered raises before anything is sent.
     bool AtualizaPesoEcotraceMETODO(TClientDataSet& ADataSet);
     bool CancelaPesoEcotraceMETODO(TClientDataSet& ADataSet);
 
@@ -67,7 +72,8 @@ public:
     // A GET per row; each bar code received is stored for the row's ID_CARCACA_PESAGEM.
     bool SolicitaCodigoBarrasEcotraceMETODO(TClientDataSet& ADataSet);
     bool AtualizaPesoResgateEcotraceMETODO(TClientDataSet& ADataSet);
-    // An empty POST with a token of AutenticacaoEcoTraceMETODO; always true, sending errors raise.
+    // An empty POST with a token of AutenticacaoEcoTraceMETODO; false without a token or when
+    // the service refuses, sending errors raise.
     bool CancelaPesoMortoEcotraceMETODO();
     // Through the REST path with a bearer token; ARetorno takes the service's reply.
     bool ConsultaSequencialMETODO_IA(const QDate& ADataAbate, const QString& ASequencia, int ABanda,
@@ -86,6 +92,16 @@ private:
     bool EnviarRequisicao(const QString& AToken, QString& ARetorno, const QString& ABody);
     void ExecutarServico(const QString& AToken, const QString& AServico, const QString& ABody);
     static QString MontarJSONErro(const QString& AMensagem);
+    // A reply as the log reads it; none when the log cannot (empty, or a JSON object without
+    // "success" or without both "msg" and "error").
+    struct LeituraResposta {
+        QString mensagem;
+        bool json = false;
+        bool sucesso = false;
+    };
+    std::optional<LeituraResposta> lerResposta(const QString& ARetorno) const;
+    // Why the service refused a reply the log records as a failure; empty when it did not.
+    QString motivoDeRecusa(const QString& ARetorno) const;
     void GravarLog(const QString& ARequisicao, const QString& ARetorno);
     QString erroDeEnvio(const std::exception& e) const;
     // The pattern of both operations: up to three attempts, each authenticated and logged.
@@ -104,6 +120,7 @@ private:
     std::unique_ptr<TransporteHttp> FRestClient;
     QString FMSGRetorno;
     QString FUltimoErro;
+    int FTentativas = 0;
     QString FServico;
     QByteArray FMetodo = "POST";
     QString FDataBaseNameLog;

@@ -74,12 +74,13 @@ void EcoTraceEstacao::criarClienteEcoTraceOuFalhar() {
                                                    "integração ECOTRACE não cadastrada"));
         return;
     }
-    estado.definir(EstadoLigacao::Situacao::SemDados, {});
+    estado.definir(EstadoLigacao::Situacao::Aguardando, {});
     // The hooks check on the screen's own connection that a cancellation's resource is there.
     recursos_ = std::make_unique<TFMXRecursosAPI>(principal_, "ECOTRACE", 0);
     auto trabalhador = std::make_unique<TrabalhadorEcoTrace>(TrabalhadorEcoTrace::Parametros{
         principal_.Params, principal_.configuracao, codigoEmpresa_, estacao});
     trabalhador->aoCriarCliente = aoCriarCliente;
+    trabalhador->intervaloReenvioMs = intervaloReenvioMs;
     // The worker's news reach the screen's thread through the indicator's own object.
     trabalhador->aoMudar = [this](const TrabalhadorEcoTrace::Situacao& s) {
         QMetaObject::invokeMethod(
@@ -105,15 +106,21 @@ void EcoTraceEstacao::criarClienteEcoTraceOuFalhar() {
     CDS_AtualizaPesoResgate.CreateDataSet();
 }
 
+// Green only once the service has accepted a report: before any answer the panel says so.
 void EcoTraceEstacao::mostrar(const TrabalhadorEcoTrace::Situacao& s) {
     QString texto;
     if (s.pendentes >= 0)
         texto = QCoreApplication::translate("pesagem::EcoTraceEstacao", "%1 pendente(s)")
                     .arg(s.pendentes);
+    if (s.aReenviar > 0)
+        texto += QCoreApplication::translate("pesagem::EcoTraceEstacao", ", %1 a reenviar")
+                     .arg(s.aReenviar);
     if (s.falhando) texto += (texto.isEmpty() ? "" : " - ") + s.motivo;
-    estado.definir(
-        s.falhando ? EstadoLigacao::Situacao::Desconectada : EstadoLigacao::Situacao::Conectada,
-        texto);
+    using S = EstadoLigacao::Situacao;
+    estado.definir(s.falhando     ? S::Desconectada
+                   : s.aguardando ? S::Aguardando
+                                  : S::Conectada,
+                   texto);
 }
 
 QString EcoTraceEstacao::idLoteEcoTrace(const db::TQuery& lote) {

@@ -74,14 +74,17 @@ public:
     std::unique_ptr<TrabalhadorEcoTrace> oLEcoTrace;
     // Runs in the worker once its client exists (tests shorten time-outs).
     std::function<void(TFMXEcoTrace&)> aoCriarCliente;
-    // The service as the link indicator shows it: connected after a send that went through,
-    // disconnected after one that failed all its attempts, with the pending count and the reason.
+    // The service as the link indicator shows it: waiting for an answer until the first send's
+    // outcome, connected after a send that went through, disconnected after one that failed all
+    // its attempts, with the pending count, the sides waiting for a re-send and the reason.
     EstadoLigacao estado;
     // Called on the screen's thread for each event that failed all its attempts.
     std::function<void(const QString& linha)> aoFalharEvento;
     // The workstation whose events these are (the outbox keeps one line per station).
     QString estacao;
     int esperaFechamentoMs = 5000;
+    // How often the worker re-sends failed weight reports while the service refuses them.
+    int intervaloReenvioMs = TrabalhadorEcoTrace::kIntervaloReenvioMs;
 
 private:
     static QString idLoteEcoTrace(const db::TQuery& lote);

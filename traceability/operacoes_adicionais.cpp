@@ -123,12 +123,16 @@ bool TFMXEcoTrace::solicitarCodigoDaLinha(TClientDataSet& ADataSet, const QStrin
             FIntegracao = TIntegracao::tiCodigoDeBarra;
             FMetodo = "GET";
             ExecutarServico(token, endereco, consulta);
+            if (!motivoDeRecusa(FMSGRetorno).isEmpty()) {
+                GravarLog(consulta, FMSGRetorno);  // refused: no code to store, ask again
+                continue;
+            }
             GravarCodigoBarras(FMSGRetorno, idCarcaca);
             GravarLog(consulta, FMSGRetorno);
             return true;
         } catch (const std::exception& e) {
             FIntegracao = TIntegracao::tiCodigoDeBarra;
-            GravarLog(FMSGRetorno.isEmpty() ? consulta : FMSGRetorno,
+            GravarLog(FMSGRetorno.isEmpty() ? consulta : cortarParaLog(FMSGRetorno),
                       MontarJSONErro(ecotrace::mensagemDe(e)));
         }
     }
@@ -150,13 +154,15 @@ bool TFMXEcoTrace::CancelaPesoMortoEcotraceMETODO() {
     QString token;
     AutenticacaoEcoTraceMETODO(token);
     FIntegracao = TIntegracao::tiCancelaPesoMorto;
+    // Without a token nothing was sent, and a refusal is no cancellation: both say false.
     if (token.isEmpty()) {
         if (!FMSGRetorno.isEmpty()) GravarLog("Problema com a geração do Token", FMSGRetorno);
-        return true;
+        return false;
     }
     FMetodo = "POST";
     ExecutarServico(token, endereco, QString());
-    return true;
+    FUltimoErro = motivoDeRecusa(FMSGRetorno);
+    return FUltimoErro.isEmpty();
 }
 
 }  // namespace pesagem

@@ -68,6 +68,7 @@ void TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO_IA(QString& AToken) {
         resposta = FRestClient->enviar("POST", juntar(credenciais.BASEURL, "/auth/get-token"),
                                        corpo.emTexto().toUtf8());
     } catch (const ErroStatusHttp& e) {
+        if (e.redirecionamento()) throw Erro("Autenticação falhou. " + textoDoStatus(e));
         if (e.corpo().trimmed().isEmpty())
             throw Erro(QString("Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido")
                            .arg(e.status()));
@@ -101,7 +102,8 @@ void TFMXEcoTrace::EnviarRequisicaoREST(int ATipoToken, const QByteArray& AMetod
     try {
         ARetorno = QString::fromUtf8(FRestClient->enviar(AMetodo, endereco, corpo));
     } catch (const ErroStatusHttp& e) {
-        const QString mensagem = e.corpo().trimmed().isEmpty()
+        const QString mensagem = e.redirecionamento() ? textoDoStatus(e)
+                                 : e.corpo().trimmed().isEmpty()
                                      ? QStringLiteral("Erro desconhecido")
                                      : membroDeErro(e.corpo(), {"message"});
         throw Erro(QString("O Serviço (%1) falhou. Código: %2 Mensagem: %3")
@@ -128,6 +130,7 @@ bool TFMXEcoTrace::ConsultaSequencialMETODO_IA(const QDate& ADataAbate, const QS
             FServico = endereco;
             EnviarRequisicaoREST(1, "GET", resposta, consulta, token);
             GravarLog(consulta, resposta);
+            if (!motivoDeRecusa(resposta).isEmpty()) continue;  // refused: the next attempt
             ARetorno = resposta;
             return true;
         } catch (const std::exception& e) {

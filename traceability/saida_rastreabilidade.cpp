@@ -127,14 +127,32 @@ bool aguardaPesoAnterior(db::TDatabase& conexao, const EventoSaida& e) {
 
 void marcarEnviando(db::TDatabase& conexao, EventoSaida& e) {
     e.situacao = EventoSaida::kEnviando;
-    ++e.tentativas;
     atualizar(conexao, e);
 }
 
-void marcarResultado(db::TDatabase& conexao, EventoSaida& e, bool enviado, const QString& motivo) {
+void marcarResultado(db::TDatabase& conexao, EventoSaida& e, bool enviado, const QString& motivo,
+                     int tentativas) {
     e.situacao = enviado ? EventoSaida::kEnviado : EventoSaida::kFalhou;
     e.motivo = motivo;
+    e.tentativas += tentativas;
     atualizar(conexao, e);
+}
+
+void marcarInterrompido(db::TDatabase& conexao, EventoSaida& e, int tentativas) {
+    if (tentativas == 0) return;
+    e.tentativas += tentativas;
+    atualizar(conexao, e);
+}
+
+void reenfileirar(db::TDatabase& conexao, EventoSaida& e) {
+    db::TQuery q(conexao, "qryReenfileiraEventoSaida",
+                 "UPDATE rastreabilidade_evento SET situacao = 'pendente', peso = :peso,"
+                 " id_lote_ecotrace = :lote WHERE id_evento = :id");
+    q.setParam("peso", e.peso);
+    q.setParam("lote", e.lote);
+    q.setParam("id", e.id);
+    q.ExecSQL();
+    e.situacao = EventoSaida::kPendente;
 }
 
 ContagemSaida contar(db::TDatabase& conexao, const QString& estacao, const QDate& data) {

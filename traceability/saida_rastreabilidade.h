@@ -38,7 +38,7 @@ struct EventoSaida {
     QString lote;     // the lot's key as the service knows it
     double idCarcacaPesagem = 0;
     QString situacao = kPendente;
-    int tentativas = 0;  // sends by the worker, each with the client's own attempts
+    int tentativas = 0;  // the client's attempts, one log record each, over every send
     QDateTime criacao, tentativa;
     QString motivo;  // the last failure, or the service's reply
 
@@ -65,8 +65,13 @@ std::optional<EventoSaida> proximo(db::TDatabase& conexao, const QString& estaca
 bool aguardaPesoAnterior(db::TDatabase& conexao, const EventoSaida& evento);
 
 void marcarEnviando(db::TDatabase& conexao, EventoSaida& evento);
+// tentativas: the attempts this send made, added to the event's.
 void marcarResultado(db::TDatabase& conexao, EventoSaida& evento, bool enviado,
-                     const QString& motivo);
+                     const QString& motivo, int tentativas);
+// A send given up by a stop: the event stays being sent, with the attempts it made.
+void marcarInterrompido(db::TDatabase& conexao, EventoSaida& evento, int tentativas);
+// A failed event queued again as it is (its key, attempts and history kept).
+void reenfileirar(db::TDatabase& conexao, EventoSaida& evento);
 
 // This station's events still to send, and those of the slaughter date that failed.
 ContagemSaida contar(db::TDatabase& conexao, const QString& estacao, const QDate& data);

@@ -9,6 +9,7 @@
 #include "erro.h"
 #include "erros.h"
 #include "estacao_ecotrace.h"
+#include "reenvio_pesos.h"
 #include "transporte_http.h"
 
 namespace pesagem {
@@ -147,13 +148,14 @@ int TrabalhadorEcoTrace::passo(db::TDatabase& conexao, TFMXEcoTrace& cliente) {
     std::optional<EventoSaida> evento = saida::proximo(conexao, parametros_.estacao);
     falhaBanco_.clear();
     if (!evento) {
+        if (reenviarProximoLado(conexao)) return 0;
         publicar(conexao);
         QMutexLocker trava(&mutex_);
         if (!novos_) {
             vazio_ = true;
             mudou_.wakeAll();
         }
-        return kEsperaOciosoMs;
+        return std::min(kEsperaOciosoMs, std::max(1, intervaloReenvioMs));
     }
     if (saida::aguardaPesoAnterior(conexao, *evento)) {
         // Head of the line: the station's later events keep their order behind it.
@@ -169,6 +171,7 @@ void TrabalhadorEcoTrace::enviar(db::TDatabase& conexao, TFMXEcoTrace& cliente,
     saida::marcarEnviando(conexao, evento);
     bool ok = false;
     QString motivo;
+    int tentativas = 0;
     try {
         cliente.Identificador = evento.identificador();
         TClientDataSet dados = evento.dados();
@@ -178,24 +181,57 @@ void TrabalhadorEcoTrace::enviar(db::TDatabase& conexao, TFMXEcoTrace& cliente,
             ok = cliente.AtualizaPesoResgateEcotraceMETODO(dados);
         else
             ok = cliente.AtualizaPesoEcotraceMETODO(dados);
+        tentativas = cliente.Tentativas();
         motivo = ok ? cliente.MSGRetorno() : cliente.UltimoErro();
     } catch (const EnvioInterrompido&) {
-        return;  // stopping: the event stays as being sent, for the next start
+        // stopping: the event stays as being sent, for the next start
+        saida::marcarInterrompido(conexao, evento, cliente.Tentativas());
+        return;
     } catch (const std::exception& e) {
         // A resource missing from the registry: nothing was sent, the event fails with why.
         motivo = mensagemDe(e);
     }
-    saida::marcarResultado(conexao, evento, ok, motivo);
+    saida::marcarResultado(conexao, evento, ok, motivo, tentativas);
+    respondeu_ = true;
     falhaEnvio_ = ok ? QString() : motivo.isEmpty() ? QStringLiteral("?") : motivo;
+    if (evento.tipo == EventoSaida::kResgate) {
+        if (!ok) reenvio_.reset();  // still refused: the other sides wait for the interval
+    } else {
+        if (ok && servicoFalhou_) reenviarAgora_ = true;  // the service is back
+        servicoFalhou_ = !ok;
+    }
     if (!ok && aoFalhar) aoFalhar(evento);
     publicar(conexao);
+}
+
+bool TrabalhadorEcoTrace::reenviarProximoLado(db::TDatabase& conexao) {
+    if (!reenvio_) {
+        if (!reenviarAgora_ && !proximoReenvio_.hasExpired()) return false;
+        reenviarAgora_ = false;
+        proximoReenvio_.setRemainingTime(intervaloReenvioMs);
+        reenvio_.emplace();
+    }
+    // The side tried longest ago first, so that one the service keeps refusing does not hold
+    // back the others.
+    QList<LadoSemPeso> lados = ladosSemPeso(conexao, QDate(), parametros_.estacao);
+    std::sort(lados.begin(), lados.end(), [](const LadoSemPeso& a, const LadoSemPeso& b) {
+        return std::tie(a.tentativa, a.idEvento) < std::tie(b.tentativa, b.idEvento);
+    });
+    for (const LadoSemPeso& lado : lados) {
+        if (!reenvio_->insert({lado.data, lado.sequencia, lado.banda}).second) continue;
+        enfileirarResgate(conexao, lado, parametros_.estacao);
+        return true;
+    }
+    reenvio_.reset();
+    return false;
 }
 
 // The last send decides whether the service is failing until the next send says otherwise.
 void TrabalhadorEcoTrace::publicar(db::TDatabase& conexao) {
     if (!aoMudar) return;
     const ContagemSaida c = saida::contar(conexao, parametros_.estacao, QDate());
-    aoMudar({c.pendentes, !falhaEnvio_.isEmpty(), falhaEnvio_});
+    const int aReenviar = int(ladosSemPeso(conexao, QDate(), parametros_.estacao).size());
+    aoMudar({c.pendentes, !falhaEnvio_.isEmpty(), falhaEnvio_, !respondeu_, aReenviar});
 }
 
 }  // namespace pesagem

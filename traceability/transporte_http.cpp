@@ -1,6 +1,7 @@
 #include "transporte_http.h"
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,34 @@ void iniciarCurl() {
     std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The reply as it arrives, up to the limit: past it the transfer is given up.
+struct Recebido {
+    QByteArray dados;
+    bool excedeu = false;
+};
+
 size_t receber(char* dados, size_t tamanho, size_t n, void* destino) {
-    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * n));
+    auto* r = static_cast<Recebido*>(destino);
+    if (r->dados.size() + qsizetype(tamanho * n) > TransporteHttp::kMaximoResposta) {
+        r->excedeu = true;
+        return 0;
+    }
+    r->dados.append(dados, qsizetype(tamanho * n));
     return tamanho * n;
+}
+
+const QString kRespostaGrande =
+    QStringLiteral("Resposta do serviço maior que 1 MiB: descartada sem ser lida até o fim");
+
+// A certificate out of its dates is named so: the plant's staff can act on that.
+QString falhaDeCertificado(CURL* curl, const QString& texto) {
+    long verificacao = X509_V_OK;
+    curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &verificacao);
+    if (verificacao == X509_V_ERR_CERT_HAS_EXPIRED)
+        return "Certificado do serviço expirado (" + texto + ")";
+    if (verificacao == X509_V_ERR_CERT_NOT_YET_VALID)
+        return "Certificado do serviço ainda não válido (" + texto + ")";
+    return texto;
 }
 
 struct ListaCabecalhos {
@@ -42,8 +68,11 @@ bool falhaDeSocket(CURLcode c) {
 
 }  // namespace
 
-ErroStatusHttp::ErroStatusHttp(long status, QByteArray corpo)
-    : Erro(QStringLiteral("HTTP/1.1 %1").arg(status)), status_(status), corpo_(std::move(corpo)) {}
+ErroStatusHttp::ErroStatusHttp(long status, QByteArray corpo, QString destino)
+    : Erro(QStringLiteral("HTTP/1.1 %1").arg(status)),
+      status_(status),
+      corpo_(std::move(corpo)),
+      destino_(std::move(destino)) {}
 
 QString resolverEndereco(const QString& base, const QString& endereco) {
     const QUrl url(endereco.trimmed());
@@ -143,9 +172,10 @@ QByteArray TransporteHttp::enviar(const QByteArray& metodo, const QString& ender
     if (!comTipo) cabecalhos.adicionar("Content-Type:");
     curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, cabecalhos.lista);
 
-    QByteArray resposta;
+    Recebido resposta;
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, receber);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &resposta);
+    curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaximoResposta));
     char erro[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, erro);
 
@@ -158,6 +188,7 @@ QByteArray TransporteHttp::enviar(const QByteArray& metodo, const QString& ender
     const CURLcode c = curl_easy_perform(curl_);
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, nullptr);
     if (c == CURLE_ABORTED_BY_CALLBACK) throw EnvioInterrompido();
+    if (resposta.excedeu || c == CURLE_FILESIZE_EXCEEDED) throw ErroConexaoHttp(kRespostaGrande);
     if (c != CURLE_OK) {
         const QString texto = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(c));
         if (falhaDeSocket(c)) {
@@ -174,12 +205,20 @@ QByteArray TransporteHttp::enviar(const QByteArray& metodo, const QString& ender
                                                : QStringLiteral("Connect timed out."));
         }
         if (c == CURLE_GOT_NOTHING) throw ErroConexaoHttp("Connection Closed Gracefully.");
+        if (c == CURLE_PEER_FAILED_VERIFICATION)
+            throw ErroConexaoHttp(falhaDeCertificado(curl_, texto));
         throw ErroConexaoHttp(texto);
     }
     long status = 0;
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) throw ErroStatusHttp(status, resposta);
-    return resposta;
+    // Only 200 is the service's answer: a 201, 202 or 204 confirms nothing the station relies on.
+    if (status != 200) {
+        const char* destino = nullptr;
+        curl_easy_getinfo(curl_, CURLINFO_REDIRECT_URL, &destino);
+        throw ErroStatusHttp(status, resposta.dados,
+                             destino ? QString::fromUtf8(destino) : QString());
+    }
+    return resposta.dados;
 }
 
 }  // namespace pesagem

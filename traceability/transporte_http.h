@@ -16,19 +16,24 @@ typedef void CURL;
 
 namespace pesagem {
 
-// The service answered with a status other than success; its body is kept.
+// The service answered with a status other than 200; its body is kept, and where a redirect
+// points (redirects are never followed: the registered address is what is meant).
 class ErroStatusHttp : public Erro {
 public:
-    ErroStatusHttp(long status, QByteArray corpo);
+    ErroStatusHttp(long status, QByteArray corpo, QString destino = {});
     long status() const { return status_; }
     const QByteArray& corpo() const { return corpo_; }
+    bool redirecionamento() const { return status_ >= 300 && status_ < 400; }
+    const QString& destino() const { return destino_; }  // a redirect's Location, or empty
 
 private:
     long status_;
     QByteArray corpo_;
+    QString destino_;
 };
 
-// No answer: the connection, TLS, a time-out. Connection failures read "Socket Error # ...".
+// No answer: the connection, TLS, a time-out, a reply too long to read. Connection failures
+// read "Socket Error # ...".
 class ErroConexaoHttp : public Erro {
 public:
     using Erro::Erro;
@@ -56,10 +61,13 @@ public:
     // A PEM file of a further authority trusted besides the system's store; empty for none.
     void definirArquivoCA(const QString& arquivo) { arquivoCA_ = arquivo; }
 
-    // Sends one request and returns the body of a success reply. A relative address is
+    // Sends one request and returns the body of a reply with status 200. A relative address is
     // resolved against the URL of the previous request. Throws ErroStatusHttp or ErroConexaoHttp.
+    // A reply is read up to kMaximoResposta bytes; a longer one is a failure of its own.
     QByteArray enviar(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo);
     const QString& ultimaUrl() const { return ultimaUrl_; }
+
+    static constexpr qsizetype kMaximoResposta = 1024 * 1024;
 
     int ConnectTimeout;  // ms
     int ReadTimeout;     // ms

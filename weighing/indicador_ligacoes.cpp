@@ -92,6 +92,8 @@ QString IndicadorLigacoes::titulo(const QString& legenda, const EstadoLigacao& e
             return tr("%1: SEM DADOS há %2").arg(legenda, duracao(segundos));
         case Situacao::Desconectada:
             return tr("%1: DESCONECTADA há %2").arg(legenda, duracao(segundos));
+        case Situacao::Aguardando:
+            return tr("%1: AGUARDANDO RESPOSTA").arg(legenda);
         case Situacao::Parada:
             break;
     }
@@ -108,6 +110,8 @@ QColor IndicadorLigacoes::cor(const EstadoLigacao& e) {
             return QColor(200, 120, 0);
         case Situacao::Desconectada:
             return QColor(200, 0, 0);
+        case Situacao::Aguardando:  // neither green nor red: nothing is known yet
+            return QColor(40, 90, 160);
         case Situacao::Parada:
             break;
     }

@@ -367,6 +367,10 @@
         <source>%1 pendente(s)</source>
         <translation>%1 pending</translation>
     </message>
+    <message>
+        <source>, %1 a reenviar</source>
+        <translation>, %1 to re-send</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::EstadoLigacao</name>
@@ -385,6 +389,10 @@
     <message>
         <source>desconectada</source>
         <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>aguardando resposta</source>
+        <translation>awaiting a reply</translation>
     </message>
     <message>
         <source>%1 %2 desde %3</source>
@@ -436,6 +444,10 @@
     <message>
         <source>%1: SEM DADOS há %2</source>
         <translation>%1: NO DATA for %2</translation>
+    </message>
+    <message>
+        <source>%1: AGUARDANDO RESPOSTA</source>
+        <translation>%1: AWAITING A REPLY</translation>
     </message>
     <message>
         <source>%1: DESCONECTADA há %2</source>

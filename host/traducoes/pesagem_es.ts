@@ -367,6 +367,10 @@
         <source>%1 pendente(s)</source>
         <translation>%1 pendiente(s)</translation>
     </message>
+    <message>
+        <source>, %1 a reenviar</source>
+        <translation>, %1 por reenviar</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::EstadoLigacao</name>
@@ -385,6 +389,10 @@
     <message>
         <source>desconectada</source>
         <translation>desconectada</translation>
+    </message>
+    <message>
+        <source>aguardando resposta</source>
+        <translation>esperando respuesta</translation>
     </message>
     <message>
         <source>%1 %2 desde %3</source>
@@ -436,6 +444,10 @@
     <message>
         <source>%1: SEM DADOS há %2</source>
         <translation>%1: SIN DATOS hace %2</translation>
+    </message>
+    <message>
+        <source>%1: AGUARDANDO RESPOSTA</source>
+        <translation>%1: ESPERANDO RESPUESTA</translation>
     </message>
     <message>
         <source>%1: DESCONECTADA há %2</source>

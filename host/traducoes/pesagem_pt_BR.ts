@@ -367,6 +367,10 @@
         <source>%1 pendente(s)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, %1 a reenviar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::EstadoLigacao</name>
@@ -384,6 +388,10 @@
     </message>
     <message>
         <source>desconectada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aguardando resposta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -435,6 +443,10 @@
     </message>
     <message>
         <source>%1: SEM DADOS há %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: AGUARDANDO RESPOSTA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

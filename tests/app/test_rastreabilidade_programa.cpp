@@ -69,7 +69,7 @@ protected:
         r.ExecSQL();
     }
     void registrarPeso(int sequencia, int banda, const QString& situacao, double kg = 240,
-                       const QString& tipo = EventoSaida::kPeso) {
+                       const QString& tipo = EventoSaida::kPeso, int tentativas = 0) {
         db::TDatabase d("saida");
         banco->apontar(d);
         EventoSaida e;
@@ -82,6 +82,7 @@ protected:
         e.peso = kg;
         e.lote = "1-1";
         e.situacao = situacao;
+        e.tentativas = tentativas;
         e.motivo = situacao == EventoSaida::kFalhou ? "Read timed out." : "";
         saida::enfileirar(d, e);
     }
@@ -149,10 +150,52 @@ TEST_P(RastreabilidadeNaPlanta, PendentesListaAFilaSemEnviar) {
         << relato(e);
     EXPECT_TRUE(linhas[0].endsWith(": Read timed out.")) << relato(e);
     EXPECT_TRUE(linhas[1].contains("pendente AtualizaPeso")) << relato(e);
-    EXPECT_EQ(linhas[2], "1 evento(s) pendente(s), 1 falharam.");
+    EXPECT_EQ(linhas[2], "1 evento(s) pendente(s), 1 falharam, 0 à espera do reenvio automático.");
     EXPECT_TRUE(servico->requisicoes().empty());
     e = rastrear({"pendentes", "--date", "2024-05-11"});
-    EXPECT_EQ(e.saida.trimmed(), "0 evento(s) pendente(s), 0 falharam.") << relato(e);
+    EXPECT_EQ(e.saida.trimmed(),
+              "0 evento(s) pendente(s), 0 falharam, 0 à espera do reenvio automático.")
+        << relato(e);
+}
+
+// A failed weight report of a side still weighed is one the station re-sends by itself: the
+// listing says which and how many, with the attempts the log has.
+TEST_P(RastreabilidadeNaPlanta, PendentesDizOQueEsperaOReenvioAutomatico) {
+    pesarLado(3, 1, 245.5);
+    registrarPeso(3, 1, EventoSaida::kFalhou, 245.5, EventoSaida::kPeso, 3);
+    registrarPeso(4, 1, EventoSaida::kFalhou, 240, EventoSaida::kPeso, 3);  // not weighed
+    const Execucao e = rastrear({"pendentes", "--date", "2024-05-10"});
+    EXPECT_EQ(e.codigo, 0) << relato(e);
+    const QStringList linhas = e.saida.trimmed().split('\n');
+    ASSERT_EQ(linhas.size(), 3) << relato(e);
+    EXPECT_TRUE(linhas[0].contains("Sequência 3 estação BALANCA1 tentativas 3")) << relato(e);
+    EXPECT_TRUE(linhas[0].endsWith(": Read timed out. [reenvio automático]")) << relato(e);
+    EXPECT_FALSE(linhas[1].contains("[reenvio automático]")) << relato(e);
+    EXPECT_EQ(linhas[2], "0 evento(s) pendente(s), 2 falharam, 1 à espera do reenvio automático.");
+}
+
+// An operation whose every attempt the service refuses (HTTP 200 with "success" false) failed:
+// exit 1, as for an error status.
+TEST_P(RastreabilidadeNaPlanta, RecusaDoServicoTerminaComUm) {
+    pesarLado(3, 1, 245.5);
+    registrarPeso(3, 1, EventoSaida::kFalhou);
+    servico::ConfiguracaoFalha f;
+    f.falha = servico::Falha::Resposta;
+    f.status = 200;
+    f.corpo = R"({"msg":"Abate não encontrado","success":"false"})";
+    servico->definirFalha(f);
+    const QStringList operacoes[] = {
+        {"escala-abate", "--date", "2024-05-10"},
+        {"consulta-sequencial", "--date", "2024-05-10", "--sequence", "3", "--side", "1"},
+        {"cancela-peso-morto"},
+        {"reenviar-pesos", "--date", "2024-05-10"},
+    };
+    for (const QStringList& operacao : operacoes) {
+        SCOPED_TRACE(operacao.join(' ').toStdString());
+        const Execucao e = rastrear(operacao);
+        EXPECT_EQ(e.codigo, 1) << relato(e);
+        EXPECT_TRUE(e.saida.contains("falhou")) << relato(e);
+    }
 }
 
 // A lot as the service and the log name it (purchase order and lot sequence) is the same lot.

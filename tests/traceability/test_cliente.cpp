@@ -7,6 +7,7 @@
 
 #include "apoio_rastreabilidade.h"
 #include "erros.h"
+#include "servidor_bruto.h"
 
 namespace pesagem::teste {
 namespace {
@@ -149,7 +150,8 @@ struct CasoResposta {
     bool retornoJson;
 };
 
-// The reply of a request that did not fail, read by the log.
+// The reply of a request that did not fail, read by the log. One the log records as a failure
+// is a refusal: that attempt failed and the next one goes.
 TEST_P(Cliente, LogDeCadaFormaDeResposta) {
     const CasoResposta casos[] = {
         {"sucesso_verdadeiro", R"({"msg":"ok","success":true})", true, "Executada", "ok", true},
@@ -171,14 +173,115 @@ TEST_P(Cliente, LogDeCadaFormaDeResposta) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM integracao_log");
         falhar(Falha::Resposta, AlvoFalha::Recursos, 1, 200, c.corpo);
-        EXPECT_TRUE(reportar());  // one attempt completed, whatever the service said
+        EXPECT_TRUE(reportar());  // the first attempt's reply, then the service's own
+        const bool recusa = QString(c.situacao) == "Falha na Execução";
+        EXPECT_EQ(cliente().Tentativas(), recusa ? 2 : 1);
         const auto l = logs();
-        ASSERT_EQ(l.size(), c.registra ? 1 : 0);
+        ASSERT_EQ(l.size(), (c.registra ? 1 : 0) + (recusa ? 1 : 0));
         if (!c.registra) continue;
         EXPECT_EQ(l[0].situacao, c.situacao);
         EXPECT_EQ(l[0].mensagem, c.mensagem);
         EXPECT_EQ(l[0].retorno.toStdString(), c.retornoJson ? c.corpo : std::string());
+        if (recusa) {
+            EXPECT_EQ(l[1].situacao, "Executada");
+        }
     }
+}
+
+// A service that refuses every attempt has not received the report: three attempts, three
+// records, false, and the reason in words.
+TEST_P(Cliente, RecusaEmTodasAsTentativasNaoEEntrega) {
+    const struct {
+        std::string corpo;
+        const char* erro;
+    } casos[] = {
+        {R"({"msg":"Lote fechado","success":false})", "Recusado pelo serviço: Lote fechado"},
+        {"<html><body>Manutenção</body></html>",
+         "Resposta do serviço que não é JSON: <html><body>Manutenção</body></html>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.corpo);
+        executar("DELETE FROM integracao_log");
+        falhar(Falha::Resposta, AlvoFalha::Recursos, 0, 200, c.corpo);
+        EXPECT_FALSE(reportar());
+        EXPECT_EQ(cliente().UltimoErro(), c.erro);
+        EXPECT_EQ(cliente().Tentativas(), 3);
+        const auto l = logs();
+        ASSERT_EQ(l.size(), 3);
+        for (const auto& linha : l) EXPECT_EQ(linha.situacao, "Falha na Execução");
+    }
+    EXPECT_EQ(servico->quantidadeRequisicoes(), 12u);
+}
+
+// Only 200 confirms: any other status fails the attempt, with a message that names it.
+TEST_P(Cliente, StatusAlemDe200FalhaATentativa) {
+    const struct {
+        int status;
+        std::string corpo;
+        const char* mensagem;
+    } casos[] = {
+        {201, R"({"msg":"criado","success":true})",
+         R"(Resposta HTTP 201 em vez de 200: {"msg":"criado","success":true})"},
+        {202, "", "Resposta HTTP 202 em vez de 200"},
+        {204, "", "Resposta HTTP 204 em vez de 200"},
+        {404, "", "HTTP 404 sem corpo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        executar("DELETE FROM integracao_log");
+        falhar(Falha::Resposta, AlvoFalha::Recursos, 0, c.status, c.corpo);
+        EXPECT_FALSE(reportar());
+        EXPECT_EQ(cliente().UltimoErro(), c.mensagem);
+        const auto l = logs();
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_EQ(l[0].situacao, "Falha na Execução");
+    }
+}
+
+// A redirect is named as one with where it points, at the resource and at the authentication.
+TEST_P(Cliente, RedirecionamentoNomeadoENaoSeguido) {
+    ServidorBruto desvio(
+        "HTTP/1.1 301 Moved Permanently\r\nLocation: https://novo.exemplo/api\r\n"
+        "Content-Length: 0\r\n\r\n");
+    const QString esperado =
+        "Redirecionado (HTTP 301) para https://novo.exemplo/api; redirecionamentos não são "
+        "seguidos: corrija o endereço registrado";
+    executar(
+        "UPDATE integracao_recurso SET stored_procedure = :e WHERE nome_recurso = "
+        "'AtualizaPeso'",
+        {{"e", QString::fromStdString(desvio.url()) + "/Ecotrace/AtualizaPeso"}});
+    EXPECT_FALSE(reportar());
+    EXPECT_EQ(cliente().UltimoErro(), esperado);
+    EXPECT_EQ(logs().value(0).mensagem, esperado);
+    executar("UPDATE integracao_api SET url = :u", {{"u", QString::fromStdString(desvio.url())}});
+    EXPECT_FALSE(reportar());
+    EXPECT_EQ(cliente().UltimoErro(), "Autenticação falhou: " + esperado);
+    EXPECT_EQ(desvio.requisicoes().size(), 6u);  // three reports, three authentications
+}
+
+// A reply past 1 MiB is a failed attempt that says so; a long reply that is read is kept in the
+// log by its first few kilobytes only.
+TEST_P(Cliente, RespostaGrandeFalhaELogGuardaSoOComeco) {
+    falhar(Falha::Resposta, AlvoFalha::Recursos, 1, 200, std::string(2 << 20, ' ') + "{}");
+    EXPECT_TRUE(reportar());
+    auto l = logs();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[0].mensagem.startsWith("Resposta do serviço maior que 1 MiB"))
+        << l[0].mensagem.toStdString();
+
+    executar("DELETE FROM integracao_log");
+    const std::string longa = std::string(100000, 'm');
+    falhar(Falha::Resposta, AlvoFalha::Recursos, 1, 200,
+           R"({"msg":")" + longa + R"(","success":"false"})");
+    EXPECT_TRUE(reportar());
+    l = logs();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].situacao, "Falha na Execução");
+    EXPECT_LT(l[0].mensagem.size(), 4200);
+    EXPECT_LT(l[0].retorno.size(), 4200);
+    EXPECT_TRUE(l[0].mensagem.startsWith("mmmm"));
+    EXPECT_TRUE(l[0].retorno.endsWith("… [cortado: 100028 caracteres ao todo]"))
+        << l[0].retorno.right(60).toStdString();
 }
 
 struct CasoErro {
@@ -225,6 +328,7 @@ TEST_P(Cliente, MensagemDeCadaFalhaNoLogEDepoisNovaTentativa) {
     }
 }
 
+// The authentication's reply without a token says so in words, never the JSON reader's text.
 TEST_P(Cliente, RespostaDeAutenticacaoSemTokenOuQueNaoEJson) {
     falhar(Falha::Resposta, AlvoFalha::Autenticacao, 1, 200, R"({"tok":"1"})");
     EXPECT_TRUE(reportar());
@@ -235,11 +339,10 @@ TEST_P(Cliente, RespostaDeAutenticacaoSemTokenOuQueNaoEJson) {
     EXPECT_TRUE(reportar());
     const auto l = logs();
     ASSERT_EQ(l.size(), 6);
-    EXPECT_TRUE(l[0].mensagem.contains("token")) << l[0].mensagem.toStdString();
-    EXPECT_TRUE(l[0].mensagem.startsWith("[json.exception.")) << l[0].mensagem.toStdString();
-    EXPECT_TRUE(l[2].mensagem.startsWith("[json.exception.parse_error"))
-        << l[2].mensagem.toStdString();
+    EXPECT_EQ(l[0].mensagem, "Autenticação falhou: a resposta não traz o token");
+    EXPECT_EQ(l[2].mensagem, "Autenticação falhou: a resposta não é um objeto JSON: <html/>");
     EXPECT_EQ(l[4].mensagem, "Token inválido ou já utilizado");
+    for (const auto& linha : l) EXPECT_FALSE(linha.mensagem.contains("json.exception"));
     EXPECT_EQ(servico->quantidadeRequisicoes(), 10u);
 }
 
@@ -306,9 +409,10 @@ TEST_P(Cliente, CancelamentoInformaAUltimaLinha) {
     ds.setCampo("ID_LOTE_ECOTRACE", "9-1");
     ds.Post();
     ds.First();
-    cliente().CancelaPesoEcotraceMETODO(ds);
+    // The stand-in refuses the cancellation of a weight it never got: three attempts.
+    EXPECT_FALSE(cliente().CancelaPesoEcotraceMETODO(ds));
     const auto r = servico->requisicoes();
-    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(
         r[1].corpo,
         R"({"in_dt_abate":null,"in_nr_sequencial":58,"in_nr_banda":2,"in_nr_lote_abate":"9-1"})");
@@ -316,9 +420,10 @@ TEST_P(Cliente, CancelamentoInformaAUltimaLinha) {
 
 TEST_P(Cliente, DataVaziaVaiComoNuloEPesoInteiroComDuasCasas) {
     TClientDataSet ds = peso(QDate(), 3, 1, 300);
-    cliente().AtualizaPesoEcotraceMETODO(ds);
+    // The stand-in refuses a report without a date: three attempts.
+    EXPECT_FALSE(cliente().AtualizaPesoEcotraceMETODO(ds));
     const auto r = servico->requisicoes();
-    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[1].corpo,
               R"({"in_dt_abate":null,"in_nr_sequencial":3,"in_nr_banda":1,"in_peso":"300.00"})");
 }

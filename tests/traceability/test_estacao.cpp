@@ -2,7 +2,10 @@
 // on the worker's own connection, what still raises at the hook, and what survives a stop.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QThread>
 
 #include "apoio_rastreabilidade.h"
 #include "autenticacao.h"
@@ -38,10 +41,38 @@ protected:
         instalarManipuladorExcecao({});
         TesteRastreabilidade::TearDown();
     }
-    EcoTraceEstacao& criar(double modoClassificacaoFinal = 0) {
+    EcoTraceEstacao& criar(double modoClassificacaoFinal = 0,
+                           int intervaloReenvioMs = TrabalhadorEcoTrace::kIntervaloReenvioMs) {
         estacao = std::make_unique<EcoTraceEstacao>(conexao());
+        estacao->intervaloReenvioMs = intervaloReenvioMs;
         estacao->criarClienteEcoTrace(1, modoClassificacaoFinal);
         return *estacao;
+    }
+    // A side of the day as a recording leaves it stored: the re-send only sends sides still
+    // weighed.
+    void pesado(int sequencia, double kg) {
+        inserir("carcaca_pesagem", {{"id_carcaca_pesagem", 900 + sequencia}, {"peso1", kg}});
+        inserir("registro_abate", {{"id_registro_abate", sequencia},
+                                   {"data_abate", kDiaEstacao},
+                                   {"sequencia_abate", sequencia},
+                                   {"id_carcaca_pesagem", 900 + sequencia},
+                                   {"data_pesagem_banda_a", QDateTime::currentDateTime()}});
+    }
+    // The worker's news reach the indicator through the test thread's event loop.
+    EstadoLigacao& painel() {
+        QCoreApplication::processEvents();
+        return estacao->estado;
+    }
+    // Every event as "type situation attempts".
+    QStringList fila() {
+        QStringList l;
+        for (const EventoSaida& e : saida::listar(conexao(), QDate()))
+            l << QString("%1 %2 %3 %4")
+                     .arg(e.tipo)
+                     .arg(e.sequencia)
+                     .arg(e.situacao)
+                     .arg(e.tentativas);
+        return l;
     }
     std::unique_ptr<EcoTraceEstacao> outra(const QString& nome) {
         auto e = std::make_unique<EcoTraceEstacao>(conexao());
@@ -164,15 +195,20 @@ TEST_P(Estacao, RecursoNaoCadastradoLevantaNoCancelamentoEFalhaOPesoNoTrabalhado
     EXPECT_EQ(eventos[0].motivo, "AtualizaPeso , Recurso não encontrado/não cadastrado");
 }
 
+// The stand-in refuses the cancellation of a weight it never got: with no weight report sent,
+// the cancellation is refused in each attempt and fails.
 TEST_P(Estacao, ModoDeClassificacaoFinalSoDeixaOCancelamento) {
     EcoTraceEstacao& e = criar(1);
     EXPECT_FALSE(e.permiteAtualizarPesoEcoTrace());
     e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
     e.cancelarPeso(*lote, kDiaEstacao, "A", 1);
     esperarEnvio();
-    const auto r = servico->requisicoes();
-    ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[1].caminho, "/Ecotrace/CancelaPeso");
+    std::set<std::string> caminhos;
+    for (const auto& r : servico->requisicoes()) caminhos.insert(r.caminho);
+    EXPECT_EQ(caminhos, (std::set<std::string>{"/Ecotrace/Autenticacao", "/Ecotrace/CancelaPeso"}));
+    EXPECT_EQ(fila(), QStringList{"CancelaPeso 1 falhou 3"});
+    EXPECT_EQ(saida::listar(conexao(), QDate()).value(0).motivo,
+              "Recusado pelo serviço: Peso não encontrado para cancelamento");
 }
 
 // The hook hands the event over and returns while the service holds the request; the events
@@ -275,6 +311,133 @@ TEST_P(Estacao, CancelamentoDeOutraEstacaoEsperaOPesoPendente) {
     EXPECT_EQ(caminhosEnviados(),
               (std::vector<std::string>{"/Ecotrace/AtualizaPeso", "/Ecotrace/CancelaPeso"}));
     EXPECT_EQ(situacoes(), (QStringList{"enviado", "enviado"}));
+}
+
+// A report the service refuses in every attempt (HTTP 200, "success" false) is not delivered:
+// the event fails, with as many attempts as the log has records.
+TEST_P(Estacao, RecusaDoServicoFalhaOEventoComAsTentativasDoLog) {
+    EcoTraceEstacao& e = criar();
+    servico::ConfiguracaoFalha recusa;
+    recusa.falha = Falha::Resposta;
+    recusa.status = 200;
+    recusa.corpo = R"({"msg":"Sequencial inexistente","success":"false"})";
+    servico->definirFalha(recusa);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250);
+    esperarEnvio();
+    EXPECT_EQ(fila(), QStringList{"AtualizaPeso 7 falhou 3"});
+    EXPECT_EQ(logs().size(), 3);
+    EXPECT_EQ(saida::listar(conexao(), QDate()).value(0).motivo,
+              "Recusado pelo serviço: Sequencial inexistente");
+    EXPECT_EQ(painel().situacao(), EstadoLigacao::Situacao::Desconectada);
+}
+
+// Until a send has its outcome the panel is neither green nor red: with nothing listening and
+// nothing to send it waits; the first outcome turns it green or red.
+TEST_P(Estacao, PainelAguardaAPrimeiraResposta) {
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+    const QString semServico = QString("http://127.0.0.1:%1").arg(fechado.serverPort());
+    fechado.close();
+    using S = EstadoLigacao::Situacao;
+    const struct {
+        QString url;
+        S depois;
+    } casos[] = {{semServico, S::Desconectada},
+                 {QString::fromStdString(servico->url()), S::Conectada}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.url.toStdString());
+        executar("UPDATE integracao_api SET url = :u", {{"u", c.url}});
+        EcoTraceEstacao& e = criar();
+        esperarEnvio();  // the worker has looked at the empty outbox
+        EXPECT_EQ(painel().situacao(), S::Aguardando) << painel().motivo().toStdString();
+        EXPECT_EQ(painel().motivo(), "0 pendente(s)");
+        e.atualizarPeso(*lote, kDiaEstacao, "A", 1, 250);
+        esperarEnvio();
+        EXPECT_EQ(painel().situacao(), c.depois) << painel().motivo().toStdString();
+        estacao.reset();
+        executar("DELETE FROM rastreabilidade_evento");
+    }
+}
+
+// A weight report that failed all its attempts goes again by itself, as a rescue weight with the
+// weight stored now, once the service accepts the station's next report; the panel counts it
+// while it waits.
+TEST_P(Estacao, PesoQueFalhouVaiComoResgateQuandoOServicoVolta) {
+    registrarRecurso(12, "AtualizaPesoResgate", "/Ecotrace/AtualizaPesoResgate");
+    pesado(7, 250.5);
+    pesado(8, 240);
+    // No timed re-send within the test; the first look, with nothing failed yet, is done.
+    EcoTraceEstacao& e = criar(0, 3600 * 1000);
+    esperarEnvio();
+    falhar(Falha::Status, 0);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250.5);
+    esperarEnvio();
+    EXPECT_EQ(fila(), QStringList{"AtualizaPeso 7 falhou 3"});
+    EXPECT_TRUE(painel().motivo().startsWith("0 pendente(s), 1 a reenviar - "))
+        << painel().motivo().toStdString();
+
+    falhar(Falha::Nenhuma, 0);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 8, 240);
+    esperarEnvio();
+    EXPECT_EQ(fila(), (QStringList{"AtualizaPeso 7 falhou 3", "AtualizaPeso 8 enviado 1",
+                                   "AtualizaPesoResgate 7 enviado 1"}));
+    const auto r = servico->requisicoes();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back().caminho, "/Ecotrace/AtualizaPesoResgate");
+    EXPECT_EQ(
+        r.back().corpo,
+        R"({"in_dt_abate":"2024-05-10","in_nr_sequencial":7,"in_nr_banda":1,"in_peso":"250.50","in_nr_lote_abate":"-"})");
+    EXPECT_EQ(painel().situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(painel().motivo(), "0 pendente(s)");
+    // Nothing left to re-send: the next accepted report sends only itself.
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 8, 240);
+    esperarEnvio();
+    EXPECT_EQ(fila().size(), 4);
+}
+
+// While the service refuses, the re-send is tried once per interval and stops at the side
+// refused: the other sides wait for the next interval. A side refused again keeps one row.
+TEST_P(Estacao, ReenvioParaNaRecusaEVoltaACadaIntervalo) {
+    pesado(7, 250.5);
+    pesado(8, 240);
+    pesado(9, 230);
+    EcoTraceEstacao& e = criar(0, 3600 * 1000);
+    esperarEnvio();  // its first look, with nothing failed yet
+    falhar(Falha::Status, 0);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 7, 250.5);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 8, 240);
+    esperarEnvio();
+    // The service accepts reports again but the rescue's resource is not registered yet: the
+    // re-send that the accepted report starts fails at its first side and goes no further.
+    falhar(Falha::Nenhuma, 0);
+    e.atualizarPeso(*lote, kDiaEstacao, "A", 9, 230);
+    esperarEnvio();
+    EXPECT_EQ(fila(), (QStringList{"AtualizaPeso 7 falhou 3", "AtualizaPeso 8 falhou 3",
+                                   "AtualizaPeso 9 enviado 1", "AtualizaPesoResgate 7 falhou 0"}));
+    estacao.reset();
+
+    // A station started with a short interval: its first look re-sends, and again each interval.
+    registrarRecurso(12, "AtualizaPesoResgate", "/Ecotrace/AtualizaPesoResgate");
+    falhar(Falha::Status, 0);
+    criar(0, 200);
+    QElapsedTimer limite;
+    limite.start();
+    auto tentativasDoResgateDe8 = [this] {
+        for (const EventoSaida& ev : saida::listar(conexao(), QDate()))
+            if (ev.tipo == EventoSaida::kResgate && ev.sequencia == 8) return ev.tentativas;
+        return 0;
+    };
+    while (tentativasDoResgateDe8() < 6 && limite.elapsed() < 60000) QThread::msleep(50);
+    ASSERT_GE(tentativasDoResgateDe8(), 6);  // refused in two intervals at least
+    const QStringList antes = fila();
+    EXPECT_EQ(antes.filter("AtualizaPesoResgate 8").size(), 1) << antes.join(" | ").toStdString();
+
+    falhar(Falha::Nenhuma, 0);
+    while (fila().filter("enviado").size() < 3 && limite.elapsed() < 60000) QThread::msleep(50);
+    const QStringList depois = fila();
+    EXPECT_EQ(depois.filter(QRegularExpression("^AtualizaPesoResgate [78] enviado")).size(), 2)
+        << depois.join(" | ").toStdString();
+    EXPECT_EQ(depois.size(), 5) << depois.join(" | ").toStdString();
 }
 
 PESAGEM_AMBOS_BANCOS(Estacao);

@@ -32,6 +32,26 @@ public:
                        d + "/ext.cnf"});
     }
     bool ok() const { return ok_; }
+    // The same server's certificate, signed by the same authority, valid only in 2020.
+    bool criarExpirado() {
+        const QString d = pasta_.path();
+        QFile indice(d + "/index.txt"), serie(d + "/serial"), cnf(d + "/ca.cnf");
+        if (!indice.open(QIODevice::WriteOnly) || !serie.open(QIODevice::WriteOnly) ||
+            !cnf.open(QIODevice::WriteOnly))
+            return false;
+        serie.write("1000\n");
+        cnf.write("[ca]\ndefault_ca=d\n[d]\ndatabase=" + (d + "/index.txt").toUtf8() +
+                  "\nnew_certs_dir=" + d.toUtf8() + "\nserial=" + (d + "/serial").toUtf8() +
+                  "\ndefault_md=sha256\npolicy=p\n[p]\ncommonName=supplied\n");
+        indice.close();
+        serie.close();
+        cnf.close();
+        return openssl({"ca", "-batch", "-notext", "-config", d + "/ca.cnf", "-cert", ca(),
+                        "-keyfile", d + "/ca.key", "-in", d + "/srv.csr", "-out", expirado(),
+                        "-startdate", "20200101000000Z", "-enddate", "20200102000000Z", "-extfile",
+                        d + "/ext.cnf"});
+    }
+    QString expirado() const { return pasta_.filePath("expirado.pem"); }
     QString ca() const { return pasta_.filePath("ca.pem"); }
     QString outraCa() const { return pasta_.filePath("outra.pem"); }
     QString certificado() const { return pasta_.filePath("srv.pem"); }
@@ -108,6 +128,25 @@ TEST_P(Https, NomeDoServidorConferidoComOCertificado) {
     EXPECT_FALSE(reportarCom(certificados.ca()));
     EXPECT_TRUE(logs().value(0).mensagem.contains("certificate"))
         << logs().value(0).mensagem.toStdString();
+}
+
+// A certificate past its end date is named as expired, so that the plant knows what to renew.
+TEST_P(Https, CertificadoExpiradoDitoExpirado) {
+    ASSERT_TRUE(certificados.criarExpirado()) << certificados.erro.toStdString();
+    servico::Opcoes o;
+    o.cnpj = kCnpj;
+    o.usuario = kUsuario;
+    o.senha = kSenha;
+    o.certificado = certificados.expirado().toStdString();
+    o.chave = certificados.chave().toStdString();
+    servico::Servico vencido(o);
+    vencido.iniciar();
+    executar("UPDATE integracao_api SET url = :u", {{"u", QString::fromStdString(vencido.url())}});
+    EXPECT_FALSE(reportarCom(certificados.ca()));
+    const QString mensagem = logs().value(0).mensagem;
+    EXPECT_TRUE(mensagem.startsWith("Autenticação falhou: Certificado do serviço expirado ("))
+        << mensagem.toStdString();
+    EXPECT_EQ(vencido.quantidadeRequisicoes(), 0u);
 }
 
 PESAGEM_AMBOS_BANCOS(Https);

@@ -394,11 +394,17 @@ TEST_P(Operacoes, CancelaPesoMortoCorpoVazioSemLog) {
     EXPECT_EQ(r[0].corpo, "");
     EXPECT_EQ(r[0].status, 200);
     EXPECT_TRUE(logs().isEmpty());
+    // A refusal is no cancellation, though the reply is still not logged.
+    falhar(Falha::Resposta, AlvoFalha::Recursos, 1, 200, R"({"msg":"Não","success":false})");
+    EXPECT_FALSE(cliente().CancelaPesoMortoEcotraceMETODO());
+    EXPECT_EQ(cliente().UltimoErro(), "Recusado pelo serviço: Não");
+    EXPECT_TRUE(logs().isEmpty());
 }
 
+// Without a token nothing was cancelled: false, after each authentication logged.
 TEST_P(Operacoes, CancelaPesoMortoSemTokenRegistraCadaAutenticacao) {
     falhar(Falha::Status, AlvoFalha::Autenticacao, 0, 401);
-    EXPECT_TRUE(cliente().CancelaPesoMortoEcotraceMETODO());
+    EXPECT_FALSE(cliente().CancelaPesoMortoEcotraceMETODO());
     EXPECT_TRUE(aoRecurso("/Ecotrace/CancelaPesoMorto").empty());
     const auto l = logs();
     ASSERT_EQ(l.size(), 3);

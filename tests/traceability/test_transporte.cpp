@@ -65,6 +65,67 @@ TEST(TransporteHttp, StatusDeErroGuardaOCorpo) {
     }
 }
 
+// Only 200 is an answer: any other status raises with the status, a redirect with where it
+// points (never followed).
+TEST(TransporteHttp, QualquerStatusAlemDe200Levanta) {
+    const struct {
+        const char* resposta;
+        long status;
+        const char* destino;
+    } casos[] = {
+        {"HTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\n{}", 201, ""},
+        {"HTTP/1.1 202 Accepted\r\nContent-Length: 0\r\n\r\n", 202, ""},
+        {"HTTP/1.1 204 No Content\r\n\r\n", 204, ""},
+        {"HTTP/1.1 302 Found\r\nLocation: https://outro.exemplo/Ecotrace/x\r\n"
+         "Content-Length: 0\r\n\r\n",
+         302, "https://outro.exemplo/Ecotrace/x"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        ServidorBruto s(c.resposta);
+        TransporteHttp t;
+        try {
+            t.enviar("POST", QString::fromStdString(s.url()) + "/x", "{}");
+            ADD_FAILURE() << "devia levantar";
+        } catch (const ErroStatusHttp& e) {
+            EXPECT_EQ(e.status(), c.status);
+            EXPECT_EQ(e.redirecionamento(), c.status == 302);
+            EXPECT_EQ(e.destino(), c.destino);
+        }
+        EXPECT_EQ(s.requisicoes().size(), 1u);  // the redirect was not followed
+    }
+}
+
+// A reply is read up to 1 MiB, whether its length is announced or not; past that the request
+// fails with its own message, and exactly 1 MiB is still read.
+TEST(TransporteHttp, RespostaLimitadaA1MiB) {
+    const std::string mega(size_t(TransporteHttp::kMaximoResposta), 'x');
+    auto comTamanho = [](const std::string& corpo) {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corpo.size()) + "\r\n\r\n" +
+               corpo;
+    };
+    auto semTamanho = [](const std::string& corpo) {
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + corpo;
+    };
+    {
+        ServidorBruto s(comTamanho(mega));
+        TransporteHttp t;
+        EXPECT_EQ(t.enviar("GET", QString::fromStdString(s.url()) + "/x", {}).size(),
+                  TransporteHttp::kMaximoResposta);
+    }
+    for (const std::string& resposta : {comTamanho(mega + "y"), semTamanho(mega + mega)}) {
+        ServidorBruto s(resposta);
+        TransporteHttp t;
+        try {
+            t.enviar("GET", QString::fromStdString(s.url()) + "/x", {});
+            ADD_FAILURE() << "devia levantar";
+        } catch (const ErroConexaoHttp& e) {
+            EXPECT_TRUE(e.mensagem().startsWith("Resposta do serviço maior que 1 MiB"))
+                << e.mensagem().toStdString();
+        }
+    }
+}
+
 TEST(TransporteHttp, CadaFalhaSemResposta) {
     QTcpServer fechado;
     ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));

@@ -295,7 +295,8 @@ TEST_P(TrocaDePrimario, estacaoSegueNoNovoPrimarioSemPerderNemRepetirLado) {
     const Execucao pendentes =
         executarPrograma({"rastreabilidade", "pendentes", "--database", urlPlanta}, ambiente());
     EXPECT_EQ(pendentes.codigo, 0) << relato(pendentes);
-    EXPECT_TRUE(pendentes.saida.contains("0 evento(s) pendente(s), 0 falharam."))
+    EXPECT_TRUE(pendentes.saida.contains(
+        "0 evento(s) pendente(s), 0 falharam, 0 à espera do reenvio automático."))
         << relato(pendentes);
     // The role's password went to neither server's log nor to the output.
     const QString senha = qEnvironmentVariable("PESAGEM_ROLE_PASSWORD");

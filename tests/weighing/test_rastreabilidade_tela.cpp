@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "erros.h"
+#include "indicador_ligacoes.h"
 #include "servico.h"
 #include "tela_teste.h"
 #include "trabalhador_ecotrace.h"
@@ -257,6 +258,24 @@ TEST_P(TelaRastreabilidade, SessaoDoTrabalhadorEncerradaVoltaParaOProximoEvento)
     esperarEnvio();
     EXPECT_EQ(eventos().size(), 2u);
     EXPECT_EQ(logs("situacao"), (QStringList{"Executada", "Executada"}));
+}
+
+// The panel turns green only once the service has answered a report: opened with nothing sent
+// yet, it says it is waiting for an answer.
+TEST_P(TelaRastreabilidade, PainelAguardaAPrimeiraResposta) {
+    abrir();
+    esperarEnvio();  // the worker has looked at the empty outbox
+    auto titulo = [this] {
+        QCoreApplication::processEvents();
+        return IndicadorLigacoes::titulo("RASTREABILIDADE", tela->ecoTrace.estado,
+                                         QDateTime::currentDateTime());
+    };
+    EXPECT_EQ(titulo(), "RASTREABILIDADE: AGUARDANDO RESPOSTA");
+    EXPECT_EQ(IndicadorLigacoes::cor(tela->ecoTrace.estado), QColor(40, 90, 160));
+    iniciar();
+    pesar(250);
+    esperarEnvio();
+    EXPECT_EQ(titulo(), "RASTREABILIDADE: CONECTADA");
 }
 
 TEST_P(TelaRastreabilidade, SemApiEcotraceNadaVaiAoServico) {

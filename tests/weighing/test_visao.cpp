@@ -72,6 +72,7 @@ TEST(IndicadorLigacoes, cadaSituacaoComSeuTextoECor) {
         {S::Desconectada, "127.0.0.1:4001: Connection refused", 75,
          "BALANÇA: DESCONECTADA há 1 min 15 s", QColor(200, 0, 0)},
         {S::Desconectada, "x", 7322, "BALANÇA: DESCONECTADA há 2 h 02 min", QColor(200, 0, 0)},
+        {S::Aguardando, "0 pendente(s)", 30, "BALANÇA: AGUARDANDO RESPOSTA", QColor(40, 90, 160)},
     };
     for (const auto& c : casos) {
         EstadoLigacao e("balança");
