@@ -56,7 +56,8 @@ bool TImprimeEtqClass::imprimirEtiquetaZPL(const TParametrosEtiquetaList& lista,
     // No row is no label: the side must not pass as labelled.
     if (q.IsEmpty()) {
         QStringList parametros;
-        for (const QString& p : q.nomesParametros()) parametros << p + " = " + textoValor(q.param(p));
+        for (const QString& p : q.nomesParametros())
+            parametros << p + " = " + textoValor(q.param(p));
         throw Erro(QCoreApplication::translate(
                        "pesagem::TImprimeEtqClass",
                        "A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma "
