@@ -7,10 +7,7 @@ namespace pesagem {
 
 namespace {
 
-struct Trecho {
-    QString texto;
-    bool dado;  // plant data, as opposed to the template's own text
-};
+using Trecho = TrechoZpl;
 
 // Characters that would act as ZPL rather than print: the command prefixes and control bytes.
 bool especial(QChar c) { return c == '^' || c == '~' || c.unicode() < 0x20 || c.unicode() == 0x7F; }
@@ -49,27 +46,47 @@ QList<Trecho> recortar(const QString& modelo, const QList<QPair<QString, QString
     return trechos;
 }
 
-// Writes the template's text and its values, keeping track of the field data (^FD, ^FV) each
-// value falls in. A field whose values hold special characters gets ^FH before its ^FD (unless
-// the template gave it one) and is written with hex escapes.
+// Writes the pieces, keeping track of the field data (^FD, ^FV) each value falls in. A field
+// whose values hold special characters gets ^FH before its ^FD (unless the template gave it one)
+// and is written with hex escapes. Each piece's output goes to its own text.
 class Escritor {
 public:
+    void trecho(const Trecho& t) {
+        saidas_.append(QString());
+        if (t.dado)
+            dado(t.texto);
+        else
+            texto(t.texto);
+    }
+    QStringList fim() {
+        if (emCampo_) fecharCampo();
+        return saidas_;
+    }
+
+private:
+    struct Parte {
+        QString texto;
+        bool dado;
+        qsizetype trecho;
+    };
+    QString& saida() { return saidas_.last(); }
     void texto(const QString& t) {
+        const qsizetype atual = saidas_.size() - 1;
         for (qsizetype i = 0; i < t.size(); ++i) {
             if (t[i] != '^') {
-                if (emCampo_ && (campo_.isEmpty() || campo_.last().dado))
-                    campo_.append({QString(t[i]), false});
-                else if (emCampo_)
-                    campo_.last().texto += t[i];
+                if (!emCampo_)
+                    saida() += t[i];
+                else if (campo_.isEmpty() || campo_.last().dado || campo_.last().trecho != atual)
+                    campo_.append({QString(t[i]), false, atual});
                 else
-                    saida_ += t[i];
+                    campo_.last().texto += t[i];
                 continue;
             }
             if (emCampo_) fecharCampo();
             const QString comando = t.mid(i + 1, 2).toUpper();
             if (comando == "FD" || comando == "FV") {
-                inicioCampo_ = saida_.size();
-                saida_ += t.mid(i, 3);
+                inicioCampo_ = {atual, saida().size()};
+                saida() += t.mid(i, 3);
                 i += 2;
                 emCampo_ = true;
                 continue;
@@ -80,59 +97,53 @@ public:
                 const QChar c = i + 3 < t.size() ? t[i + 3] : QChar('^');
                 indicador_ = especial(c) || c == ',' || c == ' ' ? QChar('_') : c;
             }
-            saida_ += t[i];
+            saida() += t[i];
         }
     }
     void dado(const QString& valor) {
-        if (emCampo_) return campo_.append({valor, true});
+        if (emCampo_) return campo_.append({valor, true, saidas_.size() - 1});
         for (QChar c : valor)
-            if (!especial(c)) saida_ += c;
+            if (!especial(c)) saida() += c;
     }
-    QString fim() {
-        if (emCampo_) fecharCampo();
-        return saida_;
-    }
-
-private:
     void fecharCampo() {
         emCampo_ = false;
         bool precisa = false;
-        for (const Trecho& t : campo_)
-            if (t.dado) precisa = precisa || std::any_of(t.texto.begin(), t.texto.end(), especial);
+        for (const Parte& p : campo_)
+            if (p.dado) precisa = precisa || std::any_of(p.texto.begin(), p.texto.end(), especial);
         // With the template's own ^FH only values are escaped; with one put in for a value, the
         // template's text in the field has its indicator escaped too.
         const bool inserir = precisa && !fh_;
-        if (inserir) saida_.insert(inicioCampo_, QLatin1String("^FH"));
+        if (inserir) saidas_[inicioCampo_.first].insert(inicioCampo_.second, QLatin1String("^FH"));
         const bool escapa = fh_ || inserir;
         const QChar indicador = fh_ ? indicador_ : QChar('_');
-        for (const Trecho& t : campo_) {
-            for (QChar c : t.texto) {
+        for (const Parte& p : campo_) {
+            QString& destino = saidas_[p.trecho];
+            for (QChar c : p.texto) {
                 const bool escapar =
-                    escapa && (c == indicador || (t.dado && especial(c))) && (t.dado || inserir);
-                saida_ += escapar ? hexa(indicador, c) : QString(c);
+                    escapa && (c == indicador || (p.dado && especial(c))) && (p.dado || inserir);
+                destino += escapar ? hexa(indicador, c) : QString(c);
             }
         }
         campo_.clear();
     }
 
-    QString saida_;
-    QList<Trecho> campo_;
-    qsizetype inicioCampo_ = 0;
+    QStringList saidas_;
+    QList<Parte> campo_;
+    QPair<qsizetype, qsizetype> inicioCampo_;  // piece and position of the field's ^FD
     bool emCampo_ = false, fh_ = false;
     QChar indicador_ = '_';
 };
 
 }  // namespace
 
-QString preencherModeloZpl(const QString& modelo, const QList<QPair<QString, QString>>& valores) {
+QStringList protegerZpl(const QList<TrechoZpl>& trechos) {
     Escritor escritor;
-    for (const Trecho& t : recortar(modelo, valores)) {
-        if (t.dado)
-            escritor.dado(t.texto);
-        else
-            escritor.texto(t.texto);
-    }
+    for (const Trecho& t : trechos) escritor.trecho(t);
     return escritor.fim();
+}
+
+QString preencherModeloZpl(const QString& modelo, const QList<QPair<QString, QString>>& valores) {
+    return protegerZpl(recortar(modelo, valores)).join(QString());
 }
 
 }  // namespace pesagem
