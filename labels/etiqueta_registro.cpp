@@ -14,6 +14,7 @@
 #include "host/funcoes.h"
 #include "host/interface_usuario.h"
 #include "impressao_etiqueta.h"
+#include "modelo_zpl.h"
 #include "textos_etiqueta.h"
 
 namespace pesagem {
@@ -100,7 +101,8 @@ QString TImprimeEtqClass::montarColunaCampo(const db::TQuery& campo,
     return {};
 }
 
-void TImprimeEtqClass::gerarLinhas(db::TQuery& geracao, QIODevice& arquivo, QString& textoDireto) {
+void TImprimeEtqClass::gerarLinhas(db::TQuery& geracao, const QList<bool>& dados,
+                                   QIODevice& arquivo, QString& textoDireto) {
     const QString pagina = configuracao().paginaCodigo;
     const QStringList colunas = geracao.campos();
     auto escrever = [&](const QString& linha) {
@@ -108,19 +110,24 @@ void TImprimeEtqClass::gerarLinhas(db::TQuery& geracao, QIODevice& arquivo, QStr
             throw Erro(arquivo.errorString());
     };
     for (geracao.First(); !geracao.Eof(); geracao.Next()) {
+        // The fields' constants are the printer's language; the plant's values print as text.
+        QList<TrechoZpl> trechos;
+        for (int c = 0; c < colunas.size(); ++c) {
+            const QString valor = geracao.valorColuna(c).toString();
+            trechos.append({Impressaodll && colunas[c].contains("UNICODE", Qt::CaseInsensitive)
+                                ? hexParaTexto(reduzirPaginaCodigo(valor, pagina))
+                                : valor,
+                            dados.value(c)});
+        }
+        const QStringList valores = protegerZpl(trechos);
         if (Impressaodll) {
-            for (int c = 0; c < colunas.size(); ++c) {
-                const QString valor = geracao.valorColuna(c).toString();
-                textoDireto += colunas[c].contains("UNICODE", Qt::CaseInsensitive)
-                                   ? hexParaTexto(reduzirPaginaCodigo(valor, pagina))
-                                   : valor;
-            }
+            textoDireto += valores.join(QString());
             continue;
         }
         QString linha;
         QString chave = colunas.isEmpty() ? QString() : chaveRegistro(colunas.first());
         for (int c = 0; c < colunas.size(); ++c) {
-            const QString valor = geracao.valorColuna(c).toString();
+            const QString& valor = valores[c];
             if (chaveRegistro(colunas[c]) != chave) {
                 escrever(linha);
                 linha = valor;
@@ -177,9 +184,12 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
         campos.setParam("ID_LAYOUT", layout.id);
         campos.Open();
         QStringList selecao;
+        QList<bool> dados;  // per column: a value of the plant ("V", "U") or the layout's text
         for (; !campos.Eof(); campos.Next()) {
             const QString coluna = montarColunaCampo(campos, consultaLayout);
-            if (!coluna.isEmpty()) selecao << coluna;
+            if (coluna.isEmpty()) continue;
+            selecao << coluna;
+            dados << (campos.asString("TIPO") == "V" || campos.asString("TIPO") == "U");
         }
         // PostgreSQL wants a name for a subquery; the others take one as well.
         const QString sql =
@@ -207,7 +217,7 @@ bool TImprimeEtqClass::imprimirRegistro(const TEtiqueta& e, const LinhaLayout& l
             temporario.setFileName(arquivo);
             if (!temporario.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw Erro("Não foi possível criar " + arquivo + ": " + temporario.errorString());
-            gerarLinhas(geracao, temporario, textoDireto);
+            gerarLinhas(geracao, dados, temporario, textoDireto);
             resultado = true;
             finalizar();
         }

@@ -7,6 +7,7 @@
 #include "db/erros.h"
 #include "host/funcoes.h"
 #include "impressao_etiqueta.h"
+#include "modelo_zpl.h"
 
 namespace pesagem {
 
@@ -52,19 +53,32 @@ bool TImprimeEtqClass::imprimirEtiquetaZPL(const TParametrosEtiquetaList& lista,
     db::TQuery q(banco(), "Q_EtiquetaZPL", sqlFixa.isEmpty() ? l.asString("SQL") : sqlFixa);
     vincularParametrosTemplate(q, lista, idLayout);
     q.Open();
+    // No row is no label: the side must not pass as labelled.
+    if (q.IsEmpty()) {
+        QStringList parametros;
+        for (const QString& p : q.nomesParametros())
+            parametros << p + " = " + textoValor(q.param(p));
+        throw Erro(QCoreApplication::translate(
+                       "pesagem::TImprimeEtqClass",
+                       "A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma "
+                       "etiqueta impressa. Parâmetros: %2")
+                       .arg(numero, parametros.isEmpty() ? "-" : parametros.join(", ")));
+    }
     const QString pagina = configuracao().paginaCodigo;
     for (; !q.Eof(); q.Next()) {
-        QString texto = modelo;
+        // Placeholders are filled from the template alone: a value is never read again.
+        QList<QPair<QString, QString>> valores;
         const QStringList colunas = q.campos();
         for (int c = 0; c < colunas.size(); ++c) {
             const QString simples = "<<" + colunas[c] + ">>";
-            if (texto.contains(simples, Qt::CaseSensitive))
-                texto.replace(simples, textoColuna(q, c), Qt::CaseInsensitive);
+            if (modelo.contains(simples, Qt::CaseSensitive))
+                valores.append({simples, textoColuna(q, c)});
             const QString unicode = "<<UNICODE " + colunas[c] + ">>";
-            if (texto.contains(unicode, Qt::CaseSensitive))
-                texto.replace(unicode, hexParaTexto(reduzirPaginaCodigo(textoColuna(q, c), pagina)),
-                              Qt::CaseInsensitive);
+            if (modelo.contains(unicode, Qt::CaseSensitive))
+                valores.append(
+                    {unicode, hexParaTexto(reduzirPaginaCodigo(textoColuna(q, c), pagina))});
         }
+        const QString texto = preencherModeloZpl(modelo, valores);
         enviarTexto(texto, porta);
         registrarUsoLayout(FDataBaseImpressaoEtiqueta, idLayout);
     }

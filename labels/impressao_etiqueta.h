@@ -82,7 +82,10 @@ private:
     // marks it down, a success up.
     void enviarTexto(const QString& texto, const QString& porta);
     void enviarArquivo(const QString& arquivo, const QString& porta);
-    void gerarLinhas(db::TQuery& geracao, QIODevice& arquivo, QString& textoDireto);
+    // dados: per result column, whether it holds a plant value (printed as text) or the layout's
+    // own text.
+    void gerarLinhas(db::TQuery& geracao, const QList<bool>& dados, QIODevice& arquivo,
+                     QString& textoDireto);
     QString textoColuna(const db::TQuery& consulta, int coluna) const;
     void registrarImpressao(const TEtiqueta& etiqueta);
     QString resolucaoImpressora();

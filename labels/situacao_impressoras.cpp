@@ -1,6 +1,7 @@
 #include "situacao_impressoras.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ SituacaoImpressoras::SituacaoImpressoras(QObject* pai) : QObject(pai) {
 }
 
 SituacaoImpressoras::~SituacaoImpressoras() {
-    for (auto& [porta, f] : fora_) delete f.sonda;
+    for (auto& [porta, f] : fora_) descartarSonda(f);
 }
 
 void SituacaoImpressoras::exigirNoAr(const QString& porta) const {
@@ -52,7 +53,7 @@ void SituacaoImpressoras::funcionou(const QString& porta) {
             estado.definir(EstadoLigacao::Situacao::Conectada, porta);
         return;
     }
-    delete it->second.sonda;
+    descartarSonda(it->second);
     fora_.erase(it);
     atualizarEstado();
     emit voltou(porta);
@@ -78,9 +79,10 @@ void SituacaoImpressoras::atualizarEstado() {
     for (const auto& [porta, f] : fora_) motivos << porta + ": " + f.motivo;
     QString texto = motivos.join("; ");
     if (!semEtiqueta_.isEmpty())
-        texto +=
-            " - " + traduzir(QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass", "sem etiqueta: %1"))
-                        .arg(semEtiqueta_.join(", "));
+        texto += " - " + traduzir(QT_TRANSLATE_NOOP("pesagem::TImprimeEtqClass",
+                                                    "%1 lado(s) sem etiqueta, o último: %2"))
+                             .arg(semEtiqueta_.size())
+                             .arg(semEtiqueta_.last());
     estado.definir(EstadoLigacao::Situacao::Desconectada, texto);
 }
 
@@ -111,25 +113,38 @@ void SituacaoImpressoras::sondar() {
     if (!fora_.empty()) sonda_.start(sondaMs);
 }
 
+// A network printer is back once it reads again: the probe is an empty job, and a printer that
+// reads sees its end and closes the connection. One that only accepts stays down.
 void SituacaoImpressoras::sondarTcp(const QString& porta, Fora& f) {
-    if (!f.sonda) {
-        f.sonda = new QTcpSocket(this);
-        connect(f.sonda, &QTcpSocket::connected, this, [this, porta] {
-            const auto it = fora_.find(porta);
-            if (it == fora_.end()) return;
-            it->second.sonda->abort();
-            it->second.sonda->deleteLater();
-            it->second.sonda = nullptr;
-            funcionou(porta);
-        });
-    }
-    // A connection still pending since the last probe is the printer that never accepts.
-    f.sonda->abort();
+    // A probe still open since the last one is the printer that never accepts or never reads.
+    descartarSonda(f);
+    auto* sonda = new QTcpSocket(this);
+    f.sonda = sonda;
+    connect(sonda, &QTcpSocket::connected, sonda, [sonda] {
+        sonda->setProperty("conectada", true);
+        ::shutdown(int(sonda->socketDescriptor()), SHUT_WR);
+    });
+    connect(sonda, &QTcpSocket::disconnected, this, [this, porta, sonda] {
+        const auto it = fora_.find(porta);
+        if (it == fora_.end() || it->second.sonda != sonda ||
+            !sonda->property("conectada").toBool())
+            return;
+        descartarSonda(it->second);
+        funcionou(porta);
+    });
     const QString alvo = f.destino.alvo;
     const int doisPontos = alvo.lastIndexOf(':');
     QString host = alvo.left(doisPontos);
     if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
-    f.sonda->connectToHost(host, quint16(alvo.mid(doisPontos + 1).toUInt()));
+    sonda->connectToHost(host, quint16(alvo.mid(doisPontos + 1).toUInt()));
+}
+
+void SituacaoImpressoras::descartarSonda(Fora& f) {
+    if (!f.sonda) return;
+    f.sonda->disconnect();
+    f.sonda->abort();
+    f.sonda->deleteLater();
+    f.sonda = nullptr;
 }
 
 }  // namespace pesagem

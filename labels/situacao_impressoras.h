@@ -46,6 +46,7 @@ private:
     };
     void sondar();
     void sondarTcp(const QString& porta, Fora& f);
+    void descartarSonda(Fora& f);
     void atualizarEstado();
 
     std::map<QString, Fora> fora_;

@@ -1,6 +1,7 @@
 #include "dialogo_previa_etiqueta.h"
 
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,15 @@ DialogoPreviaEtiqueta::DialogoPreviaEtiqueta(const PreviaLado& previa, QWidget* 
     : QDialog(pai) {
     setObjectName("F_PreviaEtiqueta");
     setWindowTitle(tr("Prévia da Etiqueta"));
-    auto* v = new QVBoxLayout(this);
+    // Framed in the screen's navy: in a kiosk session no window manager draws a frame, and the
+    // dialog would run into the screen behind it.
+    auto* fora = new QVBoxLayout(this);
+    fora->setContentsMargins(0, 0, 0, 0);
+    auto* quadro = new QFrame(this);
+    quadro->setObjectName("quadroPrevia");
+    quadro->setStyleSheet("QFrame#quadroPrevia { border: 3px solid #000080; }");
+    fora->addWidget(quadro);
+    auto* v = new QVBoxLayout(quadro);
     auto* titulo = new QLabel(previa.descricao, this);
     QFont f = titulo->font();
     f.setPointSize(12);
@@ -47,15 +56,27 @@ DialogoPreviaEtiqueta::DialogoPreviaEtiqueta(const PreviaLado& previa, QWidget* 
         v->addWidget(mensagens);
     }
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    botoes->button(QDialogButtonBox::Close)->setText(tr("&Fechar"));
+    // As tall and as large as the screen's buttons, for a gloved finger.
+    QPushButton* fechar = botoes->button(QDialogButtonBox::Close);
+    fechar->setText(tr("&Fechar"));
+    fechar->setObjectName("btnFechar");
+    fechar->setIcon({});
+    fechar->setMinimumSize(120, 48);
+    QFont grande = fechar->font();
+    grande.setPointSize(14);
+    grande.setBold(true);
+    fechar->setFont(grande);
+    QPalette texto = fechar->palette();
+    texto.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    fechar->setPalette(texto);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(botoes);
 
     // The whole label where the screen has room for it; scrolled where it has not.
     const QScreen* tela = pai && pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
     const QSize livre = tela ? tela->availableGeometry().size() * 0.9 : QSize(1024, 700);
-    resize(std::min(previa.imagem.width() + 60, livre.width()),
-           std::min(previa.imagem.height() + 160, livre.height()));
+    resize(std::min(previa.imagem.width() + 66, livre.width()),
+           std::min(previa.imagem.height() + 190, livre.height()));
 }
 
 QString DialogoPreviaEtiqueta::resumo(const PreviaLado& previa) {

@@ -22,14 +22,17 @@ QString ControladorPesagemAbate::imprimirEtiquetasLado(double idCarcaca, const Q
     } catch (const std::exception& e) {
         falha = mensagemDe(e);
     }
-    // A printer that does not answer: the side is listed for reprint, on the printer's panel until
-    // the printer is back.
+    // A printer that did not take the label: the side is listed for reprint, on the printer's
+    // panel until the printer is back. The line says how many and the latest; the whole list is
+    // said once, when the printer is back (and at the end of an unattended run).
     if (impressoras.falhas() != falhasAntes) {
         ladosSemEtiqueta << tr("sequência %1 lado %2").arg(sequencia).arg(banda);
         impressoras.definirSemEtiqueta(ladosSemEtiqueta);
-        exibirMensagem(
-            true, tr("Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2")
-                      .arg(impressoras.portasForaDoAr().join(", "), ladosSemEtiqueta.join(", ")));
+        exibirMensagem(true, tr("Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o "
+                                "último: %3")
+                                 .arg(impressoras.portasForaDoAr().join(", "))
+                                 .arg(ladosSemEtiqueta.size())
+                                 .arg(ladosSemEtiqueta.last()));
     }
     return falha;
 }

@@ -37,6 +37,10 @@ void TF_PesagemAbateNovo::escreverResumo() {
                    .arg(n(c.Q_TotalDia, "CABECAS"), n(c.Q_TotalDia, "PESADAS"),
                         n(c.Q_TotalDia, "GRAXARIA"), n(c.Q_TotalDia, "RESTANTES"))
             << Qt::endl;
+    // The labels still to reprint, listed once in full.
+    if (!c.ladosSemEtiqueta.isEmpty())
+        out << tr("sem etiqueta, para reimprimir: %1").arg(c.ladosSemEtiqueta.join(", "))
+            << Qt::endl;
     escreverSaidaRastreabilidade();
 }
 

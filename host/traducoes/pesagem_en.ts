@@ -119,10 +119,6 @@
         <translation>sequence %1 side %2</translation>
     </message>
     <message>
-        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
-        <translation>Printer %1 not answering; no label, to reprint: %2</translation>
-    </message>
-    <message>
         <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
         <translation>Printer %1 answering again; reprint the labels of: %2</translation>
     </message>
@@ -273,6 +269,10 @@
     <message>
         <source>O layout %1 não gerou etiqueta para este lado.</source>
         <translation>Layout %1 made no label for this side.</translation>
+    </message>
+    <message>
+        <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
+        <translation>Printer %1 failed; %2 side(s) without a label to reprint, the latest: %3</translation>
     </message>
 </context>
 <context>
@@ -761,6 +761,10 @@
         <source>A etiqueta do último lado pesado, como foi impressa</source>
         <translation>The label of the last side weighed, as it was printed</translation>
     </message>
+    <message>
+        <source>sem etiqueta, para reimprimir: %1</source>
+        <translation>no label, to reprint: %1</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -847,10 +851,6 @@
         <translation>printer not answering since %1: %2</translation>
     </message>
     <message>
-        <source>sem etiqueta: %1</source>
-        <translation>no label: %1</translation>
-    </message>
-    <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>
     </message>
@@ -917,6 +917,14 @@
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>%1 lado(s) sem etiqueta, o último: %2</source>
+        <translation>%1 side(s) without a label, the latest: %2</translation>
+    </message>
+    <message>
+        <source>A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma etiqueta impressa. Parâmetros: %2</source>
+        <translation>The query of Label Layout (%1) returned no row; no label printed. Parameters: %2</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,6 @@
         <translation>secuencia %1 lado %2</translation>
     </message>
     <message>
-        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
-        <translation>Impresora %1 sin respuesta; sin etiqueta, para reimprimir: %2</translation>
-    </message>
-    <message>
         <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
         <translation>Impresora %1 respondiendo de nuevo; reimprima las etiquetas de: %2</translation>
     </message>
@@ -273,6 +269,10 @@
     <message>
         <source>O layout %1 não gerou etiqueta para este lado.</source>
         <translation>El formato %1 no generó etiqueta para este lado.</translation>
+    </message>
+    <message>
+        <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
+        <translation>Impresora %1 falló; %2 lado(s) sin etiqueta para reimprimir, el último: %3</translation>
     </message>
 </context>
 <context>
@@ -761,6 +761,10 @@
         <source>A etiqueta do último lado pesado, como foi impressa</source>
         <translation>La etiqueta del último lado pesado, tal como se imprimió</translation>
     </message>
+    <message>
+        <source>sem etiqueta, para reimprimir: %1</source>
+        <translation>sin etiqueta, para reimprimir: %1</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -847,10 +851,6 @@
         <translation>impresora sin respuesta desde %1: %2</translation>
     </message>
     <message>
-        <source>sem etiqueta: %1</source>
-        <translation>sin etiqueta: %1</translation>
-    </message>
-    <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>
     </message>
@@ -917,6 +917,14 @@
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>%1 lado(s) sem etiqueta, o último: %2</source>
+        <translation>%1 lado(s) sin etiqueta, el último: %2</translation>
+    </message>
+    <message>
+        <source>A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma etiqueta impressa. Parâmetros: %2</source>
+        <translation>La consulta del Layout Etiqueta (%1) no devolvió ninguna fila; ninguna etiqueta impresa. Parámetros: %2</translation>
     </message>
 </context>
 <context>

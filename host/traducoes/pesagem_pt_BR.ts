@@ -119,10 +119,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Impressora %1 sem resposta; sem etiqueta, para reimprimir: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Impressora %1 respondendo de novo; reimprima as etiquetas de: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -272,6 +268,10 @@
     </message>
     <message>
         <source>O layout %1 não gerou etiqueta para este lado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -761,6 +761,10 @@
         <source>A etiqueta do último lado pesado, como foi impressa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>sem etiqueta, para reimprimir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -847,10 +851,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>sem etiqueta: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>.:: Advertência ::.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -916,6 +916,14 @@
     </message>
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lado(s) sem etiqueta, o último: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma etiqueta impressa. Parâmetros: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

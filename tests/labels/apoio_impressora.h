@@ -22,9 +22,17 @@ namespace pesagem::teste {
 
 // Accepts connections on a thread of its own, as a printer does while the station waits for it,
 // and keeps each job (the bytes of one connection, read until the station closes its end; then
-// the printer closes its own), in connection order.
+// the printer closes its own), in connection order. Its mode makes it a printer that lies.
 class ImpressoraTcp {
 public:
+    enum class Modo {
+        Normal,
+        LeParte,       // reads the first 10 bytes of a job and closes
+        FechaSemLer,   // closes each connection as soon as it accepts it
+        AceitaSemLer,  // accepts and never reads nor closes
+    };
+    std::atomic<Modo> modo{Modo::Normal};
+
     ImpressoraTcp() {
         escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
@@ -41,7 +49,9 @@ public:
         fim_ = true;
         thread_.join();
         ::close(escuta_);
+        for (int c : abertas_) ::close(c);
     }
+    int conexoes() const { return conexoes_; }
     QString porta() const { return "tcp://127.0.0.1:" + QString::number(porta_); }
     // The jobs finished once n of them are, or when the time is up.
     QList<QByteArray> trabalhos(int n, int ms = 10000) {
@@ -60,15 +70,32 @@ private:
             if (::poll(&p, 1, 20) <= 0) continue;
             const int c = ::accept(escuta_, nullptr, nullptr);
             if (c < 0) continue;
+            ++conexoes_;
             QByteArray dados;
             char b[65536];
-            for (ssize_t k; (k = ::read(c, b, sizeof b)) > 0;) dados.append(b, k);
+            const Modo m = modo;
+            if (m == Modo::AceitaSemLer) {
+                abertas_ << c;
+                continue;
+            }
+            if (m == Modo::LeParte)
+                while (dados.size() < 10) {
+                    const ssize_t k = ::read(c, b, size_t(10 - dados.size()));
+                    if (k <= 0) break;
+                    dados.append(b, k);
+                }
+            if (m == Modo::Normal)
+                for (ssize_t k; (k = ::read(c, b, sizeof b)) > 0;) dados.append(b, k);
             ::close(c);
+            // A connection that brought nothing (the station's probe) is no job.
+            if (m != Modo::Normal || dados.isEmpty()) continue;
             std::lock_guard<std::mutex> l(mutex_);
             trabalhos_ << dados;
         }
     }
     int escuta_ = -1, porta_ = 0;
+    std::atomic<int> conexoes_{0};
+    QList<int> abertas_;
     std::atomic<bool> fim_{false};
     std::mutex mutex_;
     QList<QByteArray> trabalhos_;

@@ -77,6 +77,24 @@ TEST_P(EtiquetaRegistro, campoUnicodeEnviaOTextoDiretoSemQuebras) {
     EXPECT_TRUE(pastaVazia());
 }
 
+// The plant's values print as text in register layouts too, in file mode and in direct mode:
+// the layout's constants are ZPL, a value's ZPL goes in ^FH escapes; ordinary values unchanged.
+TEST_P(EtiquetaRegistro, valoresDaPlantaSaoTexto) {
+    executar("UPDATE lote_abate SET numero_lote = 'A^FS~JR_1' WHERE id_lote_abate = 1");
+    layoutRegistro(33, kFonte,
+                   {{1, 0, {{"C", "^XA^FO10,10^FD"}, {"V", "LOTE"}}}, {2, 0, {{"C", "^FS^XZ"}}}});
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedidoDia(33, porta("p"))));
+    EXPECT_EQ(QString::fromUtf8(impresso("p")),
+              "^XA^FO10,10^FH^FDA_5EFS_7EJR_5F1^FS^XZ^XA^FO10,10^FDB22^FS^XZ\r\n");
+    // 5E00 7E00: "^~" in hexadecimal UTF-16.
+    executar("UPDATE lote_abate SET numero_lote = '5E007E00' WHERE id_lote_abate = 1");
+    executar("UPDATE lote_abate SET numero_lote = '4200E900' WHERE id_lote_abate = 2");
+    layoutRegistro(34, kFonte, {{1, 0, {{"C", "^XA^FD"}, {"U", "LOTE"}, {"C", "^FS^XZ"}}}});
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedidoDia(34, porta("p"))));
+    EXPECT_EQ(QString::fromUtf8(impresso("p")), "^XA^FDBé^FS^XZ^XA^FH^FD_5E_7E^FS^XZ\r\n");
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+}
+
 TEST_P(EtiquetaRegistro, layoutSemCamposNadaEnvia) {
     layoutRegistro(32, kFonte, {});
     EXPECT_TRUE(impressora->imprimirEtiqueta(pedidoDia(32, porta("p"))));

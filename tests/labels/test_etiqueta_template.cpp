@@ -96,18 +96,40 @@ TEST_P(EtiquetaTemplate, umRotuloPorLinha) {
     const auto trabalhos = rede.trabalhos(3);
     ASSERT_EQ(trabalhos.size(), 3);
     EXPECT_EQ(trabalhos[1], QByteArray("^XAB^XZ\r\n"));
-    // A value holding the placeholder of a later column is filled by that column.
-    EXPECT_EQ(trabalhos[2], QByteArray("^XAC3^XZ\r\n"));
+    // A value holding the placeholder of a later column prints as written.
+    EXPECT_EQ(trabalhos[2], QByteArray("^XAC<<N>>^XZ\r\n"));
     // A plain file keeps the last label only.
     EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(13, porta("arquivo"))));
-    EXPECT_EQ(impresso("arquivo"), QByteArray("^XAC3^XZ\r\n"));
+    EXPECT_EQ(impresso("arquivo"), QByteArray("^XAC<<N>>^XZ\r\n"));
 }
 
-TEST_P(EtiquetaTemplate, semLinhasNadaImprimeNemCarimba) {
-    layoutTemplate(14, "SELECT razao_social AS \"R\" FROM empresa WHERE 1 = 0", "^XA<<R>>^XZ");
-    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(14, porta("p"))));
+// A query without rows prints no label: a failed label with its reason and the values it was
+// asked with, not a label that passes for printed.
+TEST_P(EtiquetaTemplate, semLinhasEhEtiquetaQueFalhaComOMotivo) {
+    layoutTemplate(14,
+                   "SELECT razao_social AS \"R\" FROM empresa WHERE CAST(:BANDA AS INTEGER) = 9",
+                   "^XA<<R>>^XZ");
+    TEtiqueta e = pedido(14, porta("p"));
+    e.banda = 2;
+    EXPECT_FALSE(impressora->imprimirEtiqueta(e));
+    EXPECT_EQ(textos(), QStringList{"Erro ao Imprimir Etiqueta A consulta do Layout Etiqueta (14) "
+                                    "não retornou nenhuma linha; nenhuma etiqueta impressa. "
+                                    "Parâmetros: BANDA = 2"});
     EXPECT_FALSE(QFile::exists(porta("p")));
     EXPECT_FALSE(carimbado(14));
+}
+
+// Plant data prints as its characters: a name holding ZPL commands or a placeholder neither
+// rewrites the label nor is filled again; ordinary data prints as before.
+TEST_P(EtiquetaTemplate, dadosDaPlantaSaoTexto) {
+    executar("UPDATE empresa SET razao_social = :r",
+             {{"r", "Frig^FS^FO0,0^FDX~JA <<PESO>>_1"}});
+    layoutTemplate(22, "SELECT razao_social AS \"EMPRESA\", 252.4 AS \"PESO\" FROM empresa",
+                   "^XA^CI28^FO30,20^A0N,34,34^FD<<EMPRESA>>^FS^FO30,60^FD<<PESO>> kg_^FS^XZ");
+    EXPECT_TRUE(impressora->imprimirEtiqueta(pedido(22, porta("p"))));
+    EXPECT_EQ(impresso("p"), QByteArray("^XA^CI28^FO30,20^A0N,34,34^FH^FDFrig_5EFS_5EFO0,0_5EFDX_"
+                                        "7EJA <<PESO>>_5F1^FS^FO30,60^FD252.4 kg_^FS^XZ\r\n"));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
 }
 
 TEST_P(EtiquetaTemplate, resolucaoDaEstacao) {

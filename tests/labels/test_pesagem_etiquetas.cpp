@@ -206,7 +206,8 @@ TEST_P(PesagemComEtiquetas, impressoraSemRespostaFicaForaDoArEVolta) {
     EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
     // The sides to reprint stay on the printer's panel; the status line moves on with the scale.
     EXPECT_TRUE(t.impressoras.estado.motivo().contains(fifo));
-    EXPECT_TRUE(t.impressoras.estado.motivo().contains(t.ladosSemEtiqueta.join(", ")))
+    EXPECT_TRUE(t.impressoras.estado.motivo().endsWith("3 lado(s) sem etiqueta, o último: " +
+                                                       t.ladosSemEtiqueta.last()))
         << t.impressoras.estado.motivo().toStdString();
     // The printer back: the operator is told which labels to reprint, and the next side prints.
     const QStringList reimprimir = t.ladosSemEtiqueta;
@@ -221,6 +222,83 @@ TEST_P(PesagemComEtiquetas, impressoraSemRespostaFicaForaDoArEVolta) {
     leitor.ler();
     pesar(244.0);
     EXPECT_TRUE(leitor.lido().startsWith("^XA"));
+    EXPECT_EQ(textos().size(), 1);
+}
+
+// Network printers that take labels without printing them. One that reads part and closes fails
+// the label: listed for reprint, said on the status line, weighing goes on. One that accepts and
+// never reads costs one time-out, then counts as down: later sides fail at once, and the probe
+// does not bring it back until it reads again; then the next side prints.
+TEST_P(PesagemComEtiquetas, impressoraDeRedeQueMenteNaoImprime) {
+    using Modo = teste::ImpressoraTcp::Modo;
+    teste::ImpressoraTcp rede;
+    rede.modo = Modo::LeParte;
+    etiquetaDaCarcacaEm(rede.porta());
+    auto& t = abrir();
+    t.etiquetas->vImpressaoEtq.prazos = {300, 500};
+    t.impressoras.sondaMs = 50;
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    QStringList linhas;  // the status line as it changes
+    QObject::connect(&t, &ControladorPesagemAbate::estadoMudou, &t, [&] {
+        if (linhas.value(linhas.size() - 1) != t.mensagem) linhas << t.mensagem;
+    });
+    auto linhaDaImpressora = [&] {
+        for (qsizetype i = linhas.size() - 1; i >= 0; --i)
+            if (linhas[i].startsWith("Impressora ")) return linhas[i];
+        return QString();
+    };
+    iniciar();
+    pesar(250.0);
+    ASSERT_EQ(gravados.size(), 1);
+    EXPECT_EQ(t.ladosSemEtiqueta, QStringList{"sequência 1 lado A"});
+    EXPECT_EQ(linhaDaImpressora(), "Impressora " + rede.porta() +
+                                       " falhou; 1 lado(s) sem etiqueta para reimprimir, o "
+                                       "último: sequência 1 lado A");
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].contains("fechou a conexão sem ler a etiqueta inteira"))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(t.pesando());
+
+    auto esperar = [](const std::function<bool()>& ate, int ms) {
+        for (QDeadlineTimer prazo(ms); !ate() && !prazo.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // It reads an empty job, so the probe finds it back; now it stops reading.
+    esperar([&] { return !t.impressoras.foraDoAr(rede.porta()); }, 10000);
+    ASSERT_FALSE(t.impressoras.foraDoAr(rede.porta()));
+    rede.modo = Modo::AceitaSemLer;
+    ui.caixas.clear();
+    const int falhasAntes = t.impressoras.falhas();
+    for (double kg : {248.0, 246.0, 244.0}) pesar(kg);
+    ASSERT_EQ(gravados.size(), 4);
+    EXPECT_EQ(t.impressoras.falhas(), falhasAntes + 3);
+    ASSERT_EQ(textos().size(), 1) << textos().join("\n").toStdString();
+    EXPECT_TRUE(textos()[0].contains("tempo esgotado")) << textos()[0].toStdString();
+    // The list began again when the printer came back. Only the count and the latest on the
+    // line and the panel, not the whole list.
+    EXPECT_EQ(t.ladosSemEtiqueta.size(), 3);
+    EXPECT_EQ(linhaDaImpressora(), "Impressora " + rede.porta() +
+                                       " falhou; 3 lado(s) sem etiqueta para reimprimir, o "
+                                       "último: sequência 2 lado B");
+    EXPECT_TRUE(
+        t.impressoras.estado.motivo().endsWith("3 lado(s) sem etiqueta, o último: "
+                                               "sequência 2 lado B"))
+        << t.impressoras.estado.motivo().toStdString();
+    // Accepting is not reading: many probes later it is still down.
+    esperar([] { return false; }, 600);
+    EXPECT_TRUE(t.impressoras.foraDoAr(rede.porta()));
+    // Reading again: back, the whole list said once, and the next side prints.
+    const QStringList reimprimir = t.ladosSemEtiqueta;
+    rede.modo = Modo::Normal;
+    esperar([&] { return !t.impressoras.foraDoAr(rede.porta()); }, 10000);
+    ASSERT_FALSE(t.impressoras.foraDoAr(rede.porta()));
+    EXPECT_TRUE(t.mensagem.contains(reimprimir.join(", "))) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.ladosSemEtiqueta.isEmpty());
+    pesar(242.0);
+    ASSERT_EQ(gravados.size(), 5);
+    const auto trabalhos = rede.trabalhos(1);
+    ASSERT_EQ(trabalhos.size(), 1);
+    EXPECT_TRUE(trabalhos[0].startsWith("^XA") && trabalhos[0].endsWith("^XZ\r\n"));
     EXPECT_EQ(textos().size(), 1);
 }
 

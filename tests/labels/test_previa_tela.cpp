@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -24,8 +25,12 @@ class InterfacePrevia : public teste::InterfaceGravada {
 public:
     QImage imagem;
     QString naoDesenhados;
+    QSize fechar;      // the close button's size as drawn
+    QImage aparencia;  // the dialog as drawn
     void formulario(QDialog& janela, const QString& texto) override {
         InterfaceGravada::formulario(janela, texto);
+        aparencia = janela.grab().toImage();
+        if (auto* b = janela.findChild<QPushButton*>("btnFechar")) fechar = b->size();
         if (auto* l = janela.findChild<QLabel*>("imagemEtiqueta")) imagem = l->pixmap().toImage();
         if (auto* l = janela.findChild<QLabel*>("lblNaoDesenhados")) naoDesenhados = l->text();
     }
@@ -82,6 +87,15 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
                                                          .arg(lado[2].toString())))
         << previa.formularios[0].texto.toStdString();
     EXPECT_EQ(previa.naoDesenhados, "Todos os comandos da etiqueta foram desenhados.");
+    // A close button a gloved finger hits, and a navy frame round the dialog, which no window
+    // manager draws in a kiosk session.
+    EXPECT_GE(previa.fechar.height(), 48);
+    const QImage& a = previa.aparencia;
+    ASSERT_FALSE(a.isNull());
+    for (const QPoint p : {QPoint(1, a.height() / 2), QPoint(a.width() - 2, a.height() / 2),
+                           QPoint(a.width() / 2, 1), QPoint(a.width() / 2, a.height() - 2)})
+        EXPECT_EQ(a.pixelColor(p), QColor(0, 0, 128)) << p.x() << "," << p.y();
+
     ASSERT_FALSE(previa.imagem.isNull());
     EXPECT_EQ(teste::lerArquivo(impressora), impresso) << "the preview went to the printer";
     EXPECT_EQ(valor("SELECT data_utilizacao FROM layout_exp WHERE id_layout_exp = 1"), usado);

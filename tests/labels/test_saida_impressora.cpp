@@ -208,6 +208,35 @@ TEST_F(TesteSaida, impressoraQueNuncaAceitaEhUmaFalha) {
     ::close(ouvinte);
 }
 
+// A network printer that takes a label it will not print: it reads part and closes, closes as
+// soon as it accepts, or accepts and never reads. Each is a failed label with why, never a label
+// sent; a small label sits whole in the kernel's buffers, so only the printer's close tells.
+TEST_F(TesteSaida, impressoraDeRedeQueMenteEhUmaFalha) {
+    struct Caso {
+        ImpressoraTcp::Modo modo;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {ImpressoraTcp::Modo::LeParte, "fechou a conexão sem ler a etiqueta inteira"},
+        {ImpressoraTcp::Modo::FechaSemLer, "fechou a conexão"},
+        {ImpressoraTcp::Modo::AceitaSemLer, "tempo esgotado esperando que ela a aceite"},
+    };
+    for (const Caso& c : casos) {
+        ImpressoraTcp impressora;
+        impressora.modo = c.modo;
+        QString motivo;
+        try {
+            enviarImpressora("^XA^FO10,10^FDLOTE 12^FS^XZ", impressora.porta(), config, prazos);
+        } catch (const FalhaPorta& f) {
+            EXPECT_EQ(f.mensagem(), "Problemas ao abrir conexão com a porta " + impressora.porta() +
+                                        " da impressora !");
+            motivo = f.motivo();
+        }
+        EXPECT_TRUE(motivo.contains(c.motivo)) << int(c.modo) << ": " << motivo.toStdString();
+        EXPECT_EQ(impressora.conexoes(), 1);
+    }
+}
+
 TEST_F(TesteSaida, arquivoDeRegistrosViraUmaLinhaNaPaginaDeCodigo) {
     struct Caso {
         QByteArray conteudo;  // in Windows-1252

@@ -127,6 +127,49 @@ TEST_P(SemOperador, gravaOsLadosPedidosOuSaiComErroNoTempoLimite) {
     EXPECT_TRUE(saida.contains("lados gravados: 2"));
 }
 
+// A label printer that refuses every connection: each side is recorded, the status line says how
+// many labels wait and the latest, and the end of the run lists them all, once.
+TEST_P(SemOperador, impressoraForaDoArListaAsEtiquetasUmaVezNoFim) {
+    teste::BancoTeste banco(GetParam());
+    const int porta = portaLivre();
+    QTcpServer fechado;
+    fechado.listen(QHostAddress::LocalHost, 0);
+    const int portaImpressora = fechado.serverPort();
+    fechado.close();
+    QProcess init;
+    init.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate",
+               {"init-db", "--database", banco.url(), "--demo", "--animals", "10", "--scale-port",
+                QString::number(porta), "--printer-port", QString::number(portaImpressora)});
+    ASSERT_TRUE(init.waitForFinished(60000));
+    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+    QProcess simulador;
+    ASSERT_FALSE(iniciarSimulador(simulador,
+                                  QStringList{"--tcp", QString::number(porta), "--wait-client"} +
+                                      kCiclo + QStringList{"--empty", "1.2"},
+                                  "tcp")
+                     .isEmpty());
+    QProcess p;
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate",
+            {"run", "--database", banco.url(), "--unattended", "--stop-after", "3", "--time-limit",
+             "60"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+    EXPECT_EQ(saida.count("gravado: "), 3) << saida.toStdString();
+    const QString impressora = "tcp://127.0.0.1:" + QString::number(portaImpressora);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(saida.contains(QString("Impressora %1 falhou; %2 lado(s) sem etiqueta para "
+                                           "reimprimir, o último: sequência ")
+                                       .arg(impressora)
+                                       .arg(n)))
+            << n << "\n"
+            << saida.toStdString();
+    // The whole list once, at the end.
+    const QString lista = "sequência 1 lado A, sequência 1 lado B, sequência 2 lado A";
+    EXPECT_EQ(saida.count(lista), 1) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("sem etiqueta, para reimprimir: " + lista)) << saida.toStdString();
+}
+
 // Two stations, each with its own scale, weighing one day at the same time: every side is
 // recorded by exactly one of them, once, and carcass numbers never repeat within a lot.
 TEST_P(SemOperador, duasEstacoesNoMesmoDiaGravamCadaLadoUmaVez) {
