@@ -10,7 +10,7 @@ pkgs=(
   postgresql-15 postgresql-client-15 socat openssl ca-certificates
   libcups2-dev cups-daemon cups-client
   libzint-dev zbar-tools
-  dpkg-dev adduser systemd
+  dpkg-dev adduser systemd lintian man-db sqlite3
 )
 missing=()
 for p in "${pkgs[@]}"; do
