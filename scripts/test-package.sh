@@ -48,13 +48,14 @@ instalar() {
     { cat "$2" >&2; falha "$1 did not install"; }
 }
 
-# The previous version: the same build packed again with a lower version (no compiling).
-(cd build && cpack -G DEB -R "$versao~anterior" -B "$work/anterior") >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; falha "the previous version's package was not made"; }
-anterior=$(ls "$work"/anterior/pesagem-abate_*.deb)
+# The previous version: the same package with a lower version (no compiling, no second cpack).
+dpkg-deb -R "$deb" "$work/anterior"
+sed -i "s/^Version: .*/Version: $versao~anterior/" "$work/anterior/DEBIAN/control"
+anterior=$work/pesagem-abate_anterior.deb
+dpkg-deb -b -Zgzip -z1 "$work/anterior" "$anterior" >/dev/null
 # Every tag lintian finds, not overridden in the package with its reason, fails; it reads the
 # package beside the rest of the test.
-lintian -I -E --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 &
+lintian -I -E --pedantic --show-overrides --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 &
 lintian=$!
 
 unidade_pacote() { dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/systemd/system/pesagem-abate@.service; }
@@ -196,7 +197,8 @@ for _ in $(seq 1 50); do grep -q '^pty ' "$work/balanca-serial.log" && break; sl
 pty=$(sed -n 's/^pty //p' "$work/balanca-serial.log")
 [ -n "$pty" ] || { cat "$work/balanca-serial.log" >&2; falha "the scale simulator made no pseudo-terminal"; }
 runuser -u pesagem -- sqlite3 "$planta" \
-  "UPDATE parametro_balanca_item SET comunicacao = 'S', porta = '$pty'"
+  "UPDATE parametro_balanca_item SET comunicacao = 'S', porta = '$pty';
+   UPDATE parametro_balanca SET porta = '$pty'"
 estacao "serial scale, after the upgrade" "$versao"
 
 # Purge: the package's own goes; the plant with its weighings, the administrator's file and the

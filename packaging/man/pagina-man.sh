@@ -22,6 +22,8 @@ export LC_ALL=C.UTF-8
 # roff's own characters in plain text: backslashes, a leading dot or quote, and hyphens, which
 # must stay hyphens (options are typed as they are shown).
 escapar='s/\\/\\e/g; s/-/\\-/g; s/^\([.'"'"']\)/\\\&\1/'
+# Long addresses may break after a comma or a question mark (roff's \: marks where).
+escapar="$escapar"'; s/\([,?]\)\([^ ]\)/\1\\:\2/g'
 
 cabecalho() {
   printf '.TH "%s" "%s" "" "pesagem-abate %s" "pesagem-abate"\n' \
