@@ -412,6 +412,18 @@ TEST_P(PreviaEtiqueta, layoutDeRegistrosMostraOsBytes) {
     EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
 }
 
+// A workstation the plant does not have is a mistaken command line, not a preview of the
+// defaults: it is refused with the names the company's workstations have.
+TEST_P(PreviaEtiqueta, estacaoQueNaoExisteEhRecusada) {
+    const Execucao e =
+        previa({"--layout", "1", "--station", "OUTRA01", "--png", pasta.filePath("x.png")});
+    EXPECT_EQ(e.codigo, 2) << relato(e);
+    EXPECT_TRUE(e.erros.contains("a estação OUTRA01 não existe na empresa 1")) << relato(e);
+    EXPECT_TRUE(e.erros.contains(nomeEstacao())) << relato(e);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
+    EXPECT_EQ(previa({"--layout", "1", "--station", nomeEstacao().toLower()}).codigo, 0);
+}
+
 PESAGEM_AMBOS_BANCOS(PreviaEtiqueta);
 
 }  // namespace
