@@ -53,9 +53,9 @@ dpkg-deb -R "$deb" "$work/anterior"
 sed -i "s/^Version: .*/Version: $versao~anterior/" "$work/anterior/DEBIAN/control"
 anterior=$work/pesagem-abate_anterior.deb
 dpkg-deb -b -Zgzip -z1 "$work/anterior" "$anterior" >/dev/null
-# Every tag lintian finds, not overridden in the package with its reason, fails; it reads the
-# package beside the rest of the test.
-lintian -I -E --pedantic --show-overrides --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 &
+# Every tag lintian finds, not overridden in the package with its reason, fails (shown
+# overrides would count as tags); it reads the package beside the rest of the test.
+lintian -I -E --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 &
 lintian=$!
 
 unidade_pacote() { dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/systemd/system/pesagem-abate@.service; }
@@ -229,4 +229,4 @@ if ! wait "$lintian"; then
   cat "$work/lintian.log" >&2
   falha "lintian found tags not overridden in the package"
 fi
-echo "test-package: lintian clean ($(grep -c '^O: ' "$work/lintian.log" || true) overridden tags)"
+echo "test-package: lintian reports nothing that the package does not override with its reason"
