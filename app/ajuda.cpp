@@ -270,7 +270,7 @@ QString ajudaRun() {
 }
 
 QString usoCurto() {
-    return Textos::tr(
+    const QString uso = Textos::tr(
         "uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta\n"
         "     pesagem-abate run [opções]       abre a tela de pesagem da estação\n"
         "     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]\n"
@@ -283,6 +283,7 @@ QString usoCurto() {
         "     pesagem-abate etiqueta previa --layout N --png ARQUIVO\n"
         "                                      prévia de uma etiqueta sem impressora\n"
         "     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando\n");
+    return uso + Textos::tr("     pesagem-abate --version          a versão do programa\n");
 }
 
 QString ajudaConfig() {

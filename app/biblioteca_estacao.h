@@ -20,6 +20,7 @@ public:
 
     // build/lib/libpesagem-abate.so beside the folder of the running program (build/bin).
     static QString arquivoPadrao();
+    QString arquivo() const { return biblioteca_.fileName(); }
 
 private:
     QLibrary biblioteca_;

@@ -13,6 +13,7 @@
 #include "formatos.h"
 #include "idioma.h"
 #include "textos.h"
+#include "versao.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     pesagem::fixarFusoHorario();
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (comando == "--version") {
+        QTextStream(stdout) << "pesagem-abate-comissionar " PESAGEM_VERSAO "\n";
+        return 0;
+    }
     // The label preview draws fonts and pictures: a GUI application, without needing a display.
     const bool desenha = comando == "etiqueta";
     if (desenha && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

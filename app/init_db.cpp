@@ -27,9 +27,10 @@ public:
     using Erro::Erro;
 };
 
-// The demo's traceability service on loopback. Its password is a setting of whoever runs the
-// stand-in service (scripts/run.sh keeps one); without it a random one is registered.
-void registrarRastreabilidade(db::TDatabase& banco, int porta, QTextStream& out) {
+// The demo's traceability service on loopback. Its password is PESAGEM_DEMO_TRACE_PASSWORD when
+// set, a random one otherwise; the stand-in service reads it from the plant (--plant).
+void registrarRastreabilidade(db::TDatabase& banco, const QString& url, int porta,
+                              QTextStream& out) {
     db::RastreabilidadeDemo r;
     r.url = QString("http://127.0.0.1:%1").arg(porta);
     r.senha = qEnvironmentVariable("PESAGEM_DEMO_TRACE_PASSWORD");
@@ -37,7 +38,11 @@ void registrarRastreabilidade(db::TDatabase& banco, int porta, QTextStream& out)
     if (aleatoria) r.senha = QUuid::createUuid().toString(QUuid::WithoutBraces);
     db::registrarRastreabilidadeDemo(banco, r);
     out << "Rastreabilidade (API ECOTRACE): " << r.url << ", usuário " << r.usuario
-        << (aleatoria ? ", senha aleatória (PESAGEM_DEMO_TRACE_PASSWORD não definida)" : "")
+        << (aleatoria ? ", senha aleatória (PESAGEM_DEMO_TRACE_PASSWORD não definida)" : "") << "\n"
+        << Textos::tr(
+               "O serviço de demonstração lê a senha da planta: "
+               "pesagem-abate-servico-rastreabilidade --plant --database %1")
+               .arg(url)
         << "\n";
 }
 }  // namespace
@@ -141,7 +146,8 @@ int initDb(const QStringList& argumentos) {
                            .arg(demo.estacao, e.mesmaBalanca.join(", "))
                     << "\n";
         }
-        if (p.isSet("demo")) registrarRastreabilidade(banco, portaRastreabilidade, out);
+        if (p.isSet("demo"))
+            registrarRastreabilidade(banco, url.texto(), portaRastreabilidade, out);
         return 0;
     } catch (const ErroOpcao& e) {
         err << "pesagem-abate init-db: " << e.mensagem() << "\n" << usoCurto();

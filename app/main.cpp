@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cerrno>
@@ -19,6 +20,19 @@
 #include "rastreabilidade.h"
 #include "run.h"
 #include "textos.h"
+#include "versao.h"
+
+namespace {
+// Not a user command: installed in the package's own folder, beside this program in the build
+// tree.
+QString ferramentaComissionar() {
+    const QDir aqui(
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath());
+    const QString aoLado = aqui.absoluteFilePath(QStringLiteral("pesagem-abate-comissionar"));
+    if (QFileInfo::exists(aoLado)) return aoLado;
+    return QDir::cleanPath(aqui.absoluteFilePath(QStringLiteral(PESAGEM_COMISSIONAR_INSTALADO)));
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace pesagem::programa;
@@ -27,16 +41,17 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     pesagem::fixarFusoHorario();
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (comando == "--version") {
+        QTextStream(stdout) << "pesagem-abate " PESAGEM_VERSAO "\n";
+        return 0;
+    }
     // The station needs its own application object, made once the options allow it.
     if (comando == "run") return run(argc, argv);
     // The commissioning tools open scale links and printer ports through QtNetwork and
     // QtSerialPort, which the host itself does not link (the station's library brings them): they
     // are a program of their own beside this one, run in its place.
     if (comando == "balanca" || comando == "etiqueta") {
-        const QString ferramenta =
-            QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
-                .absolutePath() +
-            QStringLiteral("/pesagem-abate-comissionar");
+        const QString ferramenta = ferramentaComissionar();
         const QByteArray caminho = ferramenta.toLocal8Bit();
         argv[0] = const_cast<char*>(caminho.constData());
         ::execv(caminho.constData(), argv);

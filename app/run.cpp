@@ -24,6 +24,7 @@
 #include "textos.h"
 #include "transacao.h"
 #include "url.h"
+#include "versao.h"
 
 namespace pesagem::programa {
 
@@ -204,6 +205,12 @@ int run(int argc, char** argv) {
         abrirBancoDaPlanta(banco, db::UrlBanco::ler(o.url));
 
         BibliotecaEstacao estacao(BibliotecaEstacao::arquivoPadrao());
+        // What runs, for the journal: a station left on an old program after an upgrade shows.
+        QTextStream(stdout) << "pesagem-abate " PESAGEM_VERSAO ", "
+                            << Textos::tr("biblioteca %1 (%2), banco %3")
+                                   .arg(app.property("pesagem.versaoBiblioteca").toString(),
+                                        estacao.arquivo(), db::UrlBanco::ler(o.url).texto())
+                            << Qt::endl;
         db::criarTabelaSessao(banco);
         {
             // The rows live only in this session's own table and transaction, which is then

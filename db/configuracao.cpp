@@ -98,11 +98,23 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     // QSettings reads what it can and says nothing: a file it cannot read would leave the
     // station on the default database.
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Erro(
+    if (!f.open(QIODevice::ReadOnly)) {
+        QString texto =
             QCoreApplication::translate("pesagem::db::Configuracao",
                                         "Não foi possível ler o arquivo de configuração %1: %2")
-                .arg(arquivo, f.errorString()));
+                .arg(arquivo, f.errorString());
+        // The package's file is its group's only (it may hold passwords): a build tree or a
+        // user of this machine outside the group is told the two ways out.
+        if (arquivo == Configuracao::arquivoSistema())
+            texto += "\n" + QCoreApplication::translate(
+                                "pesagem::db::Configuracao",
+                                "Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo "
+                                "de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: "
+                                "nenhum, só o ambiente e os padrões), ou entre no grupo (como "
+                                "root: adduser %1 pesagem; vale na próxima sessão).")
+                                .arg(qEnvironmentVariable("USER", QStringLiteral("USUARIO")));
+        throw Erro(texto);
+    }
     f.close();
     QSettings s(arquivo, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)

@@ -9,6 +9,7 @@
 #include "guarda.h"
 #include "include/pesagem_abate.h"
 #include "interface_usuario.h"
+#include "versao.h"
 
 #define PESAGEM_EXPORTA extern "C" __attribute__((visibility("default")))
 
@@ -23,6 +24,10 @@ struct Biblioteca {
 Biblioteca* atual = nullptr;
 
 __attribute__((constructor)) void carregar() {
+    // The host's start-up line says which library it loaded; the three entry points stay the
+    // library's only interface.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("pesagem.versaoBiblioteca", PESAGEM_VERSAO);
     pesagem::fixarFusoHorario();
     atual = new Biblioteca;
     pesagem::definirFormatoDataCurta("dd/MM/yyyy");

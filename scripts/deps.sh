@@ -10,7 +10,7 @@ pkgs=(
   postgresql-15 postgresql-client-15 socat openssl ca-certificates
   libcups2-dev cups-daemon cups-client
   libzint-dev zbar-tools
-  dpkg-dev adduser systemd
+  dpkg-dev adduser systemd lintian man-db sqlite3
 )
 # node and npm for the preview's reference renderer (its test installs that from the npm
 # registry); a node already on the machine, from Debian or elsewhere, is kept.

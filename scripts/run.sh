@@ -21,6 +21,8 @@ balança, o simulador de impressora e o serviço de rastreabilidade de demonstra
 livres de 127.0.0.1 (4001, 9100 e 4002 quando livres) e roda a estação: numa janela quando há
 tela gráfica, sem operador (20 lados) quando não há. Cada execução guarda etiquetas e registros
 numa pasta própria, ~/.local/share/pesagem-abate/execucoes/AAAAMMDD-HHMMSS, dita no fim.
+As configurações da máquina (/etc) e do usuário não valem aqui: a execução usa as suas,
+~/.local/share/pesagem-abate/demo.conf (PESAGEM_CONFIG).
 As opções vão para `pesagem-abate run` (veja build/bin/pesagem-abate run --help).
 EOF
   exit 0
@@ -115,11 +117,14 @@ porta_rastreabilidade=$(escolher "Rastreabilidade" 4002)
 execucao="$dados/execucoes/$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$execucao/etiquetas"
 url="sqlite:$dados/planta.db"
-# The demo's traceability API password: made once, kept beside the plant for its owner only, and
-# given to the plant's registry and to the stand-in service; it never goes on a command line.
-senha="$dados/rastreabilidade.senha"
-[ -s "$senha" ] || (umask 077 && head -c 18 /dev/urandom | base64 >"$senha")
-PESAGEM_DEMO_TRACE_PASSWORD=$(cat "$senha") "$programa" init-db --database "$url" --demo \
+# The demo run's own settings: the machine's (an installed package's /etc file, readable by its
+# group only) and the user's are not this run's.
+export PESAGEM_CONFIG="$dados/demo.conf"
+printf '; Settings of scripts/run.sh, written by it on each run.\n[database]\nurl=%s\n' "$url" \
+  >"$PESAGEM_CONFIG"
+# The demo's traceability API password: a new random one in the plant's registry each run, which
+# the stand-in service reads from there (--plant); it never goes on a command line.
+env -u PESAGEM_DEMO_TRACE_PASSWORD "$programa" init-db --database "$url" --demo \
   --scale-port "$porta_balanca" --printer-port "$porta_impressora" \
   --trace-port "$porta_rastreabilidade" >"$execucao/init-db.log" 2>&1 ||
   { cat "$execucao/init-db.log" >&2; exit 1; }
@@ -127,8 +132,7 @@ PESAGEM_DEMO_TRACE_PASSWORD=$(cat "$senha") "$programa" init-db --database "$url
 simuladores=()
 trap 'for p in "${simuladores[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
-build/bin/pesagem-abate-servico-rastreabilidade --port "$porta_rastreabilidade" --cnpj 12345678000190 \
-  --user estacao@frigorifico-demonstracao.com.br --password-file "$senha" \
+build/bin/pesagem-abate-servico-rastreabilidade --plant --database "$url" \
   >"$execucao/pesagem-abate-servico-rastreabilidade.log" 2>&1 &
 simuladores+=($!)
 build/bin/pesagem-abate-simulador-balanca --tcp "$porta_balanca" --random 180:320 --seed "$RANDOM" --fps 10 \

@@ -941,6 +941,10 @@
         <source>Não foi possível ler o arquivo de configuração %1</source>
         <translation>Could not read the settings file %1</translation>
     </message>
+    <message>
+        <source>Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: nenhum, só o ambiente e os padrões), ou entre no grupo (como root: adduser %1 pesagem; vale na próxima sessão).</source>
+        <translation>Only the group pesagem may read it. Name another settings file in PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: none, only the environment and the defaults), or join the group (as root: adduser %1 pesagem; it takes effect at the next login).</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::db::Esquema</name>
@@ -1890,6 +1894,20 @@
     <message>
         <source>nenhuma</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>     pesagem-abate --version          a versão do programa
+</source>
+        <translation>       pesagem-abate --version           the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>biblioteca %1 (%2), banco %3</source>
+        <translation>library %1 (%2), database %3</translation>
+    </message>
+    <message>
+        <source>O serviço de demonstração lê a senha da planta: pesagem-abate-servico-rastreabilidade --plant --database %1</source>
+        <translation>The demonstration service reads the password from the plant: pesagem-abate-servico-rastreabilidade --plant --database %1</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,10 @@
         <source>Não foi possível ler o arquivo de configuração %1</source>
         <translation>No se pudo leer el archivo de configuración %1</translation>
     </message>
+    <message>
+        <source>Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: nenhum, só o ambiente e os padrões), ou entre no grupo (como root: adduser %1 pesagem; vale na próxima sessão).</source>
+        <translation>Solo el grupo pesagem puede leerlo. Indique otro archivo de configuración en PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: ninguno, solo el entorno y los valores por defecto), o entre en el grupo (como root: adduser %1 pesagem; vale en la próxima sesión).</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::db::Esquema</name>
@@ -1890,6 +1894,20 @@
     <message>
         <source>nenhuma</source>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>     pesagem-abate --version          a versão do programa
+</source>
+        <translation>     pesagem-abate --version            la versión del programa
+</translation>
+    </message>
+    <message>
+        <source>biblioteca %1 (%2), banco %3</source>
+        <translation>biblioteca %1 (%2), base de datos %3</translation>
+    </message>
+    <message>
+        <source>O serviço de demonstração lê a senha da planta: pesagem-abate-servico-rastreabilidade --plant --database %1</source>
+        <translation>El servicio de demostración lee la contraseña de la planta: pesagem-abate-servico-rastreabilidade --plant --database %1</translation>
     </message>
 </context>
 <context>

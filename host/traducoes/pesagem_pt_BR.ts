@@ -941,6 +941,10 @@
         <source>Não foi possível ler o arquivo de configuração %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: nenhum, só o ambiente e os padrões), ou entre no grupo (como root: adduser %1 pesagem; vale na próxima sessão).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::db::Esquema</name>
@@ -1877,6 +1881,19 @@
     </message>
     <message>
         <source>nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     pesagem-abate --version          a versão do programa
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>biblioteca %1 (%2), banco %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O serviço de demonstração lê a senha da planta: pesagem-abate-servico-rastreabilidade --plant --database %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,10 +2,15 @@
 // from the command line.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include "banco_teste.h"
+#include "conexao.h"
+#include "consulta.h"
+#include "demo.h"
 #include "transporte_http.h"
 
 namespace pesagem::teste {
@@ -80,6 +85,75 @@ TEST_F(ServicoPrograma, SemSenhaNaoInicia) {
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(p.readAllStandardError().contains("senha da API"));
 }
+
+// --plant: the stand-in serves the demo plant with the password init-db registered in it, which
+// nobody copies by hand; without the registry it says what makes it.
+class ServicoDaPlanta : public ::testing::TestWithParam<TipoBanco> {
+protected:
+    void TearDown() override {
+        if (p.state() != QProcess::NotRunning) {
+            p.terminate();
+            p.waitForFinished(10000);
+        }
+    }
+    void iniciar(const BancoTeste& banco) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("SERVICO_RASTREABILIDADE_SENHA");
+        p.setProcessEnvironment(env);
+        p.start(PESAGEM_BIN_DIR "/pesagem-abate-servico-rastreabilidade",
+                {"--plant", "--database", banco.url(), "--port", "0"});
+    }
+    QProcess p;
+};
+
+TEST_P(ServicoDaPlanta, AceitaASenhaDaPlantaERecusaOutra) {
+    BancoTeste banco(GetParam());
+    db::TDatabase conexao("planta-servico");
+    banco.apontar(conexao);
+    db::OpcoesDemo demo;
+    demo.animais = 3;
+    demo.estacao = "ESTACAO1";
+    db::criarDemo(conexao, demo);
+    db::RastreabilidadeDemo r;
+    r.senha = "sorteada-" + QString::number(QDateTime::currentMSecsSinceEpoch());
+    db::registrarRastreabilidadeDemo(conexao, r);
+    db::TQuery empresa(conexao, {}, "SELECT CGC FROM EMPRESA WHERE CODIGO_EMPRESA = 1");
+    empresa.Open();
+    const QString cnpj = empresa.asString("CGC").remove('/').remove('-').remove('.');
+    ASSERT_FALSE(cnpj.isEmpty());
+
+    iniciar(banco);
+    ASSERT_TRUE(p.waitForReadyRead(20000)) << p.readAllStandardError().toStdString();
+    const auto m = QRegularExpression("escutando em (http://127\\.0\\.0\\.1:\\d+)$")
+                       .match(QString::fromUtf8(p.readLine()).trimmed());
+    ASSERT_TRUE(m.hasMatch());
+    TransporteHttp t;
+    t.adicionarCabecalho("Content-Type", "application/json");
+    auto corpo = [&](const QString& senha) {
+        return QString(R"({"cnpj":"%1","email":"%2","password":"%3"})")
+            .arg(cnpj, r.usuario, senha)
+            .toUtf8();
+    };
+    EXPECT_TRUE(t.enviar("POST", m.captured(1) + "/Ecotrace/Autenticacao", corpo(r.senha))
+                    .startsWith("{\"token\":\""));
+    QByteArray recusada;
+    try {
+        recusada = t.enviar("POST", m.captured(1) + "/Ecotrace/Autenticacao", corpo("outra"));
+    } catch (const ErroStatusHttp&) {
+    }
+    EXPECT_FALSE(recusada.contains("token")) << recusada.toStdString();
+}
+
+TEST_P(ServicoDaPlanta, SemOCadastroNaoInicia) {
+    BancoTeste banco(GetParam());
+    iniciar(banco);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 2);
+    const QString erro = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(erro.contains("ECOTRACE") && erro.contains("init-db --demo")) << erro.toStdString();
+}
+
+PESAGEM_AMBOS_BANCOS(ServicoDaPlanta);
 
 }  // namespace
 }  // namespace pesagem::teste

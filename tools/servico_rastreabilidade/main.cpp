@@ -1,7 +1,7 @@
 // pesagem-abate-servico-rastreabilidade: a stand-in of the EcoTrace traceability service on
 // loopback, for trying and testing the station's reports without the real service. The API password
-// it accepts comes from the environment (SERVICO_RASTREABILIDADE_SENHA) or a file, never from the
-// command line, and is never printed.
+// it accepts comes from the environment (SERVICO_RASTREABILIDADE_SENHA), a file or the plant's own
+// registry (--plant), never from the command line, and is never printed.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,20 +12,31 @@
 #include <optional>
 #include <string>
 
+#include "planta.h"
 #include "servico.h"
+#include "versao.h"
 
 using namespace servico;
 
 namespace {
 
 const char* const kUso =
-    "uso: pesagem-abate-servico-rastreabilidade --cnpj DIGITOS --user USUARIO [--password-file "
-    "ARQUIVO]\n"
-    "       [--host 127.0.0.1] [--port 4002] [--cert PEM --key PEM]\n"
-    "       [--fault none|status|non-json|late|silent|trickle|reply] [--fault-on "
-    "resource|auth|all]\n"
-    "       [--fault-count N] [--fault-status CODIGO] [--delay-ms MS] [--reply-body TEXTO]\n"
-    "A senha da API vem de SERVICO_RASTREABILIDADE_SENHA ou de --password-file.\n";
+    "uso: pesagem-abate-servico-rastreabilidade --cnpj DIGITOS --user USUARIO\n"
+    "         [--password-file ARQUIVO] [opções]\n"
+    "     pesagem-abate-servico-rastreabilidade --plant [--database URL] [opções]\n"
+    "     pesagem-abate-servico-rastreabilidade --help|--version\n"
+    "opções: [--host 127.0.0.1] [--port 4002] [--cert PEM --key PEM]\n"
+    "        [--fault none|status|non-json|late|silent|trickle|reply]\n"
+    "        [--fault-on resource|auth|all] [--fault-count N] [--fault-status CODIGO]\n"
+    "        [--delay-ms MS] [--reply-body TEXTO]\n"
+    "\n"
+    "Um substituto do serviço de rastreabilidade EcoTrace em 127.0.0.1, para experimentar\n"
+    "e testar os relatórios da estação. A senha da API vem de SERVICO_RASTREABILIDADE_SENHA\n"
+    "ou de --password-file, nunca da linha de comando. Com --plant, o CNPJ da empresa 1, o\n"
+    "usuário, a senha e a porta vêm do cadastro da API ECOTRACE da planta (a configurada,\n"
+    "ou --database URL), que pesagem-abate init-db --demo grava; --cnpj, --user e --port\n"
+    "valem sobre ele. Rode-o então como um usuário que lê a planta (instalado pelo pacote:\n"
+    "runuser -u pesagem -- pesagem-abate-servico-rastreabilidade --plant).\n";
 
 int falhar(const std::string& erro) {
     std::fprintf(stderr, "pesagem-abate-servico-rastreabilidade: %s\n%s", erro.c_str(), kUso);
@@ -50,10 +61,15 @@ std::optional<std::string> lerOpcoes(int argc, char** argv, Opcoes& o) {
     static const std::map<std::string, AlvoFalha> alvos = {{"resource", AlvoFalha::Recursos},
                                                            {"auth", AlvoFalha::Autenticacao},
                                                            {"all", AlvoFalha::Todas}};
-    std::string arquivoSenha;
+    std::string arquivoSenha, banco;
+    bool daPlanta = false, portaDada = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--help" || a == "-h") return std::string();
+        if (a == "--help" || a == "-h" || a == "--version") return a;
+        if (a == "--plant") {
+            daPlanta = true;
+            continue;
+        }
         if (i + 1 >= argc) return a + " precisa de um valor";
         const std::string v = argv[++i];
         std::optional<int> n = numero(v);
@@ -69,8 +85,10 @@ std::optional<std::string> lerOpcoes(int argc, char** argv, Opcoes& o) {
             o.certificado = v;
         else if (a == "--key")
             o.chave = v;
+        else if (a == "--database")
+            banco = v;
         else if (a == "--port" && n && *n >= 0 && *n < 65536)
-            o.porta = *n;
+            o.porta = *n, portaDada = true;
         else if (a == "--fault" && falhas.count(v))
             o.falha.falha = falhas.at(v);
         else if (a == "--fault-on" && alvos.count(v))
@@ -86,9 +104,23 @@ std::optional<std::string> lerOpcoes(int argc, char** argv, Opcoes& o) {
         else
             return "opção inválida: " + a + " " + v;
     }
+    if (!banco.empty() && !daPlanta) return std::string("--database vai com --plant");
+    if (daPlanta) {
+        try {
+            const CadastroPlanta c = lerCadastroPlanta(banco);
+            if (o.cnpj.empty()) o.cnpj = c.cnpj;
+            if (o.usuario.empty()) o.usuario = c.usuario;
+            if (!portaDada && c.porta >= 0) o.porta = c.porta;
+            o.senha = c.senha;
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    }
     if (o.cnpj.empty() || o.usuario.empty()) return std::string("--cnpj e --user são obrigatórios");
     if (o.certificado.empty() != o.chave.empty()) return std::string("--cert e --key vão juntos");
-    if (!arquivoSenha.empty()) {
+    if (daPlanta) {
+        if (!arquivoSenha.empty()) return std::string("--password-file não vai com --plant");
+    } else if (!arquivoSenha.empty()) {
         std::ifstream f(arquivoSenha);
         if (!f || !std::getline(f, o.senha)) return "não foi possível ler " + arquivoSenha;
     } else if (const char* s = std::getenv("SERVICO_RASTREABILIDADE_SENHA")) {
@@ -104,7 +136,11 @@ int main(int argc, char** argv) {
     Opcoes o;
     o.porta = 4002;
     if (const auto erro = lerOpcoes(argc, argv, o)) {
-        if (erro->empty()) {
+        if (*erro == "--version") {
+            std::puts("pesagem-abate-servico-rastreabilidade " PESAGEM_VERSAO);
+            return 0;
+        }
+        if (*erro == "--help" || *erro == "-h") {
             std::fputs(kUso, stdout);
             return 0;
         }

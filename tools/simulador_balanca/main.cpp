@@ -11,6 +11,7 @@
 #include "erros.h"
 #include "opcoes.h"
 #include "saidas.h"
+#include "versao.h"
 
 using namespace simulador;
 
@@ -67,6 +68,7 @@ void iniciarQuando(const Opcoes& o, Saidas& saidas, const std::function<void()>&
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(PESAGEM_VERSAO);
     QString erro;
     const auto opcoes = lerOpcoes(app.arguments(), erro);
     if (!opcoes) return falhar(erro);

@@ -26,6 +26,7 @@ void declarar(QCommandLineParser& p) {
         "pseudo-terminal. Prints the device and port it serves, the frame layout, and one line "
         "per carcass it presents.");
     p.addHelpOption();
+    p.addVersionOption();
     p.addOptions({
         {"tcp", "Listen on TCP port PORT (0 = any free port; default 4001 without --pty).", "PORT"},
         {"host", "Address to listen on (default 127.0.0.1; 0.0.0.0 for every interface).", "ADDR"},
@@ -151,6 +152,7 @@ std::optional<Opcoes> lerOpcoes(const QStringList& argumentos, QString& erro) {
         return std::nullopt;
     }
     if (p.isSet("help")) p.showHelp(0);
+    if (p.isSet("version")) p.showVersion();
     Opcoes o;
     if (!lerLayout(p, o.layout)) {
         erro = "invalid frame layout option (see --help)";

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "trabalhos.h"
+#include "versao.h"
 
 namespace {
 
@@ -81,11 +82,13 @@ void lerFifo(const QString& caminho, Trabalhos& trabalhos) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(PESAGEM_VERSAO);
     QCommandLineParser p;
     p.setApplicationDescription(
         "Simula uma impressora de etiquetas: recebe trabalhos brutos por TCP e/ou por uma FIFO, "
         "grava cada um em um arquivo numerado e mostra uma linha por trabalho.");
     p.addHelpOption();
+    p.addVersionOption();
     p.addOption({"tcp", "Porta TCP a escutar em 127.0.0.1 (0: uma porta livre).", "porta"});
     p.addOption({"fifo", "FIFO a ler (criada quando não existe).", "caminho"});
     p.addOption({"dir", "Pasta dos trabalhos (padrão: etiquetas).", "pasta", "etiquetas"});
