@@ -293,7 +293,8 @@ Coluna coluna(const QList<QByteArray>& quadros, const Campo& peso, const QList<b
 }
 
 // A status column has few characters and changes while the weight stays (motion ends a moment
-// after the weight settles); a check character follows the rest of the frame, one per weight.
+// after the weight settles), or holds two letters or marks; a check character follows the rest
+// of the frame, one per weight, and its digits would pass for a status.
 bool pareceStatus(const Coluna& c, const QList<QByteArray>& quadros, const Campo& peso, int j) {
     QHash<qint64, char> visto;
     QSet<qint64> pesos;
@@ -308,7 +309,9 @@ bool pareceStatus(const Coluna& c, const QList<QByteArray>& quadros, const Campo
         else if (*it != quadros[i][j])
             mudaNoMesmoPeso = true;
     }
-    return mudaNoMesmoPeso && c.porValor.size() >= 2 && c.porValor.size() <= 8 &&
+    const auto chaves = c.porValor.keys();
+    const bool doisSinais = chaves.size() == 2 && !digito(chaves[0]) && !digito(chaves[1]);
+    return (mudaNoMesmoPeso || doisSinais) && c.porValor.size() >= 2 && c.porValor.size() <= 8 &&
            c.porValor.size() * 2 <= pesos.size();
 }
 
