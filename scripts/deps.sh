@@ -12,6 +12,9 @@ pkgs=(
   libzint-dev zbar-tools
   dpkg-dev adduser systemd
 )
+# node and npm for the preview's reference renderer (its test installs that from the npm
+# registry); a node already on the machine, from Debian or elsewhere, is kept.
+command -v npm >/dev/null || pkgs+=(nodejs npm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,12 +2,15 @@
 
 #include <zint.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
 #include <memory>
+
+#include "codigo128_zpl.h"
 
 namespace pesagem {
 
@@ -117,9 +120,21 @@ private:
         QFont q(QStringLiteral("DejaVu Sans"));
         q.setBold(true);
         q.setPixelSize(std::max(4, f.altura));
-        // ZPL's font 0 is a condensed face: its width is about 0.9 of its height at equal values.
+        // ZPL's font 0 is a bold condensed face: DejaVu Sans Bold at 70 % of its width sets a
+        // line as wide as the printer's (and the reference renderer's) within a few per cent.
         const double largura = f.largura > 0 ? f.largura : f.altura;
-        q.setStretch(std::clamp(int(100.0 * largura / std::max(1, f.altura) * 0.8), 25, 400));
+        q.setStretch(std::clamp(int(100.0 * largura / std::max(1, f.altura) * 0.7), 25, 400));
+        q.setStyleStrategy(QFont::NoAntialias);
+        return q;
+    }
+
+    // The interpretation line under (or over) a bar code: sized by the module width, a little
+    // wider than the text face, as the printer's line of digits is.
+    QFont fonteLegenda(int modulo) const {
+        QFont q(QStringLiteral("DejaVu Sans"));
+        q.setBold(true);
+        q.setPixelSize(std::max(10, modulo * 10));
+        q.setStretch(85);
         q.setStyleStrategy(QFont::NoAntialias);
         return q;
     }
@@ -207,47 +222,80 @@ private:
         const int altura = inteiro(e.codigoParams, 1, e.barraAltura);
         const bool legenda = letra(e.codigoParams, 2, 'Y') == 'Y';
         const bool acima = letra(e.codigoParams, 3, 'N') == 'Y';
-        const Simbolo s = codificar(ean ? BARCODE_EANX : BARCODE_CODE128, dados.toLatin1());
-        if (!s.erro.isEmpty()) {
-            nao_.insert(QStringLiteral("^%1 (%2: %3)").arg(e.codigo, dados, s.erro));
-            return;
+        std::vector<bool> modulos;
+        QString texto;
+        if (ean) {
+            // The printer takes 12 digits and adds the check digit itself.
+            const Simbolo s = codificar(BARCODE_EANX, dados.left(12).toLatin1());
+            if (!s.erro.isEmpty()) {
+                nao_.insert(QStringLiteral("^%1 (%2: %3)").arg(e.codigo, dados, s.erro));
+                return;
+            }
+            modulos = s.modulos[0];
+            texto = dados.left(12).rightJustified(12, '0');
+            int soma = 0;
+            for (int i = 0; i < texto.size(); ++i) soma += texto[i].digitValue() * (i % 2 ? 3 : 1);
+            texto += QString::number((10 - soma % 10) % 10);
+        } else {
+            const QChar modo = letra(e.codigoParams, 5, 'N');
+            const Codigo128Zpl c = codificarCodigo128Zpl(dados.toLatin1(), modo);
+            if (!c.ignorado.isEmpty())
+                nao_.insert(
+                    QStringLiteral("^BC (%1: \"%2\")")
+                        .arg(QCoreApplication::translate("pesagem::PreviaZpl", "fora do código"),
+                             c.ignorado));
+            if (modo == 'N' && letra(e.codigoParams, 4, 'N') == 'Y')
+                nao_.insert(QStringLiteral("^BC (%1)")
+                                .arg(QCoreApplication::translate("pesagem::PreviaZpl",
+                                                                 "dígito verificador UCC")));
+            modulos = c.modulos();
+            texto = c.legenda;
         }
         const int w = e.moduloLargura;
-        const int alturaTotal = altura + (legenda ? w * 9 + 4 : 0);
+        const int largura = int(modulos.size()) * w;
+        const QFont fonte = fonteLegenda(w);
+        const QFontMetrics m(fonte);
+        const int alturaLegenda = legenda ? m.height() : 0;
+        const int alturaTotal = altura + alturaLegenda;
         p_.save();
-        girar(o, x, y, s.largura * w, alturaTotal);
-        const int yBarras = legenda && acima ? altura / 4 + 4 : 0;
-        for (int i = 0; i < s.largura; ++i)
-            if (s.modulos[0][size_t(i)]) p_.fillRect(i * w, yBarras, w, altura, Qt::black);
+        girar(o, x, y, largura, alturaTotal);
+        const int yBarras = legenda && acima ? alturaLegenda : 0;
+        for (size_t i = 0; i < modulos.size(); ++i)
+            if (modulos[i]) p_.fillRect(int(i) * w, yBarras, w, altura, Qt::black);
+        int esquerda = 0;  // an EAN-13's first digit stands left of its bars
         if (legenda) {
-            Fonte f;
-            f.altura = std::max(10, w * 9);
-            const QFont fonte = fonteDe(f);
             p_.setFont(fonte);
             p_.setPen(Qt::black);
-            QString texto = dados;
-            if (ean) {
-                const Simbolo completo = s;  // the check digit is the one libzint computed
-                texto = dados.left(12);
-                int soma = 0;
-                for (int i = 0; i < texto.size(); ++i)
-                    soma += texto[i].digitValue() * (i % 2 ? 3 : 1);
-                texto += QString::number((10 - soma % 10) % 10);
-                Q_UNUSED(completo);
+            const int base = acima ? m.ascent() : altura + m.ascent();
+            if (ean && !acima && modulos.size() == 95 && texto.size() == 13) {
+                // As on retail labels: the guard bars run down between the digit groups, each
+                // half of the digits under its own bars, the first digit left of the symbol.
+                for (const auto& [de, ate] : {std::pair{0, 3}, {45, 50}, {92, 95}})
+                    for (int i = de; i < ate; ++i)
+                        if (modulos[size_t(i)])
+                            p_.fillRect(i * w, altura, w, m.ascent() / 2, Qt::black);
+                esquerda = m.horizontalAdvance(texto.left(1)) + w;
+                p_.drawText(-esquerda, base, texto.left(1));
+                for (const auto& [inicio, metade] :
+                     {std::pair{3, texto.mid(1, 6)}, {50, texto.mid(7)}})
+                    p_.drawText(inicio * w + (42 * w - m.horizontalAdvance(metade)) / 2, base,
+                                metade);
+            } else {
+                p_.drawText((largura - m.horizontalAdvance(texto)) / 2, base, texto);
             }
-            const QFontMetrics m(fonte);
-            const int xt = (s.largura * w - m.horizontalAdvance(texto)) / 2;
-            p_.drawText(xt, acima ? m.ascent() : altura + 2 + m.ascent(), texto);
         }
         p_.restore();
-        marcar(QRect(x, y, s.largura * w, alturaTotal), o);
+        marcar(QRect(x - esquerda, y, largura + esquerda, alturaTotal), o);
     }
 
     void qr(const Estado& e, int x, int y, const QString& dados) {
-        // "QA,data": error correction H/Q/M/L, input mode, then the data.
+        // "QA,data": error correction H/Q/M/L, input mode, then the data; in manual mode (M)
+        // the data starts with its character mode: N, A, K, or B and a 4-digit byte count.
         const int virgula = int(dados.indexOf(','));
         const QChar nivel = virgula >= 1 ? dados[0].toUpper() : QChar('Q');
-        const QString conteudo = virgula >= 0 ? dados.mid(virgula + 1) : dados;
+        QString conteudo = virgula >= 0 ? dados.mid(virgula + 1) : dados;
+        if (virgula >= 2 && dados[1].toUpper() == 'M' && !conteudo.isEmpty())
+            conteudo = conteudo.mid(conteudo[0].toUpper() == 'B' ? 5 : 1);
         const int ecc = nivel == 'L' ? 1 : nivel == 'M' ? 2 : nivel == 'H' ? 4 : 3;
         const int ampliacao = std::clamp(inteiro(e.codigoParams, 2, 3), 1, 100);
         const Simbolo s = codificar(BARCODE_QRCODE, conteudo.toUtf8(), ecc);
