@@ -58,6 +58,10 @@ struct LayoutDetectado {
 // Best first; empty when nothing in the bytes repeats like frames.
 std::vector<LayoutDetectado> detectarLayouts(const QByteArray& bytes, const OpcoesDeteccao& opcoes);
 
+// Why the station cannot cut these bytes into frames (lines whose length follows the weight), or
+// the empty text.
+QString quadrosDeTamanhoVariavel(const QByteArray& bytes);
+
 // The columns that only the scale item (PARAMETRO_BALANCA_ITEM) holds.
 bool colunaSoDoItem(const QString& coluna);
 

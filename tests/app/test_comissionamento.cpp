@@ -16,6 +16,7 @@
 #include "captura_balanca.h"
 #include "conexao_balanca.h"
 #include "consulta.h"
+#include "corpus_indicadores.h"
 #include "demo.h"
 #include "formato_numerico.h"
 #include "janela_monitor.h"
@@ -349,6 +350,120 @@ TEST_P(Comissionamento, indicadorTruTestPerguntadoDetectadoELido) {
 }
 
 PESAGEM_AMBOS_BANCOS(Comissionamento);
+
+// ---- the corpus of indicator formats, end to end
+
+class CorpusNaEstacao : public ::testing::TestWithParam<std::tuple<TipoBanco, FormatoCorpus>> {
+protected:
+    void SetUp() override {
+        banco = std::make_unique<BancoTeste>(std::get<0>(GetParam()));
+        db::TDatabase d("demo");
+        banco->apontar(d);
+        db::OpcoesDemo o;
+        o.animais = 10;
+        o.estacao = nomeEstacao();
+        o.hostBalanca = "127.0.0.1";
+        db::criarDemo(d, o);
+        // Gross weights recorded as sent: no tare, no deduction factor.
+        for (const char* sql :
+             {"UPDATE tara_grupo_especie SET tara = 0", "UPDATE parametro_pesagem SET ativo = 0",
+              "UPDATE parametro_pesagem_assessor SET ativo = 0"})
+            executar(sql);
+    }
+    void TearDown() override { pararSimulador(simulador); }
+    void executar(const QString& sql, const QVariant& valor = {}) {
+        db::TDatabase d("corpus");
+        banco->apontar(d);
+        db::TQuery q(d, {}, sql);
+        if (valor.isValid()) q.setParam("V", valor);
+        q.ExecSQL();
+    }
+    double pesoGravado(const QString& banda, const QString& carcaca) {
+        db::TDatabase d("corpus");
+        banco->apontar(d);
+        db::TQuery q(
+            d, {},
+            QString("SELECT %1 AS peso FROM carcaca_pesagem WHERE id_carcaca_pesagem = :ID")
+                .arg(banda == "A" ? "peso1" : "peso2"));
+        q.setParam("ID", carcaca.toDouble());
+        q.Open();
+        return q.IsEmpty() ? -1 : q.asFloat("peso");
+    }
+    TParametrizacaoPeriferico parametros() {
+        db::TDatabase d("Data_Base");
+        banco->apontar(d);
+        db::Sessao::padrao().registrar(&d);
+        const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, nomeEstacao(), 0);
+        db::Sessao::padrao().remover(&d);
+        return p;
+    }
+    // The indicator replaying the format's stream from the station's first connection.
+    bool indicador(const FormatoCorpus& f) {
+        pararSimulador(simulador);
+        const int porta = iniciarSimuladorCom(simulador, {"--replay", f.arquivo});
+        if (porta > 0) executar("UPDATE parametro_balanca_item SET ip_porta = :V", porta);
+        return porta > 0;
+    }
+    Execucao balanca(const QStringList& args) {
+        return executarPrograma(QStringList{"balanca"} + args +
+                                QStringList{"--database", banco->url()});
+    }
+    std::unique_ptr<BancoTeste> banco;
+    QProcess simulador;
+    QTemporaryDir pasta;
+};
+
+// The format's indicator captured by the monitor, detected and applied; an unattended run then
+// records every carcass the indicator presented with the weight it sent. A format the station
+// cannot read is said to be so, and nothing is written.
+TEST_P(CorpusNaEstacao, capturaDetectaAplicaEPesaOQueFoiEnviado) {
+    const FormatoCorpus& f = std::get<1>(GetParam());
+    SCOPED_TRACE(f.forma.toStdString());
+    ASSERT_TRUE(indicador(f));
+    const QString arquivo = pasta.filePath("captura.txt");
+    const Execucao captura = balanca({"monitor", "--capture", arquivo, "--seconds", "4"});
+    ASSERT_EQ(captura.codigo, 0) << relato(captura);
+    const TParametrizacaoPeriferico antes = parametros();
+    const Execucao aplicado = balanca({"detectar", "--capture", arquivo, "--apply"});
+    if (f.espera.contains("INEXPRIMIVEL")) {
+        EXPECT_EQ(aplicado.codigo, 1) << relato(aplicado);
+        EXPECT_TRUE(aplicado.erros.contains("a estação não consegue ler este formato"))
+            << relato(aplicado);
+        EXPECT_TRUE(aplicado.erros.contains("nada foi gravado")) << relato(aplicado);
+        const TParametrizacaoPeriferico depois = parametros();
+        EXPECT_EQ(depois.TamanhoBuffer, antes.TamanhoBuffer);
+        EXPECT_EQ(depois.CaracterInicio, antes.CaracterInicio);
+        EXPECT_EQ(depois.PosicoesInicioPeso, antes.PosicoesInicioPeso);
+        return;
+    }
+    ASSERT_EQ(aplicado.codigo, 0) << relato(aplicado);
+    ASSERT_TRUE(aplicado.saida.contains("Gravado")) << relato(aplicado);
+
+    ASSERT_TRUE(indicador(f));
+    const Execucao run =
+        executarPrograma({"run", "--database", banco->url(), "--unattended", "--stop-after",
+                          QString::number(f.pesos.size()), "--time-limit", "40"},
+                         QProcessEnvironment::systemEnvironment(), 60000);
+    const QStringList gravados = run.saida.split('\n').filter(QRegularExpression("^gravado: "));
+    ASSERT_EQ(gravados.size(), f.pesos.size()) << relato(aplicado) << relato(run);
+    static const QRegularExpression linha("banda ([AB]) peso (\\S+) kg carcaça (\\d+)$");
+    for (int i = 0; i < gravados.size(); ++i) {
+        const auto m = linha.match(gravados[i]);
+        ASSERT_TRUE(m.hasMatch()) << gravados[i].toStdString();
+        EXPECT_DOUBLE_EQ(m.captured(2).toDouble(), f.pesos[i]) << gravados[i].toStdString();
+        EXPECT_NEAR(pesoGravado(m.captured(1), m.captured(3)), f.pesos[i], 1e-9)
+            << gravados[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formatos, CorpusNaEstacao,
+    ::testing::Combine(::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL),
+                       ::testing::ValuesIn(lerCorpus())),
+    [](const ::testing::TestParamInfo<std::tuple<TipoBanco, FormatoCorpus>>& i) {
+        return nomeTipo(::testing::TestParamInfo<TipoBanco>(std::get<0>(i.param), i.index)) + "_" +
+               std::get<1>(i.param).nome.toStdString();
+    });
 
 // Mistyped command lines end with 2 and say what is wrong; a missing file with 1, named.
 TEST(ComissionamentoOpcoes, erradasSaoRecusadasComOMotivo) {

@@ -9,6 +9,7 @@
 
 #include "apoio_balanca.h"
 #include "captura_balanca.h"
+#include "corpus_indicadores.h"
 #include "deteccao_layout.h"
 
 namespace pesagem::teste {
@@ -151,6 +152,130 @@ TEST(Deteccao, decimaisIndecisosPedemUmPesoConhecido) {
 TEST(Deteccao, bytesSemQuadrosNaoDaoCandidato) {
     EXPECT_TRUE(detectarLayouts({}, {}).empty());
     EXPECT_TRUE(detectarLayouts("scale ready\r\nhello\r\n", {}).empty());
+}
+
+// ---- the corpus of published indicator formats
+
+// The value a layout writes to a column, as text ("" for NULL).
+QString valorColuna(const LayoutDetectado& l, const QString& coluna) {
+    for (const auto& [c, v] : l.colunas())
+        if (c == coluna) return v.isNull() ? QString() : v.toString();
+    return QStringLiteral("(ausente)");
+}
+
+class CorpusIndicadores : public ::testing::TestWithParam<FormatoCorpus> {};
+
+// Each format's whole stream, detected: the layout its file expects, and, read through the
+// station's parser, exactly the carcasses it presented recorded once each; a format the station
+// cannot read is said to be so, with nothing decided.
+TEST_P(CorpusIndicadores, detectaOLeiauteELeOsPesosEnviados) {
+    const FormatoCorpus& f = GetParam();
+    SCOPED_TRACE(f.forma.toStdString());
+    const QByteArray bytes = CapturaBalanca::ler(f.arquivo).bytes();
+    const auto candidatos = detectarLayouts(bytes, {});
+    ASSERT_FALSE(candidatos.empty());
+    const LayoutDetectado& l = candidatos.front();
+    SCOPED_TRACE(l.descricao().toStdString() + "\n" + l.falta.join("\n").toStdString());
+    if (f.espera.contains("INEXPRIMIVEL")) {
+        EXPECT_TRUE(l.falta.join(" ").contains("a estação não consegue ler este formato"));
+        for (const LayoutDetectado& c : candidatos)
+            EXPECT_FALSE(c.falta.isEmpty()) << c.descricao().toStdString();
+        return;
+    }
+    EXPECT_TRUE(l.falta.isEmpty());
+    for (auto it = f.espera.begin(); it != f.espera.end(); ++it)
+        EXPECT_EQ(valorColuna(l, it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(pesosGravados(l.leituras), f.pesos);
+}
+
+// The station connects while the indicator already sends: the same from a capture that starts
+// in the middle of a frame and holds only the first carcass.
+TEST_P(CorpusIndicadores, umaCarcacaCapturadaDoMeioDeUmQuadroBasta) {
+    const FormatoCorpus& f = GetParam();
+    if (f.espera.contains("INEXPRIMIVEL")) GTEST_SKIP() << "nothing to read";
+    const CapturaBalanca c = CapturaBalanca::ler(f.arquivo);
+    QByteArray bytes;
+    for (const LeituraCapturada& r : c.leituras)
+        if (r.ms < 4000) bytes += r.bytes;
+    const auto candidatos = detectarLayouts(bytes.mid(7), {});
+    ASSERT_FALSE(candidatos.empty());
+    const LayoutDetectado& l = candidatos.front();
+    EXPECT_TRUE(l.falta.isEmpty()) << l.falta.join("; ").toStdString();
+    TParametrizacaoPeriferico base;
+    base.Parametrizado = true;
+    LeitorQuadros leitor(l.aplicadoA(base), false);
+    EXPECT_EQ(pesosGravados(leitor.receber(c.bytes())), f.pesos) << l.descricao().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formatos, CorpusIndicadores, ::testing::ValuesIn(lerCorpus()),
+                         [](const ::testing::TestParamInfo<FormatoCorpus>& i) {
+                             return i.param.nome.toStdString();
+                         });
+
+TEST(CorpusIndicadores, temDezFormatosLegiveisEAlgunsQueNao) {
+    int legiveis = 0, nao = 0;
+    for (const FormatoCorpus& f : lerCorpus())
+        (f.espera.contains("INEXPRIMIVEL") ? nao : legiveis)++;
+    EXPECT_GE(legiveis, 10);
+    EXPECT_GE(nao, 1);
+}
+
+// A known weight is what the scale showed: the corpus format with a relay digit beside the
+// weight decides with it; a check digit that varies beside the weight makes no reading show it,
+// where a tolerance took 212.41 for 212.4.
+TEST(Deteccao, pesoConhecidoSoComAsCasasQueABalancaMostra) {
+    const auto corpus = lerCorpus();
+    const auto f = std::find_if(corpus.begin(), corpus.end(),
+                                [](const FormatoCorpus& c) { return c.nome == "reles_checksum"; });
+    ASSERT_NE(f, corpus.end());
+    OpcoesDeteccao o;
+    o.pesoConhecido = f->pesos.first();
+    auto l = detectarLayouts(CapturaBalanca::ler(f->arquivo).bytes(), o);
+    ASSERT_FALSE(l.empty());
+    EXPECT_TRUE(l.front().falta.isEmpty()) << l.front().falta.join("; ").toStdString();
+    EXPECT_EQ(l.front().decimais, 1);
+    EXPECT_EQ(l.front().tamanhoPeso, 5);
+
+    QByteArray b;
+    auto quadro = [&](int decimos, char estado, int n) {
+        const QByteArray d = QByteArray::number(decimos).rightJustified(5, '0');
+        int soma = 0;
+        for (char c : d) soma += c - '0';
+        for (int i = 0; i < n; ++i)
+            b += "\x02" + QByteArray(1, estado) + d + char('0' + soma % 10) + "\r\n";
+    };
+    for (int decimos : {2124, 2515, 1980}) {
+        quadro(0, 'S', 30);
+        quadro(decimos / 2, 'M', 5);
+        quadro(decimos - 33, 'M', 5);
+        quadro(decimos, 'M', 2);
+        quadro(decimos, 'S', 30);
+    }
+    o.pesoConhecido = 212.4;
+    l = detectarLayouts(b, o);
+    ASSERT_FALSE(l.empty());
+    EXPECT_TRUE(l.front().falta.join(" ").contains("peso conhecido"))
+        << l.front().descricao().toStdString();
+}
+
+// A decimal point in the frames that makes the settled weight no carcass weight is no answer.
+TEST(Deteccao, pontoDecimalQueNaoDaPesoDeCarcacaFicaIndeciso) {
+    QByteArray b;
+    auto quadro = [&](const char* peso, bool estavel, int n) {
+        for (int i = 0; i < n; ++i)
+            b += QByteArray("\x02") + (estavel ? "S" : "D") + " " + peso + " kg\r\n";
+    };
+    for (int k = 0; k < 3; ++k) {
+        quadro("  0.000", true, 30);
+        quadro("  1.105", false, 5);
+        quadro("  2.124", false, 3);
+        quadro("  2.124", true, 30);
+    }
+    const auto l = detectarLayouts(b, {});
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.front().decimais, 3);
+    EXPECT_TRUE(l.front().falta.join(" ").contains("não é peso de carcaça"))
+        << l.front().descricao().toStdString() << l.front().falta.join("; ").toStdString();
 }
 
 }  // namespace
