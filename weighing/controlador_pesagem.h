@@ -160,6 +160,7 @@ private:
     void sairGravacao(bool congelou);
     void regravarNoProximoLado(const QString& recusa);
     bool regravando_ = false;  // recording again after another station took the side
+    bool encerrando_ = false;  // the screen is closing: no frame is read any more
     // From a confirmation to the end of its recording the summaries wait: the recording reopens
     // the list and refreshes them after its own write; one that stops early refreshes them then.
     bool adiarResumo_ = false;
