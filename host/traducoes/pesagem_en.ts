@@ -1307,8 +1307,8 @@
         <translation>--screenshot uses a demonstration plant of its own, unattended</translation>
     </message>
     <message>
-        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
-        <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen.</translation>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem, ou de --unattended para pesar sem operador.</source>
+        <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen, or --unattended to weigh without an operator.</translation>
     </message>
     <message>
         <source>pesagem-abate config check</source>

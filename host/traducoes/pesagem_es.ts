@@ -1307,8 +1307,8 @@
         <translation>--screenshot usa una planta de demostración propia, sin operador</translation>
     </message>
     <message>
-        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
-        <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje.</translation>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem, ou de --unattended para pesar sem operador.</source>
+        <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje, o --unattended para pesar sin operador.</translation>
     </message>
     <message>
         <source>pesagem-abate config check</source>
