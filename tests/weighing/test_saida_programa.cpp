@@ -218,7 +218,7 @@ TEST_P(SaidaPrograma, sigtermESigintParamComoOFechamento) {
         servico::Falha falha;
         int atrasoMs;
     };
-    for (const Caso& c : {Caso{SIGTERM, 143, servico::Falha::Atraso, 800},
+    for (const Caso& c : {Caso{SIGTERM, 143, servico::Falha::Atraso, 3000},
                           Caso{SIGINT, 130, servico::Falha::Status, 0}}) {
         SCOPED_TRACE(c.sinal);
         definirFalha(c.falha, c.atrasoMs);
