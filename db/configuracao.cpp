@@ -156,12 +156,14 @@ void verificarChaves(Configuracao& c, const QString& arquivo, const QSettings& s
         if (!secao.isEmpty() && !conhecidas.contains(secao)) {
             if (secoesDitas.contains(secao)) continue;
             secoesDitas.insert(secao);
-            const QString texto =
-                traduzir("%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])");
+            const QString texto = traduzir(
+                QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                  "%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])"));
             c.desconhecidas << texto.arg(arquivo, secao, maisProxima(secao, conhecidas.keys()));
         } else if (secao.isEmpty() || !conhecidas.value(secao).contains(chave.mid(barra + 1))) {
-            const QString texto =
-                traduzir("%1: chave desconhecida %2 (a conhecida mais próxima é %3)");
+            const QString texto = traduzir(
+                QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                  "%1: chave desconhecida %2 (a conhecida mais próxima é %3)"));
             c.desconhecidas << texto.arg(arquivo, chave, maisProxima(chave, nomes));
         }
     }
@@ -173,10 +175,14 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     // station on the default database.
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw Erro(traduzir("Não foi possível ler o arquivo de configuração %1: %2")
-                       .arg(arquivo, f.errorString()));
+        throw Erro(
+            traduzir(QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                       "Não foi possível ler o arquivo de configuração %1: %2"))
+                .arg(arquivo, f.errorString()));
     if (!ehTexto(f.readAll()))
-        throw Erro(traduzir("O arquivo de configuração %1 não é texto (UTF-8)").arg(arquivo));
+        throw Erro(traduzir(QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                              "O arquivo de configuração %1 não é texto (UTF-8)"))
+                       .arg(arquivo));
     f.close();
     QSettings s(arquivo, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)

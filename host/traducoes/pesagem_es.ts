@@ -274,6 +274,22 @@
         <source>O layout %1 não gerou etiqueta para este lado.</source>
         <translation>El formato %1 no generó etiqueta para este lado.</translation>
     </message>
+    <message>
+        <source>A pesagem está em andamento. Sair mesmo assim?</source>
+        <translation>El pesaje está en curso. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Disco cheio: o banco de dados não tem espaço para gravar (%1); a pesagem continua quando houver espaço.</source>
+        <translation>Disco lleno: la base de datos no tiene espacio para grabar (%1); el pesaje continúa cuando haya espacio.</translation>
+    </message>
+    <message>
+        <source>Há espaço no disco de novo. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>Hay espacio en el disco de nuevo. El pesaje del %1 no fue registrado; el canal se pesa de nuevo.</translation>
+    </message>
+    <message>
+        <source>Disco cheio: não há espaço para gravar o lado %1 da sequência %2 no banco de dados (%3); nada foi gravado. A pesagem continua quando houver espaço.</source>
+        <translation>Disco lleno: no hay espacio para registrar el lado %1 de la secuencia %2 en la base de datos (%3); no se registró nada. El pesaje continúa cuando haya espacio.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -906,12 +922,24 @@
         <translation>El archivo de configuración indicado en PESAGEM_CONFIG no existe: %1</translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation>No se pudo leer el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])</source>
+        <translation>%1: sección desconocida [%2] (la conocida más cercana es [%3])</translation>
+    </message>
+    <message>
+        <source>%1: chave desconhecida %2 (a conhecida mais próxima é %3)</source>
+        <translation>%1: clave desconocida %2 (la conocida más cercana es %3)</translation>
+    </message>
+    <message>
         <source>Não foi possível ler o arquivo de configuração %1: %2</source>
         <translation>No se pudo leer el archivo de configuración %1: %2</translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo de configuração %1</source>
-        <translation>No se pudo leer el archivo de configuración %1</translation>
+        <source>O arquivo de configuração %1 não é texto (UTF-8)</source>
+        <translation>El archivo de configuración %1 no es texto (UTF-8)</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1351,6 @@
         <translation>Configuración: /etc/pesagem-abate/pesagem-abate.conf, después el archivo del usuario $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (predeterminado ~/.config) sobre él (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS y PESAGEM_TRACE_CA_FILE valen sobre los archivos; $PESAGEM_CONFIG, cuando está definida, es el único archivo leído.</translation>
     </message>
     <message>
-        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation>traceability/ca_file: %1 no existe o no se puede leer</translation>
-    </message>
-    <message>
         <source>station/codepage: página de código desconhecida: %1</source>
         <translation>station/codepage: página de códigos desconocida: %1</translation>
     </message>
@@ -1365,10 +1389,6 @@
     <message>
         <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
         <translation>El servidor PostgreSQL en %1 no responde: compruebe que esté funcionando (systemctl status postgresql) y que la dirección y el puerto sean correctos.</translation>
-    </message>
-    <message>
-        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation>database/ca_file: %1 no existe o no se puede leer</translation>
     </message>
     <message>
         <source>Empresa da estação (padrão 1).</source>
@@ -1834,6 +1854,14 @@
     <message>
         <source>zero</source>
         <translation>cero</translation>
+    </message>
+    <message>
+        <source>%1: %2 não existe ou não pode ser lido</source>
+        <translation>%1: %2 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um certificado (PEM)</source>
+        <translation>%1: %2 no es un certificado (PEM)</translation>
     </message>
 </context>
 <context>

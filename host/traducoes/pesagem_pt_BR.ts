@@ -274,6 +274,22 @@
         <source>O layout %1 não gerou etiqueta para este lado.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A pesagem está em andamento. Sair mesmo assim?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco cheio: o banco de dados não tem espaço para gravar (%1); a pesagem continua quando houver espaço.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há espaço no disco de novo. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco cheio: não há espaço para gravar o lado %1 da sequência %2 no banco de dados (%3); nada foi gravado. A pesagem continua quando houver espaço.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -906,11 +922,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: chave desconhecida %2 (a conhecida mais próxima é %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Não foi possível ler o arquivo de configuração %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <source>O arquivo de configuração %1 não é texto (UTF-8)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1323,10 +1351,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>station/codepage: página de código desconhecida: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1364,10 +1388,6 @@
     </message>
     <message>
         <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1821,6 +1841,14 @@
     </message>
     <message>
         <source>zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 não existe ou não pode ser lido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um certificado (PEM)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
