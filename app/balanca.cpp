@@ -89,7 +89,7 @@ struct Estacao {
 QString descreverConfigurado(const TParametrizacaoPeriferico& p) {
     LayoutDetectado l;
     l.inicio = p.CaracterInicio;
-    l.fim = p.CaracterFim;
+    l.fim = p.CaracterFim > 0 ? p.CaracterFim : -1;
     l.tamanho = p.TamanhoBuffer > 0 ? p.TamanhoBuffer : 25;
     l.protocolo = p.protocoloCapturaPeso;
     l.posicaoPeso = p.PosicoesInicioPeso;
@@ -98,6 +98,9 @@ QString descreverConfigurado(const TParametrizacaoPeriferico& p) {
     l.estabilizacao = p.UtilizaEstabilizacaoBalanca;
     l.posicaoEstab = p.PosicoesInicioEstab;
     l.caracterEstab = p.CaracterEstab;
+    l.posicaoByteEstab = p.PosicaoByteEstab;
+    l.mascaraBitEstab = p.MascaraBitEstab;
+    l.bitMovimento = p.BitEstabMovimento;
     l.caracterZero = p.CaracterOsc;
     l.verificacoes = p.QuantidadeVerificacaoPeso;
     l.formaEnvio = p.FormaEnvioPeso;
@@ -252,7 +255,7 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
     out << Textos::tr("%1 quadros em %2 s")
                .arg(fonte.quadros())
                .arg(numero(fonte.agora() / 1000.0, 1))
-        << "\n";
+        << "; " << recusados(fonte) << "\n";
     return interrompido ? 130 : 0;
 }
 
@@ -270,18 +273,20 @@ void mostrarLeituras(const LayoutDetectado& l, const CapturaBalanca& c, QTextStr
         double peso = 0;
         bool estavel = false;
         int quadros = 0;
+        MotivoRecusa recusa = MotivoRecusa::Nenhum;
     };
     QList<Trecho> trechos;
     for (const LeituraCapturada& r : c.leituras)
         for (const LeituraQuadro& q : leitor.receber(r.bytes)) {
             if (!trechos.isEmpty() && trechos.last().lido == q.processado &&
+                trechos.last().recusa == q.recusa &&
                 (!q.processado ||
                  (trechos.last().peso == q.peso && trechos.last().estavel == q.estavel))) {
                 trechos.last().ate = r.ms;
                 ++trechos.last().quadros;
                 continue;
             }
-            trechos << Trecho{r.ms, r.ms, q.processado, q.peso, q.estavel, 1};
+            trechos << Trecho{r.ms, r.ms, q.processado, q.peso, q.estavel, 1, q.recusa};
         }
     int mostrados = 0;
     for (const Trecho& t : trechos) {
@@ -292,7 +297,9 @@ void mostrarLeituras(const LayoutDetectado& l, const CapturaBalanca& c, QTextStr
         out << "      " << numero(t.de / 1000.0, 1).rightJustified(6) << " s  "
             << (t.lido ? (numero(t.peso, l.decimais) + " kg  " +
                           (t.estavel ? Textos::tr("estável") : Textos::tr("instável")))
-                       : Textos::tr("não lido"))
+                : t.recusa != MotivoRecusa::Nenhum
+                    ? Textos::tr("recusado: %1").arg(textoMotivoRecusa(t.recusa))
+                    : Textos::tr("não lido"))
             << "  " << Textos::tr("(%n quadro(s))", nullptr, t.quadros) << "\n";
     }
 }

@@ -31,14 +31,14 @@ QString permissoes(const QFileInfo& f) {
     return t;
 }
 
-// Why the plant could not be opened, in the terms the engineer can act on: the file's owner and
-// permissions, a lock held by another process, a server that does not answer.
-QString causa(const db::UrlBanco& url, const QString& erro) {
+}  // namespace
+
+QString causaFalhaPlanta(const db::UrlBanco& url, const QString& erro) {
     if (!url.caminho.isEmpty()) {
         const QFileInfo arquivo(url.caminho), pasta(QFileInfo(url.caminho).absolutePath());
         const QString usuario = qEnvironmentVariable("USER", QString::number(getuid()));
         for (const QFileInfo& f : {arquivo, pasta})
-            if (!f.isReadable() || !f.isWritable())
+            if (f.exists() && (!f.isReadable() || !f.isWritable()))
                 return Textos::tr(
                            "%1 pertence a %2:%3 com as permissões %4, e o usuário %5 precisa ler "
                            "e gravar o arquivo da planta e a sua pasta (onde ficam o diário e as "
@@ -63,7 +63,6 @@ QString causa(const db::UrlBanco& url, const QString& erro) {
     }
     return {};
 }
-}  // namespace
 
 void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
     const QString criar = "pesagem-abate init-db --database " + url.texto();
@@ -82,7 +81,7 @@ void abrirBancoDaPlanta(db::TDatabase& banco, const db::UrlBanco& url) {
                 .arg(url.texto(), e.mensagem());
         // A refused certificate or a standby not yet promoted is explained by the error itself.
         if (db::backendDe(url).explicarFalhaConexao(url, e.mensagem()).isEmpty()) {
-            const QString porque = causa(url, e.mensagem());
+            const QString porque = causaFalhaPlanta(url, e.mensagem());
             texto += "\n" + (porque.isEmpty()
                                  ? Textos::tr("Confira o endereço; para criar um banco novo da "
                                               "planta: %1")

@@ -144,6 +144,23 @@ QString linhaComBytes(const QByteArray& bytes, const QString& pagina) {
     return so7 ? texto : texto + "    [" + bytesVisiveis(bytes) + "]";
 }
 
+// A workstation asked for by name must be one of the company's: the preview is of its printer.
+void exigirEstacao(db::TDatabase& banco, int empresa, const QString& estacao) {
+    db::TQuery q(
+        banco, {},
+        "SELECT estacao FROM parametro_balanca WHERE codigo_empresa = :E ORDER BY estacao");
+    q.setParam("E", empresa);
+    q.Open();
+    QStringList existentes;
+    for (q.First(); !q.Eof(); q.Next()) existentes << q.asString("ESTACAO");
+    if (existentes.contains(estacao)) return;
+    throw ErroOpcaoPrevia(
+        Textos::tr("a estação %1 não existe na empresa %2 (estações: %3)")
+            .arg(estacao)
+            .arg(empresa)
+            .arg(existentes.isEmpty() ? Textos::tr("nenhuma") : existentes.join(", ")));
+}
+
 int previa(const QCommandLineParser& p, QTextStream& out) {
     bool ok = false;
     if (!p.isSet("layout")) throw ErroOpcaoPrevia(Textos::tr("diga o layout com --layout N"));
@@ -171,6 +188,7 @@ int previa(const QCommandLineParser& p, QTextStream& out) {
     abrirBancoDaPlanta(banco, db::UrlBanco::ler(url));
     db::Sessao::padrao().registrar(&banco);
     const auto fim = qScopeGuard([&] { db::Sessao::padrao().remover(&banco); });
+    if (p.isSet("station")) exigirEstacao(banco, empresa, estacao);
 
     db::TQuery layout(banco, {},
                       "SELECT descricao, novo_layout FROM layout_exp WHERE id_layout_exp = :ID");

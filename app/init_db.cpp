@@ -6,7 +6,9 @@
 #include <QUuid>
 
 #include "ajuda.h"
+#include "argumentos.h"
 #include "backend.h"
+#include "banco_planta.h"
 #include "conexao.h"
 #include "consulta.h"
 #include "demo.h"
@@ -19,6 +21,12 @@
 namespace pesagem::programa {
 
 namespace {
+// A wrong value on the command line: refused with 2 before anything is touched.
+class ErroOpcao : public Erro {
+public:
+    using Erro::Erro;
+};
+
 // The demo's traceability service on loopback. Its password is a setting of whoever runs the
 // stand-in service (scripts/run.sh keeps one); without it a random one is registered.
 void registrarRastreabilidade(db::TDatabase& banco, int porta, QTextStream& out) {
@@ -42,8 +50,9 @@ int initDb(const QStringList& argumentos) {
     }
     QCommandLineParser p;
     p.addOptions(opcoesInitDb());
-    if (!p.parse(argumentos)) {
-        err << "pesagem-abate init-db: " << p.errorText() << "\n" << usoCurto();
+    const QString problema = p.parse(argumentos) ? problemaArgumentos(p) : p.errorText();
+    if (!problema.isEmpty()) {
+        err << "pesagem-abate init-db: " << problema << "\n" << usoCurto();
         return 2;
     }
     try {
@@ -54,27 +63,27 @@ int initDb(const QStringList& argumentos) {
         bool ok = true;
         demo.animais = p.value("animals").toInt(&ok);
         if (!ok || demo.animais < 1)
-            throw Erro(Textos::tr("--animals precisa de um número inteiro positivo"));
+            throw ErroOpcao(Textos::tr("--animals precisa de um número inteiro positivo"));
         demo.semente = p.value("seed").toUInt(&ok);
-        if (!ok) throw Erro(Textos::tr("--seed precisa de um número inteiro não negativo"));
+        if (!ok) throw ErroOpcao(Textos::tr("--seed precisa de um número inteiro não negativo"));
         demo.portaBalanca = p.value("scale-port").toInt(&ok);
         if (!ok || demo.portaBalanca < 1 || demo.portaBalanca > 65535)
-            throw Erro(Textos::tr("--scale-port precisa de uma porta entre 1 e 65535"));
+            throw ErroOpcao(Textos::tr("--scale-port precisa de uma porta entre 1 e 65535"));
         const int portaImpressora = p.value("printer-port").toInt(&ok);
         if (!ok || portaImpressora < 1 || portaImpressora > 65535)
-            throw Erro(Textos::tr("--printer-port precisa de uma porta entre 1 e 65535"));
+            throw ErroOpcao(Textos::tr("--printer-port precisa de uma porta entre 1 e 65535"));
         demo.portaImpressora = "tcp://127.0.0.1:" + QString::number(portaImpressora);
         if (p.isSet("date")) {
             demo.data = QDate::fromString(p.value("date"), "yyyy-MM-dd");
             if (!demo.data.isValid())
-                throw Erro(Textos::tr("--date precisa de uma data AAAA-MM-DD válida"));
+                throw ErroOpcao(Textos::tr("--date precisa de uma data AAAA-MM-DD válida"));
         }
         demo.estacao = p.isSet("station") ? maiusculasAscii(p.value("station")) : nomeEstacao();
         if (const QString problema = problemaNomeEstacao(demo.estacao); !problema.isEmpty())
-            throw Erro("--station: " + problema);
+            throw ErroOpcao("--station: " + problema);
         const int portaRastreabilidade = p.value("trace-port").toInt(&ok);
         if (!ok || portaRastreabilidade < 1 || portaRastreabilidade > 65535)
-            throw Erro(Textos::tr("--trace-port precisa de uma porta entre 1 e 65535"));
+            throw ErroOpcao(Textos::tr("--trace-port precisa de uma porta entre 1 e 65535"));
 
         // Settings first: nothing is created when one is missing.
         db::backendDe(url).exigirSenhaPapel(cfg.papel, cfg.senhaPapel);
@@ -83,11 +92,20 @@ int initDb(const QStringList& argumentos) {
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + url.texto()};
         banco.entrarComoPapel = false;  // the database's owner creates the role and grants it
-        banco.Open();
-        const int antes = db::versaoEsquemaBanco(banco);
-        for (const QString& aviso : db::criarOuAtualizarEsquema(banco, cfg.papel, cfg.senhaPapel))
+        int antes = 0, depois = 0;
+        QStringList avisos;
+        try {
+            banco.Open();
+            antes = db::versaoEsquemaBanco(banco);
+            avisos = db::criarOuAtualizarEsquema(banco, cfg.papel, cfg.senhaPapel);
+            depois = db::versaoEsquemaBanco(banco);
+        } catch (const ErroBancoDados& e) {
+            // A plant file this user may not write: whose it is and with which permissions.
+            const QString porque = causaFalhaPlanta(url, e.mensagem());
+            throw Erro(porque.isEmpty() ? e.mensagem() : e.mensagem() + "\n" + porque);
+        }
+        for (const QString& aviso : avisos)
             err << "pesagem-abate init-db: " << Textos::tr("aviso: %1").arg(aviso) << "\n";
-        const int depois = db::versaoEsquemaBanco(banco);
         out << "Banco " << url.texto() << ": esquema na versão " << depois
             << (antes == depois ? " (já estava)"
                 : antes == 0    ? " (criado)"
@@ -125,6 +143,9 @@ int initDb(const QStringList& argumentos) {
         }
         if (p.isSet("demo")) registrarRastreabilidade(banco, portaRastreabilidade, out);
         return 0;
+    } catch (const ErroOpcao& e) {
+        err << "pesagem-abate init-db: " << e.mensagem() << "\n" << usoCurto();
+        return 2;
     } catch (const Erro& e) {
         err << "pesagem-abate init-db: " << e.mensagem() << "\n";
         return 1;

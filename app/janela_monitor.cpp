@@ -90,7 +90,8 @@ void JanelaMonitor::atualizar() {
             .arg(fonte_.quadros())
             .arg(fonte_.algumQuadro()
                      ? Textos::tr("último quadro há %1 s").arg(desde / 1000.0, 0, 'f', 1)
-                     : Textos::tr("nenhum quadro em %1 s").arg(desde / 1000.0, 0, 'f', 1)));
+                     : Textos::tr("nenhum quadro em %1 s").arg(desde / 1000.0, 0, 'f', 1)) +
+        " | " + recusados(fonte_));
 }
 
 QStringList JanelaMonitor::linhas() const {

@@ -1,5 +1,7 @@
 #include "linhas_monitor.h"
 
+#include <QStringList>
+
 #include "captura_balanca.h"
 #include "textos.h"
 
@@ -10,10 +12,21 @@ QString numero(double v, int decimais) { return QString::number(v, 'f', std::max
 }  // namespace
 
 QString leituraMonitor(const LeituraQuadro& l, int decimais) {
+    if (l.recusado())
+        return Textos::tr("recusado (%1): o peso e a estabilidade anteriores ficam")
+            .arg(textoMotivoRecusa(l.recusa));
     if (!l.processado) return Textos::tr("não lido: o peso e a estabilidade anteriores ficam");
     return Textos::tr("%1 kg | %2 | zero %3")
         .arg(numero(l.peso, decimais), l.estavel ? Textos::tr("estável") : Textos::tr("instável"),
              l.zero() ? Textos::tr("sim") : Textos::tr("não"));
+}
+
+QString recusados(const MonitorBalanca& fonte) {
+    QStringList motivos;
+    for (const auto& [motivo, n] : fonte.recusadosPorMotivo())
+        motivos << QStringLiteral("%1 %2").arg(textoMotivoRecusa(motivo)).arg(n);
+    return Textos::tr("%n recusado(s)", nullptr, fonte.recusados()) +
+           (motivos.isEmpty() ? QString() : " (" + motivos.join(", ") + ")");
 }
 
 QString quadrosPorSegundo(double qps) {

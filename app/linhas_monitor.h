@@ -9,8 +9,10 @@ namespace pesagem::programa {
 
 // An event as a line, with its time of day in front ("HH:mm:ss.zzz  ...").
 QString linhaMonitor(const EventoMonitor& e, int decimais);
-// A frame's reading alone: "250.4 kg | estável | zero não", or that it was not read.
+// A frame's reading alone: "250.4 kg | estável | zero não", or that it was not read or refused.
 QString leituraMonitor(const LeituraQuadro& l, int decimais);
 QString quadrosPorSegundo(double qps);
+// The frames refused so far and why: "3 recusado(s) (fim errado 2, campo de peso inválido 1)".
+QString recusados(const MonitorBalanca& fonte);
 
 }  // namespace pesagem::programa

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ajuda.h"
+#include "argumentos.h"
 #include "config.h"
 #include "formatos.h"
 #include "idioma.h"
@@ -51,7 +52,14 @@ int main(int argc, char** argv) {
     const pesagem::TraducaoInstalada traducao(pesagem::idiomaDoAmbiente());
     QStringList args = app.arguments();
     if (args.size() > 1) args.removeAt(1);
-    if (comando == "init-db") return initDb(args);
+    if (comando == "init-db") {
+        // The application object already turned such bytes into U+FFFD: argv still has them.
+        if (const QString problema = problemaCodificacao(argc, argv, 2); !problema.isEmpty()) {
+            QTextStream(stderr) << "pesagem-abate init-db: " << problema << "\n" << usoCurto();
+            return 2;
+        }
+        return initDb(args);
+    }
     if (comando == "rastreabilidade") return rastreabilidade(args);
     if (comando == "config") return config(args);
     if (comando == "--help" || comando == "-h" || comando == "help") {

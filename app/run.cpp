@@ -63,6 +63,8 @@ Opcoes lerOpcoes(const QCommandLineParser& p, const db::Configuracao& cfg) {
     if ((o.pararApos || o.tempoLimite) && !o.semOperador)
         throw Erro(Textos::tr("--stop-after e --time-limit valem só com --unattended"));
     o.captura = p.value("screenshot");
+    if (p.isSet("size") && o.captura.isEmpty())
+        throw Erro(Textos::tr("--size vale só com --screenshot"));
     o.tamanhoCaptura = lerTamanho(p.value("size"));
     if (!o.tamanhoCaptura.isValid())
         throw Erro(Textos::tr("--size precisa de LARGURAxALTURA, como 1366x768"));

@@ -13,6 +13,7 @@
 #include "consultas_pesagem.h"
 #include "dia_bench.h"
 #include "erros.h"
+#include "linha_comando_google.h"
 
 using namespace pesagem;
 using namespace pesagem::bench;
@@ -109,9 +110,16 @@ void BM_Consulta(benchmark::State& state, bool postgres, QString nome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* const uso =
+        "uso: bench_atualizacao_tela [opções do Google Benchmark]\n"
+        "A atualização da tela de pesagem depois de um lado gravado (a lista de espera, os lotes,\n"
+        "o cabeçalho, os sete resumos do lote e do dia, a lista de pesados), num dia de 100 e\n"
+        "num de 5.000 animais, e cada consulta à parte (--benchmark_filter=consulta/). SQLite num\n"
+        "arquivo temporário; PostgreSQL num banco próprio no servidor de PESAGEM_TEST_PG_URL,\n"
+        "quando definido, apagado no fim.\n";
+    if (const int fim = bench::iniciarGoogleBenchmark(argc, argv, uso); fim >= 0) return fim;
     prepararAmbiente();
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("atualizacaoTela/SQLite", BM_AtualizacaoTela, false)
         ->Arg(100)
         ->Arg(5000)

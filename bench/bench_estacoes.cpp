@@ -9,10 +9,11 @@
 // and reported apart. Both report the recordings refused because another station took the side
 // first, and check that every side was recorded exactly once.
 //
-//   bench_estacoes [--lados N] [--segundos S]
-//       paced: PostgreSQL (PESAGEM_TEST_PG_URL) with 8 stations, SQLite (one file) with 2, for S
-//       seconds (default 60); saturation: PostgreSQL with 1, 2, 4, 8 stations, SQLite with 1
-//       and 2, N sides per station (default 100)
+//   bench_estacoes [--estacoes N,N,...] [--modo ritmado|saturado] [--banco sqlite|postgresql]
+//                  [--lados N] [--segundos S]
+//       by default paced: PostgreSQL (PESAGEM_TEST_PG_URL) with 8 stations, SQLite (one file)
+//       with 2, for S seconds (default 60); saturation: PostgreSQL with 1, 2, 4, 8 stations,
+//       SQLite with 1 and 2, N sides per station (default 100)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <tuple>
 
 #include "backend.h"
 #include "consulta.h"
@@ -37,6 +39,7 @@
 #include "erros.h"
 #include "esquema.h"
 #include "interface_usuario.h"
+#include "linha_comando.h"
 #include "url.h"
 
 using namespace pesagem;
@@ -296,11 +299,6 @@ Resultado medir(bool postgres, int estacoes, int lados, int intervalo) {
     return r;
 }
 
-int valorArgumento(const QStringList& args, const QString& nome, int padrao) {
-    const int i = int(args.indexOf(nome));
-    return i > 0 ? args.value(i + 1).toInt() : padrao;
-}
-
 QString linha(bool pg, const Resultado& r, bool ritmado) {
     QString t;
     QTextStream out(&t);
@@ -314,22 +312,93 @@ QString linha(bool pg, const Resultado& r, bool ritmado) {
     return t;
 }
 
+const char* const kUso =
+    "uso: bench_estacoes [--estacoes N,N,...] [--modo ritmado|saturado]\n"
+    "                    [--banco sqlite|postgresql] [--lados N] [--segundos S]\n"
+    "Várias estações, um banco: cada estação é um processo que grava lados de um dia pelo caminho\n"
+    "real da tela. Ritmado, como numa planta: um lado por segundo por estação durante S segundos;\n"
+    "p50, p99 e máximo do tempo de cada lado. Saturado: N lados por estação sem pausa; lados/s.\n"
+    "  --estacoes N,N,...  quantas estações, cada número uma linha da tabela (padrão: ritmado 8\n"
+    "                      no PostgreSQL e 2 no SQLite; saturado 1,2,4,8 no PostgreSQL e 1,2 no\n"
+    "                      SQLite)\n"
+    "  --modo M            ritmado ou saturado (padrão: os dois)\n"
+    "  --banco B           sqlite ou postgresql (padrão: os dois; PostgreSQL no servidor de\n"
+    "                      PESAGEM_TEST_PG_URL, só quando definido)\n"
+    "  --lados N           lados por estação no modo saturado (padrão 100)\n"
+    "  --segundos S        duração do modo ritmado (padrão 60)\n";
+
+struct Opcoes {
+    QList<int> estacoes;                 // empty: the defaults of each mode and database
+    QList<bool> modos = {true, false};   // paced, saturated
+    QList<bool> bancos = {true, false};  // PostgreSQL, SQLite
+    int lados = 100, segundos = 60;
+    // A station process of the program's own: its database and pace.
+    bool estacao = false;
+    QString url;
+    int intervalo = 0, atraso = 0;
+};
+
+// The options, or the reason they are wrong.
+QString lerOpcoes(const QStringList& args, Opcoes& o) {
+    QCommandLineParser p;
+    p.addOptions({{"estacoes", "", "N,N"},
+                  {"modo", "", "M"},
+                  {"banco", "", "B"},
+                  {"lados", "", "N"},
+                  {"segundos", "", "S"},
+                  {"estacao", ""},
+                  {"url", "", "URL"},
+                  {"intervalo", "", "MS"},
+                  {"atraso", "", "MS"}});
+    QString erro = bench::analisar(p, args);
+    for (const auto& [nome, minimo, valor] :
+         {std::tuple{"lados", 1, &o.lados}, std::tuple{"segundos", 1, &o.segundos},
+          std::tuple{"intervalo", 0, &o.intervalo}, std::tuple{"atraso", 0, &o.atraso}})
+        if (erro.isEmpty()) erro = bench::lerInteiro(p, nome, minimo, *valor);
+    if (!erro.isEmpty()) return erro;
+    if (p.isSet("estacoes")) {
+        for (const QString& n : p.value("estacoes").split(',')) {
+            bool ok = false;
+            const int k = n.toInt(&ok);
+            if (!ok || k < 1)
+                return "--estacoes precisa de números inteiros positivos separados por vírgulas, "
+                       "como 1,2,4,8,16";
+            o.estacoes << k;
+        }
+    }
+    if (p.isSet("modo")) {
+        const QString m = p.value("modo");
+        if (m != "ritmado" && m != "saturado") return "--modo precisa de ritmado ou saturado";
+        o.modos = {m == "ritmado"};
+    }
+    if (p.isSet("banco")) {
+        const QString b = p.value("banco").toLower();
+        if (b != "sqlite" && b != "postgresql") return "--banco precisa de sqlite ou postgresql";
+        o.bancos = {b == "postgresql"};
+    }
+    o.estacao = p.isSet("estacao");
+    o.url = p.value("url");
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (bench::pedeAjuda(argc, argv)) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
     bench::prepararAmbiente();
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int lados = valorArgumento(args, "--lados", 100);
-    const int segundos = valorArgumento(args, "--segundos", 60);
+    Opcoes o;
+    if (const QString erro = lerOpcoes(app.arguments(), o); !erro.isEmpty())
+        return bench::linhaErrada("bench_estacoes", erro, kUso);
+    const int lados = o.lados, segundos = o.segundos;
     try {
-        if (args.contains("--estacao"))
-            return estacao(args.value(args.indexOf("--url") + 1), lados,
-                           valorArgumento(args, "--intervalo", 0),
-                           valorArgumento(args, "--atraso", 0));
+        if (o.estacao) return estacao(o.url, lados, o.intervalo, o.atraso);
         QTextStream out(stdout);
         int falhas = 0;
-        for (const bool ritmado : {true, false}) {
+        for (const bool ritmado : o.modos) {
             out << (ritmado ? "\nRitmado: cada estação grava um lado por segundo durante " +
                                   QString::number(segundos) + " s\n"
                             : QString("\nSaturação: cada estação grava %1 lados sem pausa\n")
@@ -338,14 +407,15 @@ int main(int argc, char** argv) {
                 << "p50 ms | p99 ms | máx ms | 1º lado ms | recusados | erros | conferência |\n"
                 << "|---|---|---|" << (ritmado ? "" : "---|") << "---|---|---|---|---|---|---|"
                 << Qt::endl;
-            for (const bool pg : {true, false}) {
+            for (const bool pg : o.bancos) {
                 if (pg && !bench::temPostgres()) {
                     std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");
                     continue;
                 }
-                const QList<int> ks = ritmado ? QList<int>{pg ? 8 : 2}
-                                      : pg    ? QList<int>{1, 2, 4, 8}
-                                              : QList<int>{1, 2};
+                const QList<int> ks = !o.estacoes.isEmpty() ? o.estacoes
+                                      : ritmado             ? QList<int>{pg ? 8 : 2}
+                                      : pg                  ? QList<int>{1, 2, 4, 8}
+                                                            : QList<int>{1, 2};
                 for (const int k : ks) {
                     const Resultado r =
                         ritmado ? medir(pg, k, segundos, 1000) : medir(pg, k, lados, 0);

@@ -7,6 +7,7 @@
 
 #include "balanca.h"
 #include "formato_numerico.h"
+#include "linha_comando_google.h"
 
 using pesagem::TBalanca;
 
@@ -82,4 +83,14 @@ BENCHMARK(BM_RespostasTruTest);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const char* const uso =
+        "uso: bench_parser [opções do Google Benchmark]\n"
+        "Quadros por segundo pelo leitor de quadros da balança: o texto recebido cortado em\n"
+        "quadros e cada quadro lido (balança genérica e Tru-Test). Não precisa de banco.\n";
+    if (const int fim = pesagem::bench::iniciarGoogleBenchmark(argc, argv, uso); fim >= 0)
+        return fim;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

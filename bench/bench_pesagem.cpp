@@ -17,6 +17,7 @@
 #include "dia_bench.h"
 #include "erros.h"
 #include "interface_usuario.h"
+#include "linha_comando_google.h"
 
 using namespace pesagem;
 using namespace pesagem::bench;
@@ -203,9 +204,17 @@ void BM_Crescimento(benchmark::State& state, bool postgres) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* const uso =
+        "uso: bench_pesagem [opções do Google Benchmark]\n"
+        "A rotina de pesagem: um quadro que não confirma e um ciclo de gravação inteiro (do\n"
+        "quadro que confirma ao próximo lado, listas e resumos atualizados), num dia de 100 e num "
+        "de\n"
+        "5.000 animais; depois, por ciclo, o que vai ao servidor (execuções, preparações e\n"
+        "transações) e as consultas que crescem com o dia. SQLite num arquivo temporário;\n"
+        "PostgreSQL no servidor de PESAGEM_TEST_PG_URL, quando definido.\n";
+    if (const int fim = bench::iniciarGoogleBenchmark(argc, argv, uso); fim >= 0) return fim;
     prepararAmbiente();
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     for (bool pg : {false, true}) {
         if (pg && !temPostgres()) {
             std::fprintf(stderr, "PESAGEM_TEST_PG_URL não definido: só SQLite\n");

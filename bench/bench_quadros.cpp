@@ -28,6 +28,7 @@
 #include "dia_bench.h"
 #include "erros.h"
 #include "interface_usuario.h"
+#include "linha_comando.h"
 #include "visao_pesagem_abate.h"
 
 using namespace pesagem;
@@ -117,20 +118,34 @@ double cpuDoFio() {
     return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-int argumento(const QStringList& args, const QString& nome, int padrao) {
-    const int i = int(args.indexOf(nome));
-    return i > 0 ? args.value(i + 1).toInt() : padrao;
-}
+const char* const kUso =
+    "uso: bench_quadros [--fps N] [--segundos S] [--postgres]\n"
+    "Uma balança que inunda a estação: a tela real (no QPA offscreen, com o enlace TCP, o leitor\n"
+    "e a rotina de pesagem) lê uma balança de loopback que manda N quadros por segundo durante S\n"
+    "segundos, nenhum estável. Mostra os quadros tratados por segundo, a CPU da estação, o\n"
+    "atraso no fim da inundação, quanto levou para alcançar e se a tela mostra a última leitura.\n"
+    "  --fps N        quadros por segundo (padrão 5000)\n"
+    "  --segundos S   duração da inundação (padrão 10)\n"
+    "  --postgres     o dia no servidor de PESAGEM_TEST_PG_URL em vez de SQLite\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (bench::pedeAjuda(argc, argv)) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::prepararAmbiente();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int fps = argumento(args, "--fps", 5000), segundos = argumento(args, "--segundos", 10);
-    const bool postgres = args.contains("--postgres");
+    QCommandLineParser p;
+    p.addOptions({{"fps", "", "N"}, {"segundos", "", "S"}, {"postgres", ""}});
+    int fps = 5000, segundos = 10;
+    QString erro = bench::analisar(p, app.arguments());
+    if (erro.isEmpty()) erro = bench::lerInteiro(p, "fps", 1, fps);
+    if (erro.isEmpty()) erro = bench::lerInteiro(p, "segundos", 1, segundos);
+    if (!erro.isEmpty()) return bench::linhaErrada("bench_quadros", erro, kUso);
+    const bool postgres = p.isSet("postgres");
     try {
         Balanca balanca(fps, segundos);
         bench::Dia& dia = bench::dia(postgres, 100);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "linha_comando.h"
 #include "simulador_teste.h"
 
 using pesagem::teste::iniciarSimulador;
@@ -111,13 +112,27 @@ bool rodada(int n, int pausaMs, Medida& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* const uso =
+        "uso: bench_troca_primario [--rodadas N] [--pausa-ms MS]\n"
+        "Quanto tempo uma estação sem operador fica sem gravar quando o servidor da planta troca\n"
+        "de primário: um par primário e reserva síncrona em loopback (scripts/pg-pair.sh, TLS),\n"
+        "o simulador de balança com uma carcaça a cada ~2 s, o primário parado depois do terceiro\n"
+        "lado e a reserva promovida após uma pausa; mede da promoção à ligação de volta e ao\n"
+        "próximo lado gravado. Cada rodada faz o seu par.\n"
+        "  --rodadas N     rodadas (padrão 3)\n"
+        "  --pausa-ms MS   entre a parada do primário e a promoção (padrão 1000)\n";
+    if (pesagem::bench::pedeAjuda(argc, argv)) {
+        std::fputs(uso, stdout);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     int rodadas = 3, pausaMs = 1000;
-    const QStringList a = app.arguments();
-    for (int i = 1; i + 1 < a.size(); ++i) {
-        if (a[i] == "--rodadas") rodadas = a[i + 1].toInt();
-        if (a[i] == "--pausa-ms") pausaMs = a[i + 1].toInt();
-    }
+    QCommandLineParser p;
+    p.addOptions({{"rodadas", "", "N"}, {"pausa-ms", "", "MS"}});
+    QString erro = pesagem::bench::analisar(p, app.arguments());
+    if (erro.isEmpty()) erro = pesagem::bench::lerInteiro(p, "rodadas", 1, rodadas);
+    if (erro.isEmpty()) erro = pesagem::bench::lerInteiro(p, "pausa-ms", 0, pausaMs);
+    if (!erro.isEmpty()) return pesagem::bench::linhaErrada("bench_troca_primario", erro, uso);
     std::vector<qint64> lados;
     int falhas = 0;
     for (int n = 1; n <= rodadas; ++n) {

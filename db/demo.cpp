@@ -179,7 +179,7 @@ void criarEstacao(TDatabase& db, const OpcoesDemo& o) {
                   {"paridade", "Nenhum"},
                   {"controle_fluxo", "Nenhum"},
                   {"inicio_string", 2},
-                  {"fim_string", 13},
+                  {"fim_string", 10},
                   {"posicoes_peso", 2},
                   {"tamanho_string", 6},
                   {"numero_decimais", 1},

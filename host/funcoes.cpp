@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+#include <algorithm>
 
 #include "conexao.h"
 #include "consulta.h"
@@ -60,6 +61,16 @@ QString problemaNomeEstacao(const QString& nome) {
     if (n.contains('?') || n.contains(QChar(0x00FF)))
         return QCoreApplication::translate("pesagem::NomeEstacao",
                                            "o nome da estação não pode ter \"?\" nem \"ÿ\"");
+    if (std::any_of(n.begin(), n.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QCoreApplication::translate(
+            "pesagem::NomeEstacao",
+            "o nome da estação não pode ter caracteres de controle (quebra de linha, tabulação)");
+    if (n.size() > kTamanhoNomeEstacao)
+        return QCoreApplication::translate("pesagem::NomeEstacao",
+                                           "o nome da estação tem %1 caracteres; cabem %2")
+            .arg(n.size())
+            .arg(kTamanhoNomeEstacao);
     if (n.trimmed().size() < 4)
         return QCoreApplication::translate(
                    "pesagem::NomeEstacao",

@@ -11,9 +11,12 @@ namespace pesagem {
 
 QDateTime dataHoraServidor();
 QString nomeEstacao();  // never fails
+// The longest workstation name the plant's columns hold (parametro_balanca.estacao,
+// carcaca_pesagem.nome_terminal).
+constexpr int kTamanhoNomeEstacao = 60;
 // Why no workstation can ever be called nome (empty when one can): the name comes from the
 // variable ClientName when it has 4 characters or more and no "?" or "ÿ", else from the
-// computer's name.
+// computer's name; it fits its column and is one line.
 QString problemaNomeEstacao(const QString& nome);
 // The user's own temporary folder: $XDG_RUNTIME_DIR/pesagem-abate, else a folder private to the
 // user (0700) in the system's temporary folder. The shared /tmp is never used directly.

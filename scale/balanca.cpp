@@ -1,5 +1,7 @@
 #include "balanca.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "formato_numerico.h"
@@ -39,7 +41,96 @@ bool limparCampoNumerico(QString& w) {
     return somenteDigitos(w) == c;
 }
 
+bool ehDigito(QChar c) { return c >= '0' && c <= '9'; }
+
+// The weight field as indicators write it: blanks around; a sign first, blanks may follow it;
+// digits. A "." or "," only as the decimal separator, with exactly the layout's decimals after
+// it (without one the decimals are implied), and thousands groups of three only before a
+// separator of the other kind ("1.234,5"). Anything else is a garbled field, not a weight.
+std::optional<double> lerCampoPeso(const QString& campo, int decimais) {
+    qsizetype i = 0, fim = campo.size();
+    while (i < fim && campo[i] == ' ') ++i;
+    while (fim > i && campo[fim - 1] == ' ') --fim;
+    bool negativo = false;
+    if (i < fim && (campo[i] == '-' || campo[i] == '+')) {
+        negativo = campo[i] == '-';
+        ++i;
+        while (i < fim && campo[i] == ' ') ++i;
+    }
+    const QString n = campo.mid(i, fim - i);
+    const qsizetype decimal = std::max(n.lastIndexOf('.'), n.lastIndexOf(','));
+    if (decimal >= 0 && (decimais <= 0 || n.size() - decimal - 1 != decimais)) return std::nullopt;
+    double valor = 0;
+    int digitos = 0;
+    int grupo = -1;  // digits since the last thousands separator; -1 before the first
+    QChar separadorGrupo;
+    for (qsizetype k = 0; k < n.size(); ++k) {
+        const QChar c = n[k];
+        if (ehDigito(c)) {
+            valor = valor * 10 + (c.unicode() - '0');
+            ++digitos;
+            if (grupo >= 0) ++grupo;
+            continue;
+        }
+        if (k == decimal) {
+            if (grupo >= 0 && grupo != 3) return std::nullopt;
+            grupo = -1;
+            continue;
+        }
+        const bool milhar = (c == '.' || c == ',') && decimal > k && c != n[decimal] &&
+                            (separadorGrupo.isNull() || c == separadorGrupo);
+        if (!milhar || (grupo >= 0 ? grupo != 3 : digitos < 1 || digitos > 3)) return std::nullopt;
+        separadorGrupo = c;
+        grupo = 0;
+    }
+    if (digitos == 0) return std::nullopt;
+    valor /= std::pow(10.0, decimais);
+    return negativo && valor != 0 ? -valor : valor;
+}
+
 }  // namespace
+
+const char* chaveMotivoRecusa(MotivoRecusa motivo) {
+    switch (motivo) {
+        case MotivoRecusa::Nenhum:
+            return "nenhum";
+        case MotivoRecusa::FimErrado:
+            return "fim_errado";
+        case MotivoRecusa::QuadroLongo:
+            return "quadro_longo";
+        case MotivoRecusa::QuadroCurto:
+            return "quadro_curto";
+        case MotivoRecusa::QuadroIncompleto:
+            return "quadro_incompleto";
+        case MotivoRecusa::CampoInvalido:
+            return "campo_invalido";
+        case MotivoRecusa::CampoTransbordado:
+            return "campo_transbordado";
+    }
+    return "nenhum";
+}
+
+QString textoMotivoRecusa(MotivoRecusa motivo) {
+    switch (motivo) {
+        case MotivoRecusa::Nenhum:
+            break;
+        case MotivoRecusa::FimErrado:
+            return QCoreApplication::translate("pesagem::TBalanca", "fim errado");
+        case MotivoRecusa::QuadroLongo:
+            return QCoreApplication::translate("pesagem::TBalanca", "quadro longo demais");
+        case MotivoRecusa::QuadroCurto:
+            return QCoreApplication::translate("pesagem::TBalanca", "quadro curto demais");
+        case MotivoRecusa::QuadroIncompleto:
+            return QCoreApplication::translate("pesagem::TBalanca",
+                                               "quadro incompleto: o seguinte começou dentro dele");
+        case MotivoRecusa::CampoInvalido:
+            return QCoreApplication::translate("pesagem::TBalanca", "campo de peso inválido");
+        case MotivoRecusa::CampoTransbordado:
+            return QCoreApplication::translate("pesagem::TBalanca",
+                                               "campo transbordado: passa do fim do quadro");
+    }
+    return {};
+}
 
 QString somenteDigitos(const QString& texto) {
     QString r;
@@ -80,37 +171,35 @@ void TBalanca::restaurar() {
     FPesoEstavel = FPesoEstavelAnterior;
 }
 
+// A frame that is not whole is no reading: the previous weight and stability stay, nothing is
+// counted towards stability, and the owner is told to ignore the call.
+void TBalanca::recusar(MotivoRecusa motivo) {
+    FRecusa = motivo;
+    StringProcessada = false;
+    restaurar();
+}
+
 void TBalanca::processarString(const QVariant& stringBalanca) {
     StringProcessada = false;
-    QString s = stringBalanca.toString();
-    if (TamanhoBuffer > 0) {
-        if (s.size() > TamanhoBuffer) {
-            s.truncate(TamanhoBuffer);
-        } else if (s.size() < TamanhoBuffer) {
-            restaurar();
-            return;
-        }
+    FRecusa = MotivoRecusa::Nenhum;
+    const QString s = stringBalanca.toString();
+    // Sequence mode: the number places this frame's weight field, which is checked with the rest.
+    const double q = FormaEnvioPeso == 1 ? lerIndicadorPesagem(s) : 0;
+    if (const MotivoRecusa m = verificarQuadro(s); m != MotivoRecusa::Nenhum) {
+        recusar(m);
+        return;
     }
-    if (FormaEnvioPeso == 1) {
-        const double q = lerIndicadorPesagem(s);
-        if (q != vSeqPesagemAnterior) {
-            // A new weighing is reported once as a stable zero, which re-arms the weighing.
-            FPesoAnterior = FPeso;
-            FPesoEstavel = true;
-            FPeso = 0;
-            QuantidadeVezesPesoVerificado = 0;
-            StringProcessada = true;
-            vSeqPesagemAnterior = q;
-            return;
-        }
-    }
-    if (ProtocoloCapturaPeso == 2) {
-        if (!truTestValido(s)) {
-            restaurar();
-            return;
-        }
+    if (FormaEnvioPeso == 1 && q != vSeqPesagemAnterior) {
+        // A new weighing is reported once as a stable zero, which re-arms the weighing.
+        FPesoAnterior = FPeso;
+        FPesoEstavel = true;
+        FPeso = 0;
+        QuantidadeVezesPesoVerificado = 0;
         StringProcessada = true;
+        vSeqPesagemAnterior = q;
+        return;
     }
+    if (ProtocoloCapturaPeso == 2) StringProcessada = true;
     try {
         if (ProtocoloCapturaPeso == 2) {
             FPeso = lerPesoTruTest(s);
@@ -123,6 +212,29 @@ void TBalanca::processarString(const QVariant& stringBalanca) {
     }
 }
 
+MotivoRecusa TBalanca::verificarQuadro(const QString& s) const {
+    using M = MotivoRecusa;
+    if (TamanhoBuffer > 0 && s.size() > TamanhoBuffer) return M::QuadroLongo;
+    if (TamanhoBuffer > 0 && s.size() < TamanhoBuffer) return M::QuadroCurto;
+    if (CaracterFimString > 0 && (s.isEmpty() || s.back().unicode() != CaracterFimString))
+        return M::FimErrado;
+    // Line ends may start a frame and come again inside it (frames of several lines).
+    const int inicio = CaracterInicioString;
+    if (inicio > 0 && inicio <= 0xFFFF && inicio != '\r' && inicio != '\n' &&
+        s.contains(QChar(char16_t(inicio))))
+        return M::QuadroIncompleto;
+    if (ProtocoloCapturaPeso == 2) return truTestValido(s) ? M::Nenhum : M::CampoInvalido;
+    const qsizetype tamanho = semQuebras(s).size();
+    if (std::max<int>(PosicaoInicioPeso, 1) + TamanhoPeso - 1 > tamanho)
+        return M::CampoTransbordado;
+    if (FormaEnvioPeso != 1 && UtilizaEstabilizacaoBalanca == 1) {
+        const bool porBit = PosicaoByteEstabilizacao > 0 && MascaraBitEstabilizacao != 0;
+        if ((porBit ? PosicaoByteEstabilizacao : PosicaoCaracterEstabilizacao) > tamanho)
+            return M::CampoTransbordado;
+    }
+    return lerPeso(s) ? M::Nenhum : M::CampoInvalido;
+}
+
 bool TBalanca::truTestValido(const QString& s) const {
     QString t = s;
     removerPrimeiro(t, '[');
@@ -132,22 +244,30 @@ bool TBalanca::truTestValido(const QString& s) const {
     if (t.contains('.')) return false;
     if (t.indexOf('U') > 0) return false;
     removerPrimeiro(t, 'U');
-    return !t.contains('U');
+    if (t.contains('U')) return false;
+    // The number itself must read, or a garbled reply would pass as the previous weight.
+    t = semQuebras(s);
+    removerPrimeiro(t, '[');
+    removerPrimeiro(t, ']');
+    if (!t.isEmpty() && t[0] == 'U') t.remove(0, 1);
+    t.replace('.', formatoNumerico().separadorDecimal);
+    bool ok = false;
+    lerNumero(t, &ok);
+    return ok;
 }
 
-// A weight field that is not a number is not a reading: the frame is dropped with the previous
-// weight and stability kept, so a garbled frame never passes a weight off as settled.
+// The frame was checked whole: its weight field reads.
 bool TBalanca::lerPesoPosicional(const QString& s) {
     const std::optional<double> peso = lerPeso(s);
     if (!peso) {
-        restaurar();
+        recusar(MotivoRecusa::CampoInvalido);
         return false;
     }
     FPeso = *peso;
     QuantidadeVezesPesoVerificado = FPeso == FPesoAnterior ? QuantidadeVezesPesoVerificado + 1 : 0;
     if (FormaEnvioPeso == 1)
         FPesoEstavel = true;
-    else if (UtilizaEstabilizacaoBalanca == 1 && lerCaracterEstabilizacao(s) == CaracterPesoEstavel)
+    else if (UtilizaEstabilizacaoBalanca == 1 && estavelPeloQuadro(s))
         FPesoEstavel = true;
     else if (UtilizaEstabilizacaoBalanca != 0)
         FPesoEstavel = false;
@@ -173,16 +293,23 @@ void TBalanca::aceitarTruTest() {
 }
 
 std::optional<double> TBalanca::lerPeso(const QString& s) const {
-    QString w = copia(semQuebras(s), PosicaoInicioPeso, TamanhoPeso);
-    if (!limparCampoNumerico(w)) return std::nullopt;
-    bool ok = false;
-    const double v = lerNumero(w, &ok);
-    if (!ok) return std::nullopt;
-    return v / std::pow(10.0, CasasDecimaisPeso);
+    const QString w = copia(semQuebras(s), PosicaoInicioPeso, TamanhoPeso);
+    if (w.size() < TamanhoPeso) return std::nullopt;  // the field runs past the frame
+    return lerCampoPeso(w, CasasDecimaisPeso);
 }
 
 QString TBalanca::lerCaracterEstabilizacao(const QString& s) const {
     return copia(semQuebras(s), PosicaoCaracterEstabilizacao, 1);
+}
+
+// The stability character, or where the layout has one, the bit of the status byte.
+bool TBalanca::estavelPeloQuadro(const QString& s) const {
+    if (PosicaoByteEstabilizacao <= 0 || MascaraBitEstabilizacao == 0)
+        return lerCaracterEstabilizacao(s) == CaracterPesoEstavel;
+    const QString b = copia(semQuebras(s), PosicaoByteEstabilizacao, 1);
+    if (b.isEmpty()) return false;
+    const bool ligado = (b[0].unicode() & MascaraBitEstabilizacao) != 0;
+    return ligado != BitEstabilizacaoIndicaMovimento;
 }
 
 double TBalanca::lerIndicadorPesagem(const QString& s) {

@@ -3,12 +3,28 @@
 // into a weight and a stability flag. Plain class, no I/O; one instance per weighing screen.
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <optional>
 
 namespace pesagem {
 
 // The characters "0" to "9" of the text, in order.
 QString somenteDigitos(const QString& texto);
+
+// Why a frame was not a reading. A refused frame keeps the previous weight and stability and is
+// never handed to the owner as a reading.
+enum class MotivoRecusa : std::uint8_t {
+    Nenhum,
+    FimErrado,          // the end character is not the frame's last character
+    QuadroLongo,        // longer than the configured frame
+    QuadroCurto,        // shorter than the configured frame
+    QuadroIncompleto,   // the start character inside: the next frame began in this one
+    CampoInvalido,      // the weight field is not a number as the layout writes one
+    CampoTransbordado,  // a field of the layout runs past the frame's end
+};
+// A stable key (metric labels, logs) and the text a person reads, in the active language.
+const char* chaveMotivoRecusa(MotivoRecusa motivo);
+QString textoMotivoRecusa(MotivoRecusa motivo);
 
 class TBalanca {
 public:
@@ -29,10 +45,18 @@ public:
     qint16 FormaEnvioPeso = 0;        // 1 = sequence mode
     qint16 PosicaoInicioIndicadorPesagem = 0;
     qint16 TamanhoIndicadorPesagem = 0;  // overwritten per frame
+    qint32 CaracterFimString = 0;        // a character code ending every frame; 0 = none
+    // Stability as a bit of a status byte, in place of the stability character: the byte's
+    // position (0 = not used), the bit's mask, and whether the bit set means moving.
+    qint16 PosicaoByteEstabilizacao = 0;
+    qint16 MascaraBitEstabilizacao = 0;
+    bool BitEstabilizacaoIndicaMovimento = false;
 
     double Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
     bool StringProcessada = false;  // the last call produced a weight the owner may use
+    // Why the last call's frame was refused; Nenhum when it was not.
+    MotivoRecusa Recusa() const { return FRecusa; }
 
     // Appends what was received and returns the next whole frame (without its start
     // character), or the empty text. The buffer is never left above 200 characters.
@@ -42,6 +66,8 @@ public:
     // Exposed for the tests and the benchmark; the screen only uses the two calls above.
     std::optional<double> lerPeso(const QString& s) const;  // none: not a number
     QString lerCaracterEstabilizacao(const QString& s) const;
+    // Why the frame is not whole, checked before anything is read from it; Nenhum if it is.
+    MotivoRecusa verificarQuadro(const QString& s) const;
     double lerIndicadorPesagem(const QString& s);
     double lerPesoTruTest(const QString& s);
     const QString& buffer() const { return FStringSerial; }
@@ -51,8 +77,10 @@ public:
 private:
     bool truTestValido(const QString& s) const;
     bool lerPesoPosicional(const QString& s);
+    bool estavelPeloQuadro(const QString& s) const;
     void aceitarTruTest();
     void restaurar();
+    void recusar(MotivoRecusa motivo);
 
     double FPeso = 0;
     bool FPesoEstavel = false;
@@ -63,6 +91,7 @@ private:
     qint32 QuantidadeVezesPesoVerificado = 0;
     qint32 QuantidadeChecagemPeso = 0;
     double vSeqPesagemAnterior = 0;
+    MotivoRecusa FRecusa = MotivoRecusa::Nenhum;
 };
 
 }  // namespace pesagem

@@ -393,7 +393,7 @@ bool colunaSoDoItem(const QString& coluna) {
 TParametrizacaoPeriferico LayoutDetectado::aplicadoA(const TParametrizacaoPeriferico& base) const {
     TParametrizacaoPeriferico p = base;
     p.CaracterInicio = inicio;
-    if (fim >= 0) p.CaracterFim = fim;
+    p.CaracterFim = std::max(fim, 0);  // an end the frames do not share would refuse them
     p.TamanhoBuffer = tamanho;
     p.protocoloCapturaPeso = qint16(protocolo);
     p.PosicoesInicioPeso = posicaoPeso;
@@ -402,6 +402,9 @@ TParametrizacaoPeriferico LayoutDetectado::aplicadoA(const TParametrizacaoPerife
     p.UtilizaEstabilizacaoBalanca = estabilizacao;
     p.PosicoesInicioEstab = posicaoEstab;
     p.CaracterEstab = caracterEstab;
+    p.PosicaoByteEstab = posicaoByteEstab;
+    p.MascaraBitEstab = mascaraBitEstab;
+    p.BitEstabMovimento = bitMovimento;
     if (!caracterZero.isEmpty()) p.CaracterOsc = caracterZero;
     if (estabilizacao == 0) p.QuantidadeVerificacaoPeso = verificacoes;
     p.FormaEnvioPeso = formaEnvio;
@@ -422,11 +425,14 @@ QList<QPair<QString, QVariant>> LayoutDetectado::colunas() const {
         {"UTILIZA_ESTABILIZACAO_BALANCA", estabilizacao},
         {"POSICOES_ESTAB", nulo(posicaoEstab == 0, posicaoEstab)},
         {"CARACTER_ESTAB", nulo(caracterEstab.isEmpty(), caracterEstab)},
+        {"POSICAO_BYTE_ESTAB", nulo(posicaoByteEstab == 0, posicaoByteEstab)},
+        {"MASCARA_BIT_ESTAB", nulo(posicaoByteEstab == 0, mascaraBitEstab)},
+        {"BIT_ESTAB_MOVIMENTO", nulo(posicaoByteEstab == 0, int(bitMovimento))},
         {"FORMA_ENVIO_PESO", formaEnvio},
         {"POSICAO_INICIO_SEQ_PESAGEM", nulo(formaEnvio != 1, posicaoSequencia)},
         {"TAMANHO_SEQ_PESAGEM", nulo(formaEnvio != 1, tamanhoSequencia)},
     };
-    if (fim >= 0) c.append({"FIM_STRING", fim});
+    c.append({"FIM_STRING", nulo(fim < 0, fim)});
     if (!caracterZero.isEmpty()) c.append({"CARACTER_ZERADA", caracterZero});
     if (estabilizacao == 0) c.append({"QUANTIDADE_VERIFICACAO_PESO", verificacoes});
     return c;
@@ -453,6 +459,14 @@ QString LayoutDetectado::descricao() const {
                                          ", número da pesagem na posição %1 (%2 com o branco)")
                  .arg(posicaoSequencia)
                  .arg(tamanhoSequencia);
+    else if (estabilizacao == 1 && posicaoByteEstab > 0)
+        s += QCoreApplication::translate("pesagem::DeteccaoLayout",
+                                         ", %1 com o bit 0x%2 do byte na posição %3")
+                 .arg(bitMovimento
+                          ? QCoreApplication::translate("pesagem::DeteccaoLayout", "em movimento")
+                          : QCoreApplication::translate("pesagem::DeteccaoLayout", "estável"))
+                 .arg(mascaraBitEstab, 2, 16, QChar('0'))
+                 .arg(posicaoByteEstab);
     else if (estabilizacao == 1)
         s += QCoreApplication::translate("pesagem::DeteccaoLayout",
                                          ", estável com '%1' na posição %2")

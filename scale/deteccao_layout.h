@@ -33,6 +33,9 @@ struct LayoutDetectado {
     int estabilizacao = 1;       // UTILIZA_ESTABILIZACAO_BALANCA: 1 character, 0 repetition
     int posicaoEstab = 0;        // POSICOES_ESTAB
     QString caracterEstab;       // CARACTER_ESTAB
+    int posicaoByteEstab = 0;    // POSICAO_BYTE_ESTAB: stability as a bit of this byte; 0 none
+    int mascaraBitEstab = 0;     // MASCARA_BIT_ESTAB
+    bool bitMovimento = false;   // BIT_ESTAB_MOVIMENTO: the bit set means moving
     QString caracterZero;        // CARACTER_ZERADA, where the frames carry one
     int verificacoes = 0;        // QUANTIDADE_VERIFICACAO_PESO
     int formaEnvio = 0;          // FORMA_ENVIO_PESO: 1 = one frame per weighing, numbered

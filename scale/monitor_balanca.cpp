@@ -21,6 +21,10 @@ void configurarParser(TBalanca& b, const TParametrizacaoPeriferico& p) {
     b.FormaEnvioPeso = qint16(p.FormaEnvioPeso);
     b.PosicaoInicioIndicadorPesagem = qint16(p.PosicaoInicioIndicadorPesagem);
     b.TamanhoIndicadorPesagem = qint16(p.TamanhoIndicadorPesagem);
+    b.CaracterFimString = p.CaracterFim;
+    b.PosicaoByteEstabilizacao = qint16(std::clamp(p.PosicaoByteEstab, 0, 32767));
+    b.MascaraBitEstabilizacao = qint16(std::clamp(p.MascaraBitEstab, 0, 255));
+    b.BitEstabilizacaoIndicaMovimento = p.BitEstabMovimento;
 }
 
 LeitorQuadros::LeitorQuadros(const TParametrizacaoPeriferico& p, bool serial) : serial_(serial) {
@@ -35,6 +39,7 @@ LeituraQuadro LeitorQuadros::ler(TBalanca& parser, const QString& quadro) {
     l.processado = parser.StringProcessada;
     l.peso = parser.Peso();
     l.estavel = parser.PesoEstavel();
+    l.recusa = parser.Recusa();
     return l;
 }
 
@@ -84,6 +89,10 @@ void MonitorBalanca::quadroLido(const LeituraQuadro& leitura) {
     const double janela = double(std::min<qint64>(2000, e.ms - recentes_.front()));
     if (janela > 0) e.quadrosPorSegundo = double(recentes_.size() - 1) * 1000.0 / janela;
     ++quadros_;
+    if (leitura.recusado()) {
+        ++recusados_;
+        ++porMotivo_[leitura.recusa];
+    }
     avisos_ = 0;
     entregar(e);
 }

@@ -8,6 +8,7 @@
 #include <QTime>
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "balanca.h"
@@ -23,7 +24,9 @@ struct LeituraQuadro {
     bool processado = false;  // the parser produced a weight the station would use
     double peso = 0;
     bool estavel = false;
+    MotivoRecusa recusa = MotivoRecusa::Nenhum;  // why the frame was no reading, if it was not
     bool zero() const { return processado && peso == 0; }
+    bool recusado() const { return recusa != MotivoRecusa::Nenhum; }
 };
 
 // A parser of its own fed with received bytes; the frames the station's link would hand on
@@ -75,6 +78,9 @@ public:
 
     bool bastam() const { return limite_ > 0 && quadros_ >= limite_; }  // the frames asked for
     int quadros() const { return quadros_; }
+    // The frames refused so far, in all and by reason.
+    int recusados() const { return recusados_; }
+    const std::map<MotivoRecusa, int>& recusadosPorMotivo() const { return porMotivo_; }
     qint64 agora() const { return relogio(); }
     qint64 desdeUltimo() const;  // since the last frame, or since the start without any
     bool algumQuadro() const { return ultimo_ >= 0; }
@@ -87,6 +93,8 @@ private:
     QElapsedTimer inicio_;
     int limite_ = 0;
     int quadros_ = 0;
+    int recusados_ = 0;
+    std::map<MotivoRecusa, int> porMotivo_;
     qint64 ultimo_ = -1;           // when the last frame came
     std::deque<qint64> recentes_;  // the frames of the last two seconds
     qint64 avisos_ = 0;            // silences told since the last frame

@@ -17,6 +17,7 @@ const QStringList kColunasSobrepostas = {"ARMAZENA_BUFFER",
                                          "BITS_DADOS",
                                          "BITS_PARADA",
                                          "BITS_SEGUNDOS",
+                                         "BIT_ESTAB_MOVIMENTO",
                                          "CARACTER_ESTAB",
                                          "CARACTER_ZERADA",
                                          "CASAS_DECIMAIS_ARREDONDA_PESO",
@@ -24,10 +25,12 @@ const QStringList kColunasSobrepostas = {"ARMAZENA_BUFFER",
                                          "FIM_STRING",
                                          "INICIO_STRING",
                                          "INTERVALO_PESO",
+                                         "MASCARA_BIT_ESTAB",
                                          "MASCARA_STRING_PESO",
                                          "NUMERO_DECIMAIS",
                                          "PARIDADE",
                                          "PORTA",
+                                         "POSICAO_BYTE_ESTAB",
                                          "POSICOES_ESTAB",
                                          "POSICOES_PESO",
                                          "QUANTIDADE_VERIFICACAO_PESO",
@@ -178,6 +181,9 @@ void lerBalanca(const Leitor& l, TParametrizacaoPeriferico& p) {
     p.CaracterFim = l.inteiro("FIM_STRING");
     p.PosicoesInicioPeso = l.inteiro("POSICOES_PESO");
     p.PosicoesInicioEstab = l.inteiro("POSICOES_ESTAB");
+    p.PosicaoByteEstab = l.inteiro("POSICAO_BYTE_ESTAB");
+    p.MascaraBitEstab = l.inteiro("MASCARA_BIT_ESTAB");
+    p.BitEstabMovimento = l.sim("BIT_ESTAB_MOVIMENTO");
     p.QuantidadeVerificacaoPeso = l.inteiro("QUANTIDADE_VERIFICACAO_PESO");
     p.VariacaoVerificacaoPeso = l.inteiro("VARIACAO_VERIFICACAO_PESO");
     p.BitsSegundos = l.inteiro("BITS_SEGUNDOS");

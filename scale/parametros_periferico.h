@@ -33,6 +33,12 @@ struct TParametrizacaoPeriferico {
     qint32 CaracterFim = 0;     // a character code
     qint32 PosicoesInicioPeso = 0;
     qint32 PosicoesInicioEstab = 0;
+    // Stability as a bit of a status byte (POSICAO_BYTE_ESTAB, MASCARA_BIT_ESTAB,
+    // BIT_ESTAB_MOVIMENTO): the byte's position, 0 where the frame has none; the bit's mask; the
+    // bit set means moving rather than stable.
+    qint32 PosicaoByteEstab = 0;
+    qint32 MascaraBitEstab = 0;
+    bool BitEstabMovimento = false;
     qint32 QuantidadeVerificacaoPeso = 0;
     double VariacaoVerificacaoPeso = 0;
     qint32 BitsSegundos = 0;

@@ -92,6 +92,23 @@ CONF
   return 1
 }
 
+# Run by root, the servers run as postgres, which must pass through every folder above DIR:
+# a folder made by mktemp -d lets only its owner in. Says which one stops it, before any attempt.
+check_reach() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  local parent a="" part parts
+  parent=$(dirname "$(realpath -m "$dir")")
+  IFS=/ read -ra parts <<<"${parent#/}"
+  for part in "${parts[@]}"; do
+    a+="/$part"
+    [ -e "$a" ] || return 0
+    runuser -u postgres -- test -x "$a" && continue
+    echo "pg-pair.sh: the servers run as postgres; postgres cannot enter $a ($(stat -c '%A %U %G' "$a")), which holds $dir." \
+      "Choose a DIR postgres can reach (not inside a folder made by mktemp -d), or let it through: chmod o+x $a" >&2
+    exit 2
+  done
+}
+
 stop_all() {
   for d in primario reserva; do
     [ -d "$dir/$d" ] && as_postgres "$PGBIN/pg_ctl" -D "$dir/$d" -m immediate stop >/dev/null 2>&1 || true
@@ -100,6 +117,9 @@ stop_all() {
 
 case "$cmd" in
 start)
+  check_reach
+  mkdir -p "$dir"
+  check_reach  # the folders just made, under a umask that keeps them private
   for attempt in 1 2 3 4 5; do
     stop_all
     rm -rf "$dir"; mkdir -p "$dir"

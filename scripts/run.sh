@@ -29,8 +29,55 @@ fi
 dados="${XDG_DATA_HOME:-$HOME/.local/share}/pesagem-abate"
 mkdir -p "$dados"
 registro="$dados/compilacao.log"
-echo "Preparando a estação (pacotes e compilação; registro em $registro)..."
-if ! { scripts/deps.sh && scripts/build.sh; } >"$registro" 2>&1; then
+
+# The preparation's output goes to the log; one line says how far it is: the packages, then the
+# build's percentage ("[ 42%]" of make, "[12/345]" of ninja). On a terminal the line is rewritten
+# in place; otherwise a line is printed for each new step and each tenth of the build.
+andamento() {
+  local titulo="Preparando a estação (registro em $registro): " linha etapa ultima="" decima=""
+  local terminal=0 pct passos
+  [ -t 1 ] && terminal=1
+  mostrar() {
+    if ((terminal)); then printf '\r\033[K%s%s' "$titulo" "$1"; else printf '%s%s\n' "$titulo" "$1"; fi
+  }
+  mostrar "verificando pacotes"
+  while IFS= read -r linha; do
+    printf '%s\n' "$linha" >>"$registro"
+    case "$linha" in
+    "Installing: "*) etapa="instalando pacotes" ;;
+    "["*"%]"*)
+      pct=${linha#\[}
+      pct=${pct%%%]*}
+      pct=${pct// /}
+      etapa="compilando $pct%"
+      ;;
+    "["[0-9]*"/"[0-9]*"]"*)
+      passos=${linha#\[}
+      passos=${passos%%]*}
+      pct=$((${passos%/*} * 100 / ${passos#*/}))
+      etapa="compilando $passos"
+      ;;
+    *) continue ;;
+    esac
+    # Off a terminal only the first step of each tenth of the build is printed.
+    if ((!terminal)) && [ "${etapa#compilando}" != "$etapa" ]; then
+      [ "$((pct / 10))" = "$decima" ] && continue
+      decima=$((pct / 10))
+    fi
+    [ "$etapa" = "$ultima" ] && continue
+    ultima=$etapa
+    mostrar "$etapa"
+  done
+  ((terminal)) && printf '\n'
+  return 0
+}
+
+: >"$registro"
+set +e
+{ scripts/deps.sh && scripts/build.sh; } 2>&1 | andamento
+preparou=${PIPESTATUS[0]}
+set -e
+if [ "$preparou" -ne 0 ]; then
   tail -n 20 "$registro" >&2
   echo "A preparação falhou; o registro completo está em $registro" >&2
   exit 1

@@ -99,6 +99,11 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
     }
 }
 
+// The weight recorded for a scale reading as the list's first side: its factor, then its tare.
+double ControladorPesagemAbate::pesoLiquido(double bruto) {
+    return arredondarDecimal(pesoAjustado(bruto) - vTara, 4);
+}
+
 // The scale weight after the factor in force and the interval rounding.
 double ControladorPesagemAbate::pesoAjustado(double bruto) {
     if (bruto <= 0) return bruto;
@@ -124,11 +129,13 @@ void ControladorPesagemAbate::confirmar(double bruto) {
         ~Fim() {
             c.adiarResumo_ = false;
             c.fatorTaraDoCiclo_ = false;
+            c.brutoGravar_ = 0;
             if (c.resumoAdiado_) c.abrirResumoLote(*c.resumoAdiado_);
         }
     } fim{*this};
     carregarProximaCarcaca();
-    Peso_Gravar = arredondarDecimal(pesoAjustado(bruto) - vTara, 4);
+    brutoGravar_ = bruto;
+    Peso_Gravar = pesoLiquido(bruto);
     mostrarPeso(Peso_Gravar);
     pausa_leitura = true;
     adiarResumo_ = false;  // the recording's own reopening of the list refreshes them

@@ -161,6 +161,10 @@ private:
     void regravarNoProximoLado(const QString& recusa);
     bool regravando_ = false;  // recording again after another station took the side
     bool encerrando_ = false;  // the screen is closing: no frame is read any more
+    // The scale's reading Peso_Gravar was deducted from: a weight that goes to another side than
+    // the one it was confirmed as is deducted again with that side's factor and tare.
+    double brutoGravar_ = 0;
+    double pesoLiquido(double bruto);
     // From a confirmation to the end of its recording the summaries wait: the recording reopens
     // the list and refreshes them after its own write; one that stops early refreshes them then.
     bool adiarResumo_ = false;

@@ -104,9 +104,14 @@ void ControladorPesagemAbate::gravarPesagem() {
 }
 
 // The carcass on the scale is the list's next side now: the list is read again and the weight
-// recorded on the side first in it, once.
+// recorded on the side first in it, once, deducted with that side's factor and tare (its lot's
+// assessor, its sex, its species group) and checked against its minimum.
 void ControladorPesagemAbate::regravarNoProximoLado(const QString& recusa) {
     carregarProximaCarcaca();
+    if (brutoGravar_ > 0 && !Q_ProxRegistroAbate.IsEmpty()) {
+        Peso_Gravar = pesoLiquido(brutoGravar_);
+        mostrarPeso(Peso_Gravar);
+    }
     if (!Q_ProxRegistroAbate.IsEmpty())
         exibirMensagem(false, recusa + " " +
                                   tr("O peso vai para o lado %1 da sequência %2.")

@@ -39,6 +39,8 @@ void ControladorPesagemAbate::Q_ProxRegistroAbateAfterOpen() {
     } else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty()) {
         lote = Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
     } else {
+        // Nothing waiting and nothing weighed: no lot to follow, and the caption names none.
+        lblResumo = tr("Resumo do Lote %1 - %2").arg(QString(), QString());
         return;
     }
     if (adiarResumo_)

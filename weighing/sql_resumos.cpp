@@ -5,7 +5,8 @@
 namespace pesagem::sql {
 
 // Side rows of the lot's carcasses that count: weighed, or typed for the DIF line. A side typed
-// for rendering counts under "Graxaria" instead of "Pesadas".
+// for rendering counts under "Graxaria" instead of "Pesadas". A lot without pens has no head
+// count, so its total and remainder are NULL (blank), as the day's are.
 extern const char* const Q_TotalLote = R"sql(
 SELECT t.id_ordem_compra_gado, t.numero_lote, t.id_linha_producao, t.pecuarista, t."Pesadas",
        t."Graxaria", t.peso_total, t.media_kg, t.media_arroba, t.quantidade_lote,
@@ -17,7 +18,7 @@ SELECT t.id_ordem_compra_gado, t.numero_lote, t.id_linha_producao, t.pecuarista,
                     ELSE ROUND(SUM(s.peso) * 1.0 / SUM(s.quantidade), 1) END AS media_kg,
                CASE WHEN SUM(s.quantidade) = 0 THEN 0
                     ELSE ROUND(SUM(s.peso) * 1.0 / SUM(s.quantidade) / 15, 1) END AS media_arroba,
-               (SELECT COALESCE(SUM(lc.quantidade), 0) FROM lote_abate_curral lc
+               (SELECT SUM(lc.quantidade) FROM lote_abate_curral lc
                  WHERE lc.id_lote_abate = :id_lote_abate) AS quantidade_lote
           FROM (SELECT o.id_ordem_compra_gado, l.numero_lote, o.id_linha_producao,
                        e.nome AS pecuarista,

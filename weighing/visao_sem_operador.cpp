@@ -22,8 +22,9 @@ void TF_PesagemAbateNovo::escreverResumo() {
     // As they stand in the database now, other stations' sides included.
     if (c.idLoteResumo != 0) executarGuardado([&c] { c.abrirResumoLote(c.idLoteResumo); });
     QTextStream out(stdout);
+    // A blank total (a lot without pens) stays blank, as on the screen, rather than a 0.0.
     auto n = [](const db::TQuery& q, const char* campo) {
-        return formatarNumero(q.asFloat(campo), kFmtResumo);
+        return q.isNull(campo) ? QString() : formatarNumero(q.asFloat(campo), kFmtResumo);
     };
     if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
         out << tr("%1: totais %2, pesadas %3, graxaria %4, restantes %5")

@@ -499,6 +499,14 @@
         <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
         <translation>&quot;%1&quot; has fewer than 4 characters: the station takes its name from the ClientName variable when it has 4 characters or more, otherwise from the computer name (%2)</translation>
     </message>
+    <message>
+        <source>o nome da estação não pode ter caracteres de controle (quebra de linha, tabulação)</source>
+        <translation>the workstation name cannot have control characters (line break, tab)</translation>
+    </message>
+    <message>
+        <source>o nome da estação tem %1 caracteres; cabem %2</source>
+        <translation>the workstation name has %1 characters; %2 fit</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::PreviaEtiqueta</name>
@@ -1862,6 +1870,34 @@
     <message>
         <source>%1: %2 não é um certificado (PEM)</source>
         <translation>%1: %2 is not a certificate (PEM)</translation>
+    </message>
+    <message>
+        <source>argumento que nenhuma opção recebe: %1</source>
+        <translation>argument no option takes: %1</translation>
+    </message>
+    <message>
+        <source>%1 foi dada mais de uma vez</source>
+        <translation>%1 was given more than once</translation>
+    </message>
+    <message>
+        <source>o argumento %1</source>
+        <translation>argument %1</translation>
+    </message>
+    <message>
+        <source>%1 não é texto UTF-8: %2</source>
+        <translation>%1 is not UTF-8 text: %2</translation>
+    </message>
+    <message>
+        <source>--size vale só com --screenshot</source>
+        <translation>--size applies only with --screenshot</translation>
+    </message>
+    <message>
+        <source>a estação %1 não existe na empresa %2 (estações: %3)</source>
+        <translation>workstation %1 does not exist in company %2 (workstations: %3)</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,14 @@
         <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
         <translation>&quot;%1&quot; tiene menos de 4 caracteres: la estación toma su nombre de la variable ClientName cuando tiene 4 caracteres o más; si no, del nombre del equipo (%2)</translation>
     </message>
+    <message>
+        <source>o nome da estação não pode ter caracteres de controle (quebra de linha, tabulação)</source>
+        <translation>el nombre de la estación no puede tener caracteres de control (salto de línea, tabulación)</translation>
+    </message>
+    <message>
+        <source>o nome da estação tem %1 caracteres; cabem %2</source>
+        <translation>el nombre de la estación tiene %1 caracteres; caben %2</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::PreviaEtiqueta</name>
@@ -1862,6 +1870,34 @@
     <message>
         <source>%1: %2 não é um certificado (PEM)</source>
         <translation>%1: %2 no es un certificado (PEM)</translation>
+    </message>
+    <message>
+        <source>argumento que nenhuma opção recebe: %1</source>
+        <translation>argumento que ninguna opción recibe: %1</translation>
+    </message>
+    <message>
+        <source>%1 foi dada mais de uma vez</source>
+        <translation>%1 se dio más de una vez</translation>
+    </message>
+    <message>
+        <source>o argumento %1</source>
+        <translation>el argumento %1</translation>
+    </message>
+    <message>
+        <source>%1 não é texto UTF-8: %2</source>
+        <translation>%1 no es texto UTF-8: %2</translation>
+    </message>
+    <message>
+        <source>--size vale só com --screenshot</source>
+        <translation>--size vale solo con --screenshot</translation>
+    </message>
+    <message>
+        <source>a estação %1 não existe na empresa %2 (estações: %3)</source>
+        <translation>la estación %1 no existe en la empresa %2 (estaciones: %3)</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>

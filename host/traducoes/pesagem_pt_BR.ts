@@ -499,6 +499,14 @@
         <source>&quot;%1&quot; tem menos de 4 caracteres: a estação se chama pela variável ClientName quando ela tem 4 caracteres ou mais, senão pelo nome do computador (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>o nome da estação não pode ter caracteres de controle (quebra de linha, tabulação)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o nome da estação tem %1 caracteres; cabem %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::PreviaEtiqueta</name>
@@ -1849,6 +1857,33 @@
     </message>
     <message>
         <source>%1: %2 não é um certificado (PEM)</source>
+    </message>
+    <message>
+        <source>argumento que nenhuma opção recebe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 foi dada mais de uma vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o argumento %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é texto UTF-8: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size vale só com --screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a estação %1 não existe na empresa %2 (estações: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -199,6 +199,56 @@ TEST_P(Comissionamento, janelaMostraOsQuadrosDoTerminal) {
     EXPECT_EQ(janela.linhas(), todas.mid(todas.size() - 500));
 }
 
+// Refused frames in the monitor: each line names the reason, the window and the end of a run
+// count them by reason, and the reading they leave is the one before them.
+TEST(MonitorRecusas, cadaQuadroRecusadoComSeuMotivo) {
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.CaracterInicio = 2;
+    p.CaracterFim = '\n';
+    p.TamanhoBuffer = 12;
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 1;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = "E";
+    LeitorQuadros leitor(p, false);
+    MonitorBalanca fonte;
+    qint64 agora = 0;
+    fonte.relogio = [&] { return agora; };
+    QStringList linhas;
+    fonte.adicionarVista([&](const EventoMonitor& e) {
+        linhas << semTempos({programa::linhaMonitor(e, 1).mid(14)}).first();
+    });
+    programa::JanelaMonitor janela(fonte, "teste", 1);
+    const QByteArray stx("\x02");
+    for (const char* quadro : {"M002400 kg\r\n", "E002400 kg\n\r", "E0024x0 kg\r\n",
+                               "E0024000 kg\r\n", "E002410 kg\r\n"}) {
+        agora += 100;
+        for (const LeituraQuadro& l : leitor.receber(stx + quadro)) fonte.quadroLido(l);
+    }
+    const QString mantido = ": o peso e a estabilidade anteriores ficam";
+    EXPECT_EQ(linhas,
+              QStringList({
+                  "quadro | M002400 kg<CR><LF> | 240.0 kg | instável | zero não",
+                  "quadro | E002400 kg<LF><CR> | recusado (fim errado)" + mantido,
+                  "quadro | E0024x0 kg<CR><LF> | recusado (campo de peso inválido)" + mantido,
+                  "quadro | E0024000 kg<CR> | recusado (fim errado)" + mantido,
+                  "quadro | E002410 kg<CR><LF> | 241.0 kg | estável | zero não",
+              }));
+    EXPECT_EQ(fonte.quadros(), 5);
+    EXPECT_EQ(fonte.recusados(), 3);
+    EXPECT_EQ(programa::recusados(fonte), "3 recusado(s) (fim errado 2, campo de peso inválido 1)");
+    janela.atualizar();
+    const auto* situacao = janela.findChild<QLabel*>("situacao");
+    ASSERT_NE(situacao, nullptr);
+    EXPECT_TRUE(
+        situacao->text().endsWith("| 5 quadros | último quadro há 0.0 s | 3 recusado(s) "
+                                  "(fim errado 2, campo de peso inválido 1)"))
+        << situacao->text().toStdString();
+}
+
 // The window through the program: the same header and count, no frame lines on the terminal;
 // without a display the program says what to do instead of aborting.
 TEST_P(Comissionamento, janelaPeloProgramaESemTela) {
@@ -410,6 +460,18 @@ TEST_P(PreviaEtiqueta, layoutDeRegistrosMostraOsBytes) {
     EXPECT_EQ(semLayout.codigo, 1);
     EXPECT_TRUE(semLayout.erros.contains("O layout 99 não existe")) << relato(semLayout);
     EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
+}
+
+// A workstation the plant does not have is a mistaken command line, not a preview of the
+// defaults: it is refused with the names the company's workstations have.
+TEST_P(PreviaEtiqueta, estacaoQueNaoExisteEhRecusada) {
+    const Execucao e =
+        previa({"--layout", "1", "--station", "OUTRA01", "--png", pasta.filePath("x.png")});
+    EXPECT_EQ(e.codigo, 2) << relato(e);
+    EXPECT_TRUE(e.erros.contains("a estação OUTRA01 não existe na empresa 1")) << relato(e);
+    EXPECT_TRUE(e.erros.contains(nomeEstacao())) << relato(e);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
+    EXPECT_EQ(previa({"--layout", "1", "--station", nomeEstacao().toLower()}).codigo, 0);
 }
 
 PESAGEM_AMBOS_BANCOS(PreviaEtiqueta);

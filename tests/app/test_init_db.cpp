@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -187,4 +189,93 @@ TEST(InitDb, estacaoExistenteSegueABalancaEAImpressoraPedidas) {
     q.Open();
     EXPECT_EQ(q.asInteger("ip_porta"), 40005);
     EXPECT_EQ(q.asString("porta_impressora_1"), "tcp://127.0.0.1:9200");
+}
+
+// Command lines that used to pass unnoticed: an argument no option takes, an option given twice
+// (the last one silently won), bytes that are not UTF-8 (they became U+FFFD in the name or the
+// path), a station name with a line break or longer than the workstation column (PostgreSQL
+// said only "value too long"). Each exits 2 naming the mistake, and nothing is created.
+TEST(InitDb, linhaDeComandoErradaSai2SemCriarNada) {
+    QTemporaryDir pasta;
+    const QString servidor = qEnvironmentVariable("PESAGEM_TEST_PG_URL");
+    const QString pg =
+        servidor.left(servidor.lastIndexOf('/')) + QString("/initdb_recusa_%1").arg(getpid());
+    for (const QString& url : {"sqlite:" + pasta.filePath("p.db"), pg}) {
+        SCOPED_TRACE(url.toStdString());
+        const QStringList demo = {"--database", url, "--demo", "--animals", "5"};
+        const struct {
+            QStringList args;
+            QString diz;
+        } casos[] = {
+            {demo + QStringList{"planta.db"}, "argumento que nenhuma opção recebe: planta.db"},
+            {demo + QStringList{"--animals", "6"}, "--animals foi dada mais de uma vez"},
+            {demo + QStringList{"--database", url}, "--database foi dada mais de uma vez"},
+            {demo + QStringList{"--station", "BAL\nANCA01"},
+             "--station: o nome da estação não pode ter caracteres de controle"},
+            {demo + QStringList{"--station", QString(61, 'B')},
+             "--station: o nome da estação tem 61 caracteres; cabem 60"},
+        };
+        for (const auto& c : casos) {
+            const Resultado r = initDb(c.args);
+            EXPECT_EQ(r.codigo, 2) << c.args.join(' ').toStdString() << r.erros.toStdString();
+            EXPECT_TRUE(r.erros.contains(c.diz)) << r.erros.toStdString();
+        }
+        // A name of exactly the column's length is taken.
+        if (url.startsWith("sqlite:")) {
+            const Resultado r = initDb(demo + QStringList{"--station", QString(60, 'B')});
+            EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+            QFile::remove(pasta.filePath("p.db"));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("p.db")));
+
+    // Bytes that are not UTF-8, which QProcess cannot pass: through the shell's printf.
+    for (const QString& opcao : {QString("--station"), QString("--database")}) {
+        QProcess p;
+        p.start("/bin/sh",
+                {"-c",
+                 QString("exec \"$0\" init-db --demo %1 \"$(printf '%2')\"")
+                     .arg(opcao, opcao == "--station" ? "BAL\\377ANCA"
+                                                      : "sqlite:" + pasta.path() + "/p\\377.db"),
+                 QString(PESAGEM_BIN_DIR) + "/pesagem-abate"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 2) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(opcao + " não é texto UTF-8")) << erros.toStdString();
+        EXPECT_TRUE(erros.contains("\\xFF")) << erros.toStdString();
+        EXPECT_FALSE(erros.contains(QChar(0xFFFD))) << erros.toStdString();
+    }
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A plant the user may read but not write: init-db says whose file it is and with which
+// permissions, as run does, instead of SQLite's bare "readonly database".
+TEST(InitDb, plantaSomenteLeituraDizDonoEPermissoes) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("planta.db");
+    ASSERT_EQ(initDb({"--database", "sqlite:" + arquivo}).codigo, 0);
+    QStringList comando = {QString(PESAGEM_BIN_DIR) + "/pesagem-abate",
+                           "init-db",
+                           "--database",
+                           "sqlite:" + arquivo,
+                           "--demo",
+                           "--animals",
+                           "5"};
+    if (getuid() == 0) {
+        // root writes whatever the permissions say: the plant is run as another user.
+        QFile::setPermissions(
+            pasta.path(), QFile::permissions(pasta.path()) | QFile::ReadOther | QFile::ExeOther);
+        comando = QStringList{"-u", "nobody", "--"} + comando;
+        comando.prepend("runuser");
+    } else {
+        QFile::setPermissions(arquivo, QFile::ReadOwner);
+    }
+    QProcess p;
+    p.start(comando.takeFirst(), comando);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString erros = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << erros.toStdString();
+    EXPECT_TRUE(erros.contains(QFileInfo(arquivo).owner() + ":")) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("com as permissões r")) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("chown, chmod")) << erros.toStdString();
 }

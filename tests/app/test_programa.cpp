@@ -134,6 +134,17 @@ TEST_P(ProgramaNaPlanta, nadaPesadoMostraODiaComoEstaNoBanco) {
     EXPECT_TRUE(e.saida.contains("lados gravados: 0")) << relato(e);
 }
 
+// A day without pens has no head count: the unattended summary leaves its total and what
+// remains blank, as the screen does, instead of printing 0.0.
+TEST_P(ProgramaNaPlanta, diaSemCurraisDeixaTotaisEmBranco) {
+    criarDia();
+    banco->executarComoDono("DELETE FROM lote_abate_curral");
+    const Execucao e = rodar({"--time-limit", "2"});
+    EXPECT_EQ(e.codigo, 4) << relato(e);
+    EXPECT_TRUE(e.saida.contains("Resumo do Dia: totais , pesadas 0.0, graxaria 0.0, restantes \n"))
+        << relato(e);
+}
+
 // Unattended, an error no code handles goes through the error form to standard error, translated
 // and raw, and the run goes on to its end instead of waiting on a window nobody sees.
 TEST_P(ProgramaNaPlanta, semOperadorOFormularioDeErroVaiParaASaidaDeErros) {

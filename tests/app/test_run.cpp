@@ -91,6 +91,7 @@ TEST(Ajuda, listaTodasAsOpcoesSemTelaNemBanco) {
         {{"run", "--bogus"}, 2, {"bogus"}},
         {{"run", "--language", "7"}, 2, {"--language precisa de 1, 2 ou 3"}},
         {{"run", "--unattended", "--stop-after", "x"}, 2, {"--stop-after"}},
+        {{"run", "--size", "800x600"}, 2, {"--size vale só com --screenshot"}},
         {{"init-db", "--demo", "--animals"}, 2, {"animals"}},
         {{}, 2, {"init-db", "run", "--help"}},
     };
@@ -140,7 +141,7 @@ TEST(Ajuda, segueOIdiomaPedidoOuODoAmbiente) {
         {{ingles}, {"run", "--language", "7"}, 2, "--language needs 1, 2 or 3"},
         {{espanhol},
          {"init-db", "--database", planta, "--demo", "--station", "NU2"},
-         1,
+         2,
          "\"NU2\" tiene menos de 4 caracteres"},
         {{ingles}, {"init-db", "--database", "mysql://h/b"}, 1, "Invalid database address"},
         {{ingles},

@@ -46,13 +46,25 @@ TEST_P(Esquema, atualizaUmBancoDaVersaoAnteriorGuardandoOsDados) {
                                 programa - 1);
     ASSERT_EQ(db::versaoEsquemaBanco(dono), programa - 1);
     db::inserirLinha(dono, "empresa", {{"codigo_empresa", 7}, {"razao_social", "X"}});
+    db::inserirLinha(dono, "parametro_balanca",
+                     {{"id_parametro_balanca", 1}, {"codigo_empresa", 7}, {"estacao", "E"}});
 
     db::criarOuAtualizarEsquema(dono, dono.configuracao.papel, dono.configuracao.senhaPapel);
     EXPECT_EQ(db::versaoEsquemaBanco(dono), programa);
     db::TQuery empresas(dono, {}, "SELECT COUNT(*) AS n FROM empresa");
     empresas.Open();
     EXPECT_EQ(empresas.asInteger("n"), 1);
-    // The newest version's work: the waiting list's indexes in place of the partial ones.
+    // The newest version's work: the status-byte stability columns beside the frame columns,
+    // on both parameter tables, empty on the rows that were there.
+    for (const QString tabela : {"parametro_balanca", "parametro_balanca_item"}) {
+        db::TQuery c(dono, {},
+                     "SELECT COUNT(*) AS n FROM " + tabela +
+                         " WHERE posicao_byte_estab IS NULL AND mascara_bit_estab IS NULL"
+                         " AND bit_estab_movimento IS NULL");
+        c.Open();
+        EXPECT_EQ(c.asInteger("n"), tabela == "parametro_balanca" ? 1 : 0) << qPrintable(tabela);
+    }
+    // The waiting list's indexes in place of the partial ones.
     auto indices = [&](const QString& nome) {
         const QString catalogo =
             GetParam() == TipoBanco::SQLite

@@ -36,7 +36,7 @@ void TesteEstacao::criarEstacao(const QString& estacao, const Linha& extraEstaca
                                           {"paridade", "Nenhum"},
                                           {"controle_fluxo", "Nenhum"},
                                           {"inicio_string", 2},
-                                          {"fim_string", 13},
+                                          {"fim_string", 10},
                                           {"posicoes_peso", 2},
                                           {"tamanho_string", 6},
                                           {"numero_decimais", 1},

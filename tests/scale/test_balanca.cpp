@@ -92,27 +92,51 @@ TEST(GeraStringLeitura, bufferGuardaSoOs200MaisNovos) {
 
 TEST(LerPeso, campoDoQuadro) {
     FormatoPadrao f;
-    TBalanca b = balancaPadrao();
-    b.TamanhoBuffer = 0;  // fields of any length
-    b.TamanhoPeso = 7;
-    b.processarString("E0000777");
-    ASSERT_DOUBLE_EQ(b.Peso(), 77.7);    // the previous weight of the cases below
-    const std::optional<double> nenhum;  // not a number: the frame is no reading
+    const std::optional<double> nenhum;  // not a number as the layout writes one: no reading
     const struct {
-        QString frame;
+        QString campo;  // the frame: the stability character, then the seven-character field
+        int decimais;
         std::optional<double> esperado;
     } casos[] = {
-        {"E0001234", 123.4},     {"E1.234,5", 1234.5},  // the comma and the point go
-        {"E  012.5", 12.5},                             // the first point goes too
-        {"E12.3.45", 12.345},     // a second point stays as the decimal separator
-        {"E00\r\n01234", 123.4},  // line breaks are removed before the field is cut
-        {"E-000123", nenhum},     // the sign fails the digit test
-        {"E1.2.3.4", nenhum},     // three points
-        {"E12 34  ", nenhum},     // digits, but not one number
-        {"E00A1234", nenhum},    {"E       ", nenhum},
-        {"E", nenhum},  // the field lies beyond the frame
+        {"E0001234", 1, 123.4},      // implied decimals
+        {"E  012.5", 1, 12.5},       // the point where the layout's decimal is
+        {"E  012,5", 1, 12.5},       // or a comma there
+        {"E1.234,5", 1, 1234.5},     // thousands groups before a separator of the other kind
+        {"E1,234.5", 1, 1234.5},     //
+        {"E00\r\n01234", 1, 123.4},  // line breaks are removed before the field is cut
+        {"E-000123", 1, -12.3},      // a sign in front
+        {"E+000123", 1, 12.3},       //
+        {"E-  12.5", 1, -12.5},      // blanks between the sign and the digits
+        {"E-000000", 1, 0.0},        //
+        {"E 012.50", 2, 12.5},       //
+        {"E1.23456", 5, 1.23456},    //
+        {"E0001234", 0, 1234.0},     //
+        {"E0012.34", 1, nenhum},     // two decimals where the layout has one
+        {"E00123.4", 0, nenhum},     // a point where the layout has none
+        {"E001234.", 1, nenhum},     //
+        {"E12.3.45", 1, nenhum},     // a second point
+        {"E1.2.3.4", 1, nenhum},     //
+        {"E12.34,5", 1, nenhum},     // a thousands group of two
+        {"E1,234,5", 1, nenhum},     // the same separator for thousands and decimals
+        {"E  1.234", 0, nenhum},     // thousands without a decimal separator: garbled or decimal
+        {"E00-1234", 1, nenhum},     // a sign inside
+        {"E001234-", 1, nenhum},     // a sign after
+        {"E--01234", 1, nenhum},     //
+        {"E12 34  ", 1, nenhum},     // digits, but not one number
+        {"E00A1234", 1, nenhum},     //
+        {"E       ", 1, nenhum},     //
+        {"E-      ", 1, nenhum},     //
+        {"E.      ", 1, nenhum},     //
+        {"E000123", 1, nenhum},      // the field runs past the frame's end
+        {"E", 1, nenhum},            //
     };
-    for (const auto& c : casos) EXPECT_EQ(b.lerPeso(c.frame), c.esperado) << qPrintable(c.frame);
+    for (const auto& c : casos) {
+        TBalanca b = balancaPadrao();
+        b.TamanhoBuffer = 0;  // fields of any length
+        b.TamanhoPeso = 7;
+        b.CasasDecimaisPeso = qint16(c.decimais);
+        EXPECT_EQ(b.lerPeso(c.campo), c.esperado) << qPrintable(c.campo) << " " << c.decimais;
+    }
 }
 
 // A garbled weight field with the stable mark must not turn the moving weight before it into a
@@ -123,16 +147,77 @@ TEST(ProcessarString, campoInvalidoNaoConfirma) {
     b.processarString(quadro("002400", 'M'));
     ASSERT_TRUE(b.StringProcessada);
     ASSERT_FALSE(b.PesoEstavel());
-    for (const char* lixo : {"E02x00", "-02400", "      "}) {
+    for (const char* lixo : {"E02x00", "0-2400", "02.400", "      "}) {
         b.processarString(quadro(lixo, 'E'));
         EXPECT_FALSE(b.StringProcessada) << lixo;
+        EXPECT_EQ(b.Recusa(), MotivoRecusa::CampoInvalido) << lixo;
         EXPECT_FALSE(b.PesoEstavel()) << lixo;
         EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << lixo;
     }
     b.processarString(quadro("002410", 'E'));
     EXPECT_TRUE(b.StringProcessada);
+    EXPECT_EQ(b.Recusa(), MotivoRecusa::Nenhum);
     EXPECT_TRUE(b.PesoEstavel());
     EXPECT_DOUBLE_EQ(b.Peso(), 241.0);
+}
+
+// Frames that are not whole, each after a moving reading: refused with their reason, the moving
+// reading stays, and had they been read they would have been a settled 240.0.
+TEST(ProcessarString, quadroQueNaoEstaInteiroERecusado) {
+    FormatoPadrao f;
+    using M = MotivoRecusa;
+    const QString proximo = STX;  // the next frame's start, where a frame lost a byte
+    const struct {
+        const char* nome;
+        int fim;  // the workstation's end character; 0 = none
+        QString quadro;
+        M motivo;
+    } casos[] = {
+        {"fim trocado", '\n', "E002400 kg\n\r", M::FimErrado},
+        {"um byte a mais", '\n', "E0024000 kg\r", M::FimErrado},
+        {"um byte a menos", '\n', "E02400 kg\r\n" + proximo, M::FimErrado},
+        {"um byte a menos, sem fim", 0, "E02400 kg\r\n" + proximo, M::QuadroIncompleto},
+        {"texto maior que o quadro", 0, quadro("002400") + "XX", M::QuadroLongo},
+        {"texto menor que o quadro", 0, quadro("002400").left(11), M::QuadroCurto},
+        {"quebras no lugar do peso", '\n', "E2400\r\r\n\r\n\r\n", M::CampoTransbordado},
+        {"campo ilegivel", '\n', "E0024x0 kg\r\n", M::CampoInvalido},
+    };
+    for (const auto& c : casos) {
+        TBalanca b = balancaPadrao();
+        b.CaracterFimString = c.fim;
+        b.processarString(quadro("001000", 'M'));
+        ASSERT_TRUE(b.StringProcessada) << c.nome;
+        for (int i = 0; i < 3; ++i) {
+            b.processarString(c.quadro);
+            EXPECT_FALSE(b.StringProcessada) << c.nome;
+            EXPECT_EQ(b.Recusa(), c.motivo) << c.nome;
+            EXPECT_DOUBLE_EQ(b.Peso(), 100.0) << c.nome;
+            EXPECT_FALSE(b.PesoEstavel()) << c.nome;
+        }
+        b.processarString(quadro("002400"));  // the same station reads a whole frame
+        EXPECT_TRUE(b.StringProcessada) << c.nome;
+        EXPECT_EQ(b.Recusa(), M::Nenhum) << c.nome;
+        EXPECT_TRUE(b.PesoEstavel()) << c.nome;
+        EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << c.nome;
+    }
+}
+
+// A stability position beyond the frame is no reading either, nor a status byte beyond it.
+TEST(ProcessarString, marcaDeEstabilidadeForaDoQuadro) {
+    TBalanca caracter = balancaPadrao();
+    caracter.PosicaoCaracterEstabilizacao = 11;  // ten characters once the line end goes
+    TBalanca bit = balancaPadrao();
+    bit.PosicaoByteEstabilizacao = 11;
+    bit.MascaraBitEstabilizacao = 0x08;
+    for (TBalanca* b : {&caracter, &bit}) {
+        b->processarString(quadro("002400"));
+        EXPECT_FALSE(b->StringProcessada);
+        EXPECT_EQ(b->Recusa(), MotivoRecusa::CampoTransbordado);
+        b->PosicaoCaracterEstabilizacao = 10;
+        b->PosicaoByteEstabilizacao = b->PosicaoByteEstabilizacao ? 10 : 0;
+        b->processarString(quadro("002400"));
+        EXPECT_TRUE(b->StringProcessada);
+    }
 }
 
 TEST(ProcessarString, estabilidade) {
@@ -163,17 +248,40 @@ TEST(ProcessarString, estabilidade) {
     }
 }
 
-TEST(ProcessarString, comprimentoDoQuadro) {
-    TBalanca b = balancaPadrao();
-    b.processarString(quadro("001000"));
-    ASSERT_TRUE(b.PesoEstavel());
-    b.processarString(quadro("002000", 'M').left(11));  // short: the previous reading stays
-    EXPECT_FALSE(b.StringProcessada);
-    EXPECT_DOUBLE_EQ(b.Peso(), 100.0);
-    EXPECT_TRUE(b.PesoEstavel());
-    b.processarString(quadro("003000") + "XX");  // long: cut to its length
-    EXPECT_TRUE(b.StringProcessada);
-    EXPECT_DOUBLE_EQ(b.Peso(), 300.0);
+// Stability from one bit of a status byte: the bit set means moving on some indicators and stable
+// on others; the stability character is not looked at, and repetition ignores the bit.
+TEST(ProcessarString, estabilidadePorBit) {
+    const struct {
+        const char* nome;
+        int mascara;
+        bool indicaMovimento;
+        int utiliza;
+        char status;
+        bool estavel;
+    } casos[] = {
+        {"movimento 0x08 ligado", 0x08, true, 1, 0x28, false},
+        {"movimento 0x08 desligado", 0x08, true, 1, 0x20, true},
+        {"byte que e um algarismo, bit ligado", 0x08, true, 1, '8', false},
+        {"byte que e um algarismo, bit desligado", 0x08, true, 1, '0', true},
+        {"o caractere estavel nao vale", 0x08, true, 1, 'M', false},
+        {"estavel 0x40 ligado", 0x40, false, 1, 'a', true},
+        {"estavel 0x40 desligado", 0x40, false, 1, '!', false},
+        {"repeticao ignora o bit", 0x40, false, 0, 'a', false},
+        {"sem mascara: o caractere", 0, false, 1, 'E', true},
+    };
+    for (const auto& c : casos) {
+        TBalanca b = balancaPadrao();
+        b.CaracterPesoEstavel = "M";  // would say stable for 'M' if it were looked at
+        if (c.mascara == 0) b.CaracterPesoEstavel = "E";
+        b.PosicaoByteEstabilizacao = 1;
+        b.MascaraBitEstabilizacao = qint16(c.mascara);
+        b.BitEstabilizacaoIndicaMovimento = c.indicaMovimento;
+        b.UtilizaEstabilizacaoBalanca = qint16(c.utiliza);
+        b.processarString(quadro("002400", c.status));
+        ASSERT_TRUE(b.StringProcessada) << c.nome;
+        EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << c.nome;
+        EXPECT_EQ(b.PesoEstavel(), c.estavel) << c.nome;
+    }
 }
 
 TEST(ProcessarString, modoSequencia) {
@@ -200,6 +308,15 @@ TEST(ProcessarString, modoSequencia) {
         EXPECT_EQ(b.PosicaoInicioPeso, 7);
         EXPECT_EQ(b.TamanhoIndicadorPesagem, 6);
     }
+    // A new number whose weight field is garbled is no new weighing: the frame is refused and
+    // the number is taken from the next whole frame.
+    b.processarString(QString("00003 0024x0 kg\r\n"));
+    EXPECT_FALSE(b.StringProcessada);
+    EXPECT_EQ(b.Recusa(), MotivoRecusa::CampoInvalido);
+    EXPECT_DOUBLE_EQ(b.Peso(), 248.0);
+    b.processarString(QString("00003 002430 kg\r\n"));
+    EXPECT_TRUE(b.StringProcessada);
+    EXPECT_DOUBLE_EQ(b.Peso(), 0);
 }
 
 namespace {
@@ -238,15 +355,25 @@ TEST(ProcessarString, truTestAceitaNaTerceiraIgual) {
 
 TEST(ProcessarString, truTestRecusaRespostasMalFormadas) {
     FormatoPadrao f;
-    const char* recusadas[] = {"00250.5]]", "[[0250.5]", "[00250.5]]", "025.0.5]",
-                               "0U250.5]",  "UU250.5]",  "U025U.5]"};
-    for (const char* r : recusadas) {
+    using M = MotivoRecusa;
+    const struct {
+        const char* resposta;
+        M motivo;
+    } recusadas[] = {
+        {"00250.5]]", M::CampoInvalido},     {"[[0250.5]", M::QuadroIncompleto},
+        {"[00250.5]]", M::QuadroIncompleto}, {"025.0.5]", M::CampoInvalido},
+        {"0U250.5]", M::CampoInvalido},      {"UU250.5]", M::CampoInvalido},
+        {"U025U.5]", M::CampoInvalido},      {"002x0.5]", M::CampoInvalido},
+        {"02 50.5]", M::CampoInvalido},
+    };
+    for (const auto& [r, motivo] : recusadas) {
         TBalanca b = balancaTruTest();
         for (int i = 0; i < 3; ++i) b.processarString(QString("00250.5]"));
         ASSERT_TRUE(b.StringProcessada);
         for (int i = 0; i < 3; ++i) {
             b.processarString(QString(r));
             EXPECT_FALSE(b.StringProcessada) << r;
+            EXPECT_EQ(b.Recusa(), motivo) << r;
         }
         // A refused reply does not count: the same good reading is still the accepted one.
         b.processarString(QString("00250.5]"));
@@ -261,15 +388,17 @@ TEST(FormatoNumerico, lidoComOFormatoDaBibliotecaNaoComOLocal) {
     TBalanca b = balancaTruTest();
     for (int i = 0; i < 3; ++i) b.processarString(QString("00250.5]"));
     EXPECT_DOUBLE_EQ(b.Peso(), 250.5);
+    // A frame's weight field is the scale's text: its separator is where the layout puts it,
+    // whatever the library's format.
     definirFormatoNumerico({',', '.'});
     TBalanca p = balancaPadrao();
-    p.processarString(quadro("12.3.4"));  // "123.4" no longer reads with a comma separator
-    EXPECT_DOUBLE_EQ(p.Peso(), 0);
+    p.processarString(quadro("0123.4"));
+    EXPECT_DOUBLE_EQ(p.Peso(), 123.4);
     ajustarFormatoNumerico();
     EXPECT_EQ(formatoNumerico().separadorDecimal, '.');
     EXPECT_EQ(formatoNumerico().separadorMilhar, ',');
-    p.processarString(quadro("12.3.4"));
-    EXPECT_DOUBLE_EQ(p.Peso(), 12.34);
+    p.processarString(quadro("0123,5"));
+    EXPECT_DOUBLE_EQ(p.Peso(), 123.5);
     QLocale::setDefault(QLocale::c());
 }
 

@@ -146,6 +146,32 @@ TEST_P(ParametrosPeriferico, itemSobrepoeEModeloCompleta) {
     EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 4);
 }
 
+// The status byte's stability bit and the end character are frame columns like the others: the
+// item's value wins where it holds one, the workstation's otherwise; absent, none is used.
+TEST_P(ParametrosPeriferico, bitDeEstabilidadeEFimComoAsOutrasColunasDoQuadro) {
+    estacao({{"posicao_byte_estab", 3}, {"mascara_bit_estab", 8}, {"bit_estab_movimento", 1},
+             {"fim_string", 13}});
+    item(4, {{"padrao", 1}, {"mascara_bit_estab", 64}, {"bit_estab_movimento", 0}});
+    const TParametrizacaoPeriferico p = carregarParametrosPeriferico(1, kEstacao, 0);
+    ASSERT_TRUE(p.Parametrizado);
+    EXPECT_EQ(p.PosicaoByteEstab, 3);
+    EXPECT_EQ(p.MascaraBitEstab, 64);
+    EXPECT_FALSE(p.BitEstabMovimento);
+    EXPECT_EQ(p.CaracterFim, 13);
+
+    executar("UPDATE parametro_balanca_item SET bit_estab_movimento = NULL");
+    EXPECT_TRUE(carregarParametrosPeriferico(1, kEstacao, 0).BitEstabMovimento);
+    executar(
+        "UPDATE parametro_balanca SET posicao_byte_estab = NULL, mascara_bit_estab = NULL, "
+        "bit_estab_movimento = NULL, fim_string = NULL");
+    executar("UPDATE parametro_balanca_item SET mascara_bit_estab = NULL");
+    const TParametrizacaoPeriferico nada = carregarParametrosPeriferico(1, kEstacao, 0);
+    EXPECT_EQ(nada.PosicaoByteEstab, 0);
+    EXPECT_EQ(nada.MascaraBitEstab, 0);
+    EXPECT_FALSE(nada.BitEstabMovimento);
+    EXPECT_EQ(nada.CaracterFim, 0);
+}
+
 TEST_P(ParametrosPeriferico, doisItensPadraoVenceOPrimeiro) {
     estacao();
     item(6, {{"ip", "segundo"}});

@@ -78,7 +78,7 @@ TEST_P(SimuladorBalanca, modoSequenciaPorPseudoTerminal) {
 TEST_P(SimuladorBalanca, truTestPorPseudoTerminal) {
     pesarDuasCarcacas({true,
                        {"--format", "trutest"},
-                       {{"inicio_string", 91}, {"sleep", 20}},
+                       {{"inicio_string", 91}, {"fim_string", 93}, {"sleep", 20}},
                        {{"protocolo_captura_peso", 2}, {"tamanho_buffer", 8}}});
 }
 

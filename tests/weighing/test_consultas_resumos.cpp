@@ -114,6 +114,15 @@ TEST_P(ConsultasResumo, totalDoLoteMeiasCabecasGraxariaEDif) {
     // One side weighed is half a head; no counted side, no row.
     EXPECT_DOUBLE_EQ(abrir(consultas->Q_TotalLote, 2).asFloat("Pesadas"), 0.5);
     EXPECT_EQ(abrir(consultas->Q_TotalLote, 3).RecordCount(), 0);
+
+    // A lot without pens has no head count: its total and what remains are blank, not 0 and
+    // a negative remainder.
+    executar("DELETE FROM lote_abate_curral WHERE id_lote_abate = 2");
+    auto& semCurrais = abrir(consultas->Q_TotalLote, 2);
+    ASSERT_EQ(semCurrais.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(semCurrais.asFloat("Pesadas"), 0.5);
+    EXPECT_TRUE(semCurrais.isNull("QUANTIDADE_LOTE"));
+    EXPECT_TRUE(semCurrais.isNull("RESTANTES"));
 }
 
 TEST_P(ConsultasResumo, totalDoDiaPorLinhaDeProducao) {

@@ -2,6 +2,8 @@
 // recording and reversal, on the demo plant day.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "log_balanca.h"
 #include "tela_teste.h"
 #include "transacao.h"
@@ -29,6 +31,16 @@ TEST_P(Tela, abreComAsListasDoDia) {
     EXPECT_TRUE(t.Q_GridPrincipal.IsEmpty());
     EXPECT_DOUBLE_EQ(t.fatores.k, 0.5);
     EXPECT_EQ(t.fatores.tipo_fator, "P");
+}
+
+// Nothing waiting and nothing weighed: no lot is followed, and the caption still says what the
+// bar is, as it does for a lot with no counted side.
+TEST_P(Tela, diaSemLadosNomeiaOResumoDoLote) {
+    executar("UPDATE registro_abate SET classificado = 0");
+    auto& t = abrir();
+    ASSERT_TRUE(t.Q_ProxRegistroAbate.IsEmpty());
+    ASSERT_TRUE(t.Q_GridPrincipal.IsEmpty());
+    EXPECT_EQ(t.lblResumo, "Resumo do Lote  - ");
 }
 
 TEST_P(Tela, faltasDeParametrosAparecemEmVermelho) {
@@ -557,5 +569,124 @@ TEST_P(Tela, cadaLadoComOFatorEATaraDoSeuLote) {
         EXPECT_DOUBLE_EQ(c.asFloat("sequencia1"), doAssessor ? 10 : 1);
         EXPECT_DOUBLE_EQ(c.asFloat("sequencia2"), doAssessor ? 10 : 1);
         EXPECT_DOUBLE_EQ(c.asFloat("tara"), doAssessor ? 1.2 : 1.5);
+    }
+}
+
+// Another station records the list's first side between this station's confirmation and its
+// recording. The weight goes to the list's next side as it was deducted only when that side is
+// weighed alike (same lot, species group, sex and minimum weight); otherwise the list is read
+// again and the scale's reading is deducted with the factor and tare of the side it is recorded
+// on, checked against that side's minimum, and stored with them.
+class TelaLadoTomado : public TesteTela {
+protected:
+    // The list reads 1A 2A 3A ...: one lot, bulls, classified at once; the next side after 1A is
+    // animal 2's side A. Factor by sex: males 2 %, females 4 %. Species 3 is a bull of species
+    // group 1 with a minimum above the carcass on the scale; order 900 has the assessor, whose
+    // own factor takes 10 kg.
+    void SetUp() override {
+        TesteTela::SetUp();
+        executar(
+            "UPDATE parametro_pesagem SET tipo_fator = 'A', fator = 1, fator_macho = 2,"
+            " fator_femea = 4");
+        executar("UPDATE parametro_pesagem_assessor SET tipo_fator = 'K', fator = 10");
+        executar(
+            "UPDATE registro_abate SET id_especie = 1, sexo = 'M', classificado_dif = 0,"
+            " classificado_dif_banda_b = 0, id_tipificacao = 1, id_tipificacao_b = 1,"
+            " data_classificacao = (SELECT MIN(data_classificacao) FROM registro_abate)");
+        inserir("especie_gado", {{"id_especie_gado", 3},
+                                 {"descricao", "TOURO"},
+                                 {"sexo", "M"},
+                                 {"peso_minimo", 300},
+                                 {"pesagem", "D"},
+                                 {"id_grupo_especie", 1}});
+        inserir("classificacao_pesagem", {{"id_classificacao_pesagem", 99},
+                                          {"descricao", "TOURO"},
+                                          {"peso_inicial", 0},
+                                          {"peso_final", 9999},
+                                          {"codigo_empresa", 1},
+                                          {"id_especie_gado", 3},
+                                          {"renegociar", 0},
+                                          {"ativo", 1}});
+        executar(
+            "INSERT INTO ordem_compra_gado (id_ordem_compra_gado, codigo_empresa,"
+            " id_entidade_proprietario, id_entidade_acessor, id_linha_producao)"
+            " VALUES (900, 1, 10, 20, 1)");
+        executar(
+            "INSERT INTO lote_abate (id_lote_abate, numero_lote, sequencia, data,"
+            " id_ordem_compra_gado, id_destino_abate, qtde_graxa_boi, qtde_graxa_vaca)"
+            " SELECT 900, 'L900', 90, data, 900, 1, 0, 0 FROM lote_abate"
+            " WHERE id_lote_abate = (SELECT id_lote_abate FROM registro_abate"
+            " WHERE sequencia_abate = 1)");
+    }
+
+    // Weighs 250 kg with the station's first side taken by another station as the confirmation
+    // reads the list.
+    void pesarComOPrimeiroTomado() {
+        auto& t = abrir();
+        iniciar();
+        const auto lerLista = t.Q_ProxRegistroAbate.AfterOpen;
+        bool tomar = true;
+        t.Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
+            lerLista(q);
+            if (!std::exchange(tomar, false) || q.IsEmpty()) return;
+            ASSERT_EQ(q.asInteger("SEQUENCIA_ABATE"), 1);
+            executar(
+                "UPDATE registro_abate SET data_pesagem_banda_a = sysdate()"
+                " WHERE id_registro_abate = :id",
+                {{"id", q.valor("ID_REGISTRO_ABATE")}});
+        };
+        pesar(250);
+        t.Q_ProxRegistroAbate.AfterOpen = lerLista;
+        EXPECT_FALSE(tomar);
+    }
+};
+PESAGEM_AMBOS_BANCOS(TelaLadoTomado);
+
+TEST_P(TelaLadoTomado, pesoDeduzidoComoOLadoEmQueEGravado) {
+    const struct {
+        const char* caso;
+        const char* proximo;  // what animal 2 is
+        double peso, tara, fator;
+    } casos[] = {
+        {"alike", "", 250 - 5 - 1.5, 1.5, 2},
+        {"other sex", "sexo = 'F'", 250 - 10 - 1.5, 1.5, 4},
+        {"other species group", "id_especie = 2, sexo = 'F'", 250 - 10 - 1.2, 1.2, 4},
+        {"other lot", "id_lote_abate = 900", 250 - 10 - 1.5, 1.5, 10},
+        {"other minimum", "id_especie = 3", 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar("DELETE FROM carcaca_pesagem_log_balanca");
+        executar("DELETE FROM carcaca_pesagem");
+        executar(
+            "UPDATE registro_abate SET data_pesagem_banda_a = NULL, data_pesagem_banda_b = NULL,"
+            " id_carcaca_pesagem = NULL, id_especie = 1, sexo = 'M', id_lote_abate ="
+            " (SELECT id_lote_abate FROM registro_abate WHERE sequencia_abate = 1)");
+        if (*c.proximo)
+            executar(QString("UPDATE registro_abate SET %1 WHERE sequencia_abate = 2")
+                         .arg(c.proximo));
+        ui.caixas.clear();
+        pesarComOPrimeiroTomado();
+
+        db::TQuery gravado(conexao(), {},
+                           "SELECT r.sequencia_abate, c.peso1, c.sequencia1, c.tara"
+                           " FROM carcaca_pesagem c JOIN registro_abate r"
+                           " ON r.id_carcaca_pesagem = c.id_carcaca_pesagem");
+        gravado.Open();
+        if (c.peso == 0) {
+            // The weight is not above the minimum of the side it would be recorded on.
+            ASSERT_FALSE(ui.caixas.isEmpty());
+            EXPECT_TRUE(ui.caixas.last().texto.contains("Peso miníno inválido para está espécie!"))
+                << ui.caixas.last().texto.toStdString();
+            EXPECT_EQ(gravado.RecordCount(), 0);
+            EXPECT_FALSE(tela->pesando());
+            continue;
+        }
+        EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
+        ASSERT_EQ(gravado.RecordCount(), 1);
+        EXPECT_EQ(gravado.asInteger("sequencia_abate"), 2);
+        EXPECT_NEAR(gravado.asFloat("peso1"), c.peso, 1e-9);
+        EXPECT_DOUBLE_EQ(gravado.asFloat("tara"), c.tara);
+        EXPECT_DOUBLE_EQ(gravado.asFloat("sequencia1"), c.fator);
     }
 }
