@@ -1,6 +1,8 @@
 #include "config.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSslCertificate>
 #include <QTextStream>
 
 #include "ajuda.h"
@@ -24,6 +26,20 @@ QString portas(const db::Configuracao& c) {
     return pares.join("; ");
 }
 
+// An authority file is read by the TLS library only when a connection is made: a file that is
+// not a certificate would fail there, in words about the server.
+void problemaCA(QStringList& r, const QString& chave, const QString& arquivo) {
+    if (arquivo.isEmpty()) return;
+    QFile f(arquivo);
+    if (!QFileInfo(arquivo).isFile() || !f.open(QIODevice::ReadOnly)) {
+        r << Textos::tr("%1: %2 não existe ou não pode ser lido").arg(chave, arquivo);
+        return;
+    }
+    const QList<QSslCertificate> certificados = QSslCertificate::fromData(f.readAll(), QSsl::Pem);
+    if (certificados.isEmpty() || certificados.first().isNull())
+        r << Textos::tr("%1: %2 não é um certificado (PEM)").arg(chave, arquivo);
+}
+
 // What would stop the station or surprise the engineer, one line each.
 QStringList problemas(const db::Configuracao& c) {
     QStringList r;
@@ -32,19 +48,15 @@ QStringList problemas(const db::Configuracao& c) {
     } catch (const Erro& e) {
         r << e.mensagem();
     }
-    if (!c.arquivoCABanco.isEmpty() && !QFileInfo(c.arquivoCABanco).isReadable())
-        r << Textos::tr("database/ca_file: %1 não existe ou não pode ser lido")
-                 .arg(c.arquivoCABanco);
-    if (!c.arquivoCARastreabilidade.isEmpty() &&
-        !QFileInfo(c.arquivoCARastreabilidade).isReadable())
-        r << Textos::tr("traceability/ca_file: %1 não existe ou não pode ser lido")
-                 .arg(c.arquivoCARastreabilidade);
+    problemaCA(r, "database/ca_file", c.arquivoCABanco);
+    problemaCA(r, "traceability/ca_file", c.arquivoCARastreabilidade);
     try {
         paraPaginaCodigo(QStringLiteral("?"), c.paginaCodigo);  // as the labels convert
     } catch (const Erro&) {
         r << Textos::tr("station/codepage: página de código desconhecida: %1").arg(c.paginaCodigo);
     }
     if (!c.aviso.isEmpty()) r << c.aviso;
+    r << c.desconhecidas;
     return r;
 }
 }  // namespace

@@ -160,6 +160,9 @@ Preparacao preparar(int& argc, char** argv) {
         r.saida = 1;
         return r;
     }
+    // A misspelt key is a setting that silently keeps its default.
+    for (const QString& linha : r.cfg.desconhecidas)
+        err << "pesagem-abate run: " << Textos::tr("aviso: %1").arg(linha) << "\n";
     try {
         r.o = lerOpcoes(p, r.cfg);
     } catch (const Erro& e) {
@@ -173,7 +176,8 @@ Preparacao preparar(int& argc, char** argv) {
         err << "pesagem-abate run: "
             << Textos::tr(
                    "não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação "
-                   "precisa de uma sessão gráfica para mostrar a tela de pesagem.")
+                   "precisa de uma sessão gráfica para mostrar a tela de pesagem, ou de "
+                   "--unattended para pesar sem operador.")
             << "\n";
         r.saida = 3;
     }

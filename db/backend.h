@@ -57,6 +57,17 @@ public:
         (void)db;
         return true;
     }
+    // After a statement failed: the disk holding the database is full. Passing as a lock is: it
+    // ends once comEspaco() finds room for a recording (true where the disk cannot be seen from
+    // here, so that the next recording tries).
+    virtual bool semEspaco(const QString& erro, const QString& codigoErro) const {
+        (void)erro, (void)codigoErro;
+        return false;
+    }
+    virtual bool comEspaco(QSqlDatabase& db) const {
+        (void)db;
+        return true;
+    }
     // Runs on a connection adopted from a host: only what the station's SQL cannot run without.
     virtual void adotarConexao(QSqlDatabase& db) const = 0;
     // The log-in of a session the station opens: where the database has the session role, the

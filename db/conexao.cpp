@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 #include <QUuid>
@@ -44,6 +45,36 @@ QString TDatabase::parametro(const QString& nome) const {
     return {};
 }
 
+namespace {
+// Statements prepared on a connection that is gone cannot be freed on it; the driver says so for
+// each one, which would only repeat the loss already announced. The filter is installed once and
+// silences only the thread that is dropping them: two connections may be lost at the same moment.
+thread_local bool calandoLiberacao = false;
+QtMessageHandler anterior = nullptr;
+void calarLiberacao(QtMsgType tipo, const QMessageLogContext& ctx, const QString& texto) {
+    if (calandoLiberacao && texto.startsWith(QLatin1String("Unable to free statement"))) return;
+    if (anterior)
+        anterior(tipo, ctx, texto);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, texto)));
+}
+template <typename F>
+void semAvisosDeLiberacao(F&& descartar) {
+    static std::once_flag filtro;
+    std::call_once(filtro, [] { anterior = qInstallMessageHandler(calarLiberacao); });
+    calandoLiberacao = true;
+    descartar();
+    calandoLiberacao = false;
+}
+
+// The driver's own connection (PGconn*, sqlite3*): it changes when any component sharing the
+// handle reopens it.
+const void* handleNativo(const QSqlDatabase& db) {
+    const QVariant v = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+    return v.isValid() ? *static_cast<const void* const*>(v.constData()) : nullptr;
+}
+}  // namespace
+
 void TDatabase::Open() {
     if (conectado_) return;
     if (!recusa_.isEmpty()) throw Erro(recusa_);
@@ -77,6 +108,7 @@ void TDatabase::Open() {
     semPrimario_ = false;
     ultimaFalha_.clear();
     ++geracao_;
+    nativo_ = handleNativo(db_);
     b.prepararConexao(db_);
     if (AfterConnect) AfterConnect(*this);
 }
@@ -94,8 +126,9 @@ void TDatabase::adotar(const QSqlDatabase& handle) {
     recusa_.clear();
     ultimaFalha_.clear();
     perdida_ = false;
-    ocupado_ = false;
+    ocupado_ = semEspaco_ = false;
     ++geracao_;
+    nativo_ = handleNativo(db_);
 }
 
 void TDatabase::Close() {
@@ -111,7 +144,7 @@ void TDatabase::Close() {
     conectado_ = false;
     adotado_ = false;
     perdida_ = false;
-    ocupado_ = false;
+    ocupado_ = semEspaco_ = false;
     backend_ = nullptr;
 }
 
@@ -191,9 +224,10 @@ QList<ServidorBanco> TDatabase::servidoresRede() const {
 void TDatabase::verificarFalha(const QString& erro, const QString& codigo) {
     if (perdida_) throw ConexaoPerdida(motivoPerda_);
     if (!conectado_ || !backend_) return;
-    if (backend_->ocupado(erro, codigo)) {
+    const bool semEspaco = backend_->semEspaco(erro, codigo);
+    if (semEspaco || backend_->ocupado(erro, codigo)) {
         db_.rollback();  // what the caller began is given up: nothing of it is kept
-        ocupado_ = true;
+        (semEspaco ? semEspaco_ : ocupado_) = true;
     } else if (backend_->conexaoViva(db_, codigo)) {
         return;
     }
@@ -201,35 +235,18 @@ void TDatabase::verificarFalha(const QString& erro, const QString& codigo) {
     throw ConexaoPerdida(motivoPerda_);
 }
 
-namespace {
-// Statements prepared on a connection that is gone cannot be freed on it; the driver says so for
-// each one, which would only repeat the loss already announced. The filter is installed once and
-// silences only the thread that is dropping them: two connections may be lost at the same moment.
-thread_local bool calandoLiberacao = false;
-QtMessageHandler anterior = nullptr;
-void calarLiberacao(QtMsgType tipo, const QMessageLogContext& ctx, const QString& texto) {
-    if (calandoLiberacao && texto.startsWith(QLatin1String("Unable to free statement"))) return;
-    if (anterior)
-        anterior(tipo, ctx, texto);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, texto)));
-}
-}  // namespace
-
 void TDatabase::marcarPerdida(const QString& motivo) {
     perdida_ = true;
     const QString erro = motivo.trimmed().isEmpty() ? QStringLiteral("conexão encerrada") : motivo;
-    motivoPerda_ = destino() + ": " + erro.trimmed();
-    static std::once_flag filtro;
-    std::call_once(filtro, [] { anterior = qInstallMessageHandler(calarLiberacao); });
+    motivoPerda_ = destino() + ": " + erro.simplified();
     // Each statement is dropped now, while the dead connection cannot run anything: freed later
     // on the reopened connection, inside a transaction, the failure would abort that transaction.
     {
         QMutexLocker trava(&mutexConsultas_);
-        calandoLiberacao = true;
-        for (TQuery* q : std::as_const(consultas_)) q->q_.reset();
-        preparadas_.clear();
-        calandoLiberacao = false;
+        semAvisosDeLiberacao([this] {
+            for (TQuery* q : std::as_const(consultas_)) q->q_.reset();
+            preparadas_.clear();
+        });
     }
     emit sinais_.perdida(motivoPerda_);
 }
@@ -255,16 +272,17 @@ void TDatabase::reabrir() {
     }
     ultimaFalha_.clear();
     ++geracao_;
+    nativo_ = handleNativo(db_);
     backend_->prepararConexao(db_);
     if (AfterConnect) AfterConnect(*this);
 }
 
 bool TDatabase::reconectar(QString* recusa) {
     if (!perdida_) return true;
-    if (ocupado_) {
-        // The same connection, once the other process has let go.
-        if (!backend_->livre(db_)) return false;
-        perdida_ = ocupado_ = false;
+    if (ocupado_ || semEspaco_) {
+        // The same connection, once the other process has let go or the disk has room.
+        if (!(ocupado_ ? backend_->livre(db_) : backend_->comEspaco(db_))) return false;
+        perdida_ = ocupado_ = semEspaco_ = false;
         emit sinais_.restabelecida();
         return true;
     }
@@ -281,7 +299,7 @@ bool TDatabase::reconectar(QString* recusa) {
         if (!adotado_) Close();
         perdida_ = true;
         if (adotado_) semPrimario_ = backend_->semPrimario(texto);
-        motivoPerda_ = destino() + ": " + texto;
+        motivoPerda_ = destino() + ": " + texto.simplified();
         return false;
     }
     semPrimario_ = false;
@@ -312,6 +330,13 @@ void TDatabase::descartarPreparada(const QString& sql) {
 
 void TDatabase::descartarPreparadas() {
     QMutexLocker trava(&mutexConsultas_);
+    // A component sharing the handle (the library on the host's session) reopened it: what was
+    // prepared here went with the old session and cannot be freed on the new one.
+    if (conectado_ && handleNativo(db_) != nativo_)
+        return semAvisosDeLiberacao([this] {
+            for (TQuery* q : std::as_const(consultas_)) q->q_.reset();
+            preparadas_.clear();
+        });
     preparadas_.clear();
 }
 

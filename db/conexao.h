@@ -80,6 +80,8 @@ public:
     // The loss is another process holding the database locked: the connection itself is fine,
     // and it is back once the lock is gone.
     bool ocupado() const { return ocupado_; }
+    // The loss is a full disk: the connection is fine, and it is back once there is room.
+    bool semEspaco() const { return semEspaco_; }
     const QString& motivoPerda() const { return motivoPerda_; }
     // After a failed statement (its error text and code): throws ConexaoPerdida when the
     // connection itself is gone.
@@ -132,10 +134,12 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> preparadas_;
     bool perdida_ = false;
     bool ocupado_ = false;
+    bool semEspaco_ = false;
     bool semPrimario_ = false;
     QString motivoPerda_;
     int geracao_ = 0;
     QSqlDatabase db_;
+    const void* nativo_ = nullptr;  // the driver's connection this one opened or adopted
     QString nomeQt_;
     bool conectado_ = false;
     bool adotado_ = false;

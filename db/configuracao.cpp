@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTextStream>
+#include <algorithm>
+#include <climits>
 #include <mutex>
 
 #include "erros.h"
@@ -93,6 +96,79 @@ QString Configuracao::arquivoUsuario() {
 }
 
 namespace {
+QString traduzir(const char* texto) {
+    return QCoreApplication::translate("pesagem::db::Configuracao", texto);
+}
+
+// The sections the files may have and their keys; [printer_ports] takes any port's name.
+const QMap<QString, QStringList>& chavesConhecidas() {
+    static const QMap<QString, QStringList> k = {
+        {"database", {"url", "password", "ca_file"}},
+        {"session", {"role", "role_password"}},
+        {"station", {"codepage"}},
+        {"traceability", {"ca_file"}},
+        {"printer_ports", {}},
+    };
+    return k;
+}
+
+int distancia(const QString& a, const QString& b) {
+    QList<int> anterior(b.size() + 1), atual(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j) anterior[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        atual[0] = i;
+        for (int j = 1; j <= b.size(); ++j)
+            atual[j] =
+                std::min({anterior[j] + 1, atual[j - 1] + 1,
+                          anterior[j - 1] + (a[i - 1].toLower() == b[j - 1].toLower() ? 0 : 1)});
+        std::swap(anterior, atual);
+    }
+    return anterior[b.size()];
+}
+
+QString maisProxima(const QString& nome, const QStringList& conhecidos) {
+    QString melhor;
+    int menor = INT_MAX;
+    for (const QString& k : conhecidos)
+        if (const int d = distancia(nome, k); d < menor) menor = d, melhor = k;
+    return melhor;
+}
+
+// A file with NUL bytes or that is not UTF-8 is not a settings file: QSettings would read
+// nothing from it and say nothing, leaving the station on its defaults.
+bool ehTexto(const QByteArray& bytes) {
+    if (bytes.contains('\0')) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString texto = utf8(bytes);
+    return !utf8.hasError();
+}
+
+void verificarChaves(Configuracao& c, const QString& arquivo, const QSettings& s) {
+    const auto& conhecidas = chavesConhecidas();
+    QStringList nomes;
+    for (auto i = conhecidas.begin(); i != conhecidas.end(); ++i)
+        for (const QString& k : i.value()) nomes << i.key() + "/" + k;
+    QSet<QString> secoesDitas;
+    for (const QString& chave : s.allKeys()) {
+        const int barra = chave.indexOf('/');
+        const QString secao = barra < 0 ? QString() : chave.left(barra);
+        if (secao.compare("printer_ports", Qt::CaseInsensitive) == 0) continue;
+        if (!secao.isEmpty() && !conhecidas.contains(secao)) {
+            if (secoesDitas.contains(secao)) continue;
+            secoesDitas.insert(secao);
+            const QString texto = traduzir(
+                QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                  "%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])"));
+            c.desconhecidas << texto.arg(arquivo, secao, maisProxima(secao, conhecidas.keys()));
+        } else if (secao.isEmpty() || !conhecidas.value(secao).contains(chave.mid(barra + 1))) {
+            const QString texto = traduzir(
+                QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                  "%1: chave desconhecida %2 (a conhecida mais próxima é %3)"));
+            c.desconhecidas << texto.arg(arquivo, chave, maisProxima(chave, nomes));
+        }
+    }
+}
+
 // The keys the file has, over what the files before it said.
 void lerArquivo(Configuracao& c, const QString& arquivo) {
     // QSettings reads what it can and says nothing: a file it cannot read would leave the
@@ -100,21 +176,25 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         QString texto =
-            QCoreApplication::translate("pesagem::db::Configuracao",
-                                        "Não foi possível ler o arquivo de configuração %1: %2")
+            traduzir(QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                       "Não foi possível ler o arquivo de configuração %1: %2"))
                 .arg(arquivo, f.errorString());
         // The package's file is its group's only (it may hold passwords): a build tree or a
         // user of this machine outside the group is told the two ways out.
         if (arquivo == Configuracao::arquivoSistema())
-            texto += "\n" + QCoreApplication::translate(
-                                "pesagem::db::Configuracao",
-                                "Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo "
-                                "de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: "
-                                "nenhum, só o ambiente e os padrões), ou entre no grupo (como "
-                                "root: adduser %1 pesagem; vale na próxima sessão).")
-                                .arg(qEnvironmentVariable("USER", QStringLiteral("USUARIO")));
+            texto += "\n" + traduzir(QT_TRANSLATE_NOOP(
+                                  "pesagem::db::Configuracao",
+                                  "Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo "
+                                  "de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: "
+                                  "nenhum, só o ambiente e os padrões), ou entre no grupo (como "
+                                  "root: adduser %1 pesagem; vale na próxima sessão)."))
+                                  .arg(qEnvironmentVariable("USER", QStringLiteral("USUARIO")));
         throw Erro(texto);
     }
+    if (!ehTexto(f.readAll()))
+        throw Erro(traduzir(QT_TRANSLATE_NOOP("pesagem::db::Configuracao",
+                                              "O arquivo de configuração %1 não é texto (UTF-8)"))
+                       .arg(arquivo));
     f.close();
     QSettings s(arquivo, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
@@ -140,6 +220,7 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
         c.portasImpressora = lerSecaoPortas(arquivo);
         c.origens["printer_ports"] = arquivo;
     }
+    verificarChaves(c, arquivo, s);
     const bool temSenha = !s.value("database/password").toString().isEmpty() ||
                           !s.value("session/role_password").toString().isEmpty();
     if (temSenha && QFileInfo(arquivo).permissions().testFlag(QFile::ReadOther)) {

@@ -21,6 +21,9 @@ struct Configuracao {
     QString arquivo;       // the last configuration file read, empty if none
     QStringList arquivos;  // every file read, in order, each over the ones before it
     QString aviso;         // about the file (a password others can read), also on standard error
+    // Sections and keys of the files the station does not know, each with the nearest known
+    // name: `config check` refuses them, `run` warns.
+    QStringList desconhecidas;
     // Windows printer ports a plant's data may name (LPT1, COM1, PRN, \\server\share) and the
     // Linux port each stands for: a device or file path, cups:QUEUE, or tcp://HOST:PORT.
     QList<QPair<QString, QString>> portasImpressora;

@@ -165,6 +165,11 @@ public:
         return PQconsumeInput(c) == 1 && PQstatus(c) == CONNECTION_OK;
     }
 
+    // disk_full (53100), or the server's own words where the code did not come through.
+    bool semEspaco(const QString& erro, const QString& codigoErro) const override {
+        return codigoErro == "53100" || erro.contains("No space left on device");
+    }
+
     void iniciarTransacao(QSqlDatabase& db) const override {
         if (!db.transaction()) throw ErroBancoDados(textoErro(db.lastError(), db));
     }

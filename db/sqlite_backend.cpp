@@ -1,9 +1,11 @@
 // SQLite: the embedded default. One file; schemas are dropped from table names; the stored
 // routines are C functions registered on each connection; sequences are in sqlite_sequencias.
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -286,6 +288,21 @@ public:
         if (livre) q.exec("ROLLBACK");
         sqlite3_busy_timeout(h, kEsperaOcupadoMs);
         return livre;
+    }
+
+    // SQLITE_FULL: the file (or its journal, or the sequences' file) could not grow.
+    bool semEspaco(const QString& erro, const QString& codigo) const override {
+        return codigo == "13" || erro.contains("database or disk is full", Qt::CaseInsensitive);
+    }
+
+    // Room for a recording and its journal on the disk of the database and its companion files,
+    // with a margin for the pages a checkpoint moves.
+    bool comEspaco(QSqlDatabase& db) const override {
+        static constexpr qint64 kEspacoMinimo = 1 << 20;
+        const QByteArray pasta = QFile::encodeName(QFileInfo(db.databaseName()).absolutePath());
+        struct statvfs fs {};
+        if (statvfs(pasta.constData(), &fs) != 0) return true;  // unknown: the next write tells
+        return qint64(fs.f_bavail) * qint64(fs.f_frsize) >= kEspacoMinimo;
     }
 
     void adotarConexao(QSqlDatabase& db) const override {

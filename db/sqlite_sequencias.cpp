@@ -116,6 +116,14 @@ void erro(sqlite3_context* ctx, const QString& texto) {
     sqlite3_result_error(ctx, m.constData(), m.size());
 }
 
+// A failure of one of the files keeps its code: a full disk or a lock is told from a statement's
+// own error by it.
+void erro(sqlite3_context* ctx, sqlite3* origem) {
+    erro(ctx, QString::fromUtf8(sqlite3_errmsg(origem)));
+    const int codigo = sqlite3_errcode(origem);
+    if (codigo != SQLITE_OK) sqlite3_result_error_code(ctx, codigo);
+}
+
 void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto& c = *static_cast<Contadores*>(sqlite3_user_data(ctx));
     sqlite3* db = sqlite3_context_db_handle(ctx);
@@ -125,7 +133,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const QByteArray nome = texto.toUtf8();
 
     std::optional<sqlite3_int64> piso;
-    if (!lerPiso(db, nome, piso)) return erro(ctx, QString::fromUtf8(sqlite3_errmsg(db)));
+    if (!lerPiso(db, nome, piso)) return erro(ctx, db);
     if (!piso) return erro(ctx, "sequence \"" + texto + "\" does not exist");
 
     sqlite3_int64 valor = 0;
@@ -140,10 +148,9 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (!companheiro)
             return erro(ctx, "sequências em " + arquivoSequencias(QFile::decodeName(arquivo)) +
                                  ": " + falha);
-        if (!avancar(companheiro, nome, *piso, valor))
-            return erro(ctx, QString::fromUtf8(sqlite3_errmsg(companheiro)));
+        if (!avancar(companheiro, nome, *piso, valor)) return erro(ctx, companheiro);
     }
-    if (!gravarPiso(db, nome, valor)) return erro(ctx, QString::fromUtf8(sqlite3_errmsg(db)));
+    if (!gravarPiso(db, nome, valor)) return erro(ctx, db);
     sqlite3_result_int64(ctx, valor);
 }
 

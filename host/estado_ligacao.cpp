@@ -33,7 +33,9 @@ QString EstadoLigacao::textoSituacao(Situacao s) {
     return {};
 }
 
-void EstadoLigacao::definir(Situacao situacao, const QString& motivo) {
+void EstadoLigacao::definir(Situacao situacao, const QString& texto) {
+    // A driver's message may hold several lines; the state is logged as one.
+    const QString motivo = texto.simplified();
     if (situacao == situacao_ && motivo == motivo_) return;
     if (situacao != situacao_) desde_ = QDateTime::currentDateTime();
     situacao_ = situacao;

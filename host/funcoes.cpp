@@ -132,14 +132,20 @@ QVariant buscarValor(const QString& tabela, const QString& coluna, const QString
 
 double proximoSequencial(const QString& nomeSequencia) {
     const QString nome = nomeSequencia.trimmed();
+    const QString naoExiste = "Sequence " + nome + " não existe!";
     try {
         db::TQuery q(kAlias, {}, "SELECT nextval(:nome) AS SEQUENCIAL");
         q.setParam("nome", nome);
         q.Open();
-        if (q.IsEmpty() || q.isNull("SEQUENCIAL")) throw Erro("sem valor");
+        if (q.IsEmpty() || q.isNull("SEQUENCIAL")) throw Erro(naoExiste);
         return q.asFloat("SEQUENCIAL");
-    } catch (const std::exception&) {
-        throw Erro("Sequence " + nome + " não existe!");
+    } catch (const ConexaoPerdida&) {
+        throw;  // a lock, a full disk or a lost link: the caller resumes once it passes
+    } catch (const Erro& e) {
+        // Only a sequence the database does not know is missing; any other failure says its own.
+        if (e.mensagem() == naoExiste || e.mensagem().contains("does not exist"))
+            throw Erro(naoExiste);
+        throw ErroBancoDados("Sequence " + nome + ": " + e.mensagem());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "interface_usuario.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -20,6 +21,20 @@ void InterfaceUsuarioQt::mensagem(const QString& titulo, const QString& texto, T
 bool InterfaceUsuarioQt::pergunta(const QString& titulo, const QString& texto) {
     return QMessageBox::question(pai_, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool InterfaceUsuarioQt::perguntaGrande(const QString& titulo, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+                      pai_);
+    caixa.setDefaultButton(QMessageBox::No);
+    QFont fonte = caixa.font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.6);
+    caixa.setFont(fonte);
+    for (QAbstractButton* b : caixa.buttons()) {
+        b->setFont(fonte);
+        b->setMinimumSize(180, 72);
+    }
+    return caixa.exec() == QMessageBox::Yes;
 }
 
 void InterfaceUsuarioQt::formulario(QDialog& janela, const QString&) { janela.exec(); }

@@ -20,6 +20,10 @@ public:
     virtual void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) = 0;
     // A Yes/No question; true for Yes.
     virtual bool pergunta(const QString& titulo, const QString& texto) = 0;
+    // The same with buttons a gloved finger hits on a kiosk's touch screen (No is the default).
+    virtual bool perguntaGrande(const QString& titulo, const QString& texto) {
+        return pergunta(titulo, texto);
+    }
     // A form that the operator reads and closes (the error form, the accounting list); texto is
     // what it shows, for an interface without windows.
     virtual void formulario(QDialog& janela, const QString& texto) = 0;
@@ -37,6 +41,7 @@ public:
     explicit InterfaceUsuarioQt(QWidget* pai = nullptr) : pai_(pai) {}
     void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override;
     bool pergunta(const QString& titulo, const QString& texto) override;
+    bool perguntaGrande(const QString& titulo, const QString& texto) override;
     void formulario(QDialog& janela, const QString& texto) override;
     void beep(bool erro) override;
     void processarEventos() override;
@@ -53,6 +58,9 @@ class InterfaceUsuarioTexto : public InterfaceUsuarioQt {
 public:
     void mensagem(const QString& titulo, const QString& texto, TipoMensagem tipo) override;
     bool pergunta(const QString& titulo, const QString& texto) override;
+    bool perguntaGrande(const QString& titulo, const QString& texto) override {
+        return pergunta(titulo, texto);
+    }
     void formulario(QDialog& janela, const QString& texto) override;
 };
 

@@ -116,7 +116,19 @@ void ConexaoBalanca::encerrarTruTest() {
     oTruTest.reset();
 }
 
+void ConexaoBalanca::encerrar() {
+    encerrada_ = true;
+    monitorando_ = false;
+    reconexao_.stop();
+    verificacao_.stop();
+    encerrarTruTest();
+    fecharPortaComunicacao(ComPort);
+    fecharPortaComunicacao(ssClientBalanca);
+    atualizarEstado();
+}
+
 void ConexaoBalanca::abrirConexaoBalanca() {
+    if (encerrada_) return;
     // Parameters that failed to load are named as such, not as an unreachable port ":0".
     const QString problema = problemaLinkBalanca(parametroPeriferico);
     if (!problema.isEmpty()) {

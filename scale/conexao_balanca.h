@@ -86,6 +86,8 @@ public:
     void encerrarTruTest();  // terminate, wait, free
 
     void abrirConexaoBalanca();
+    // The station is closing: both links closed, never watched nor reopened again.
+    void encerrar();
     void abrirPortaComunicacao(LinkTcp& socket, const TParametrizacaoPeriferico& p);
     void verificarConexaoSocket(LinkTcp& socket);
     static void fecharPortaComunicacao(LinkBalanca& componente);
@@ -112,6 +114,7 @@ private:
     ReceptorBalanca& receptor_;
     InterfaceUsuario& ui_;
     bool monitorando_ = false;  // weighing asked for the link: it is watched and reopened
+    bool encerrada_ = false;
     bool abrindo_ = false;
     bool recebendo_ = false;
     int geracao_ = 0;  // each opening; what an older opening held is not handed on

@@ -34,7 +34,7 @@ const char* const kSqlFatores =
 }  // namespace
 
 void ControladorPesagemAbate::despacharStringBalanca(const QString& frame) {
-    if (pausa_leitura) return;
+    if (pausa_leitura || encerrando_) return;
     registrarStringBalanca(*this, frame);
     ajustarFormatoNumerico();
     processarPesagem(frame);
@@ -141,7 +141,7 @@ void ControladorPesagemAbate::confirmar(double bruto) {
     adiarResumo_ = false;  // the recording's own reopening of the list refreshes them
     gravarPesagem();
     // A failed recording stops weighing, and reading then stays paused until the operator starts.
-    if (pesando()) pausa_leitura = false;
+    if (pesando() && !encerrando_) pausa_leitura = false;
 }
 
 void ControladorPesagemAbate::carregarFatorTara() {

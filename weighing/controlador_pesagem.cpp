@@ -122,13 +122,22 @@ void ControladorPesagemAbate::btnIniciarPesagemClick() {
 }
 
 void ControladorPesagemAbate::B_SairClick() {
+    // On a kiosk this is the only screen: a touch or a key by mistake must not end a station
+    // that is weighing. Weighing goes on while the question waits.
+    if (pesando() && !ui_.perguntaGrande(tr("Pesagem Abate"),
+                                         tr("A pesagem está em andamento. Sair mesmo assim?")))
+        return;
     pausa_leitura = true;
     emit fecharSolicitado();
 }
 
+// Reading stops here, whichever link it came by: a recording in progress (this may run inside
+// it, from an event it let through) finishes, and no further side is recorded while the outbox
+// is waited for.
 void ControladorPesagemAbate::FormCloseQuery() {
-    ConexaoBalanca::fecharPortaComunicacao(balanca.ComPort);
-    balanca.encerrarTruTest();
+    encerrando_ = true;
+    pausa_leitura = true;
+    balanca.encerrar();
     ecoTrace.enviarPendentes([this](const QString& texto) { exibirMensagem(false, texto); });
 }
 

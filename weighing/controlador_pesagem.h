@@ -160,6 +160,7 @@ private:
     void sairGravacao(bool congelou);
     void regravarNoProximoLado(const QString& recusa);
     bool regravando_ = false;  // recording again after another station took the side
+    bool encerrando_ = false;  // the screen is closing: no frame is read any more
     // The scale's reading Peso_Gravar was deducted from: a weight that goes to another side than
     // the one it was confirmed as is deducted again with that side's factor and tare.
     double brutoGravar_ = 0;

@@ -71,7 +71,7 @@ void ControladorPesagemAbate::gravarPesagem() {
         etiquetou = true;
         stringbalanca.clear();
         stringbalancaLog.clear();
-        pausa_leitura = false;
+        pausa_leitura = encerrando_;
         vIgnorarInteracoesBufferBalanca = 0;
         sinalizarOk();
         vConfirmouPesagem = true;

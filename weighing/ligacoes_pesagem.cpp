@@ -11,6 +11,10 @@
 namespace pesagem {
 
 void ControladorPesagemAbate::bancoPerdido() {
+    if (db_.semEspaco())
+        return exibirMensagem(true, tr("Disco cheio: o banco de dados não tem espaço para gravar "
+                                       "(%1); a pesagem continua quando houver espaço.")
+                                        .arg(db_.destino()));
     if (db_.ocupado())
         return exibirMensagem(true, tr("Banco de dados ocupado por outro processo (%1); a pesagem "
                                        "continua quando ele for liberado.")
@@ -58,11 +62,14 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             ultimoLado = LadoPesado{g.idCarcaca, g.banda, g.sequencia, g.lote, g.cracha};
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
             if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(g.banda, g.sequencia, falhaEtiqueta);
-        } else if (g.ocupado) {
-            // A passing lock: the carcass still on the scale is recorded with its next stable
-            // reading.
-            exibirMensagem(false, tr("Banco de dados liberado. A pesagem do %1 não foi gravada; a "
-                                     "carcaça é pesada novamente.")
+        } else if (g.ocupado || g.semEspaco) {
+            // A passing lock or full disk: the carcass still on the scale is recorded with its
+            // next stable reading.
+            exibirMensagem(false, (g.semEspaco ? tr("Há espaço no disco de novo. A pesagem do %1 "
+                                                    "não foi gravada; a carcaça é pesada "
+                                                    "novamente.")
+                                               : tr("Banco de dados liberado. A pesagem do %1 não "
+                                                    "foi gravada; a carcaça é pesada novamente."))
                                       .arg(lado));
         } else {
             sinalizarErro();
@@ -90,8 +97,17 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
     g.gravou = gravou;
     g.etiquetou = etiquetou;
     g.ocupado = db_.ocupado();
+    g.semEspaco = db_.semEspaco();
     gravacaoPendente = g;
-    if (g.ocupado) {
+    if (g.semEspaco) {
+        Nova_Pesagem = true;
+        exibirMensagem(true, tr("Disco cheio: não há espaço para gravar o lado %1 da sequência %2 "
+                                "no banco de dados (%3); nada foi gravado. A pesagem continua "
+                                "quando houver espaço.")
+                                 .arg(g.banda)
+                                 .arg(g.sequencia)
+                                 .arg(db_.destino()));
+    } else if (g.ocupado) {
         Nova_Pesagem = true;
         exibirMensagem(true, tr("Banco de dados ocupado por outro processo durante a gravação do "
                                 "lado %1 da sequência %2; nada foi gravado. A pesagem continua "
@@ -106,7 +122,7 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
                                  .arg(g.sequencia));
     }
     gridPrincipalCongelado = false;
-    pausa_leitura = false;
+    pausa_leitura = encerrando_;
     TimerProximaSequencia.start();
     emit estadoMudou();
 }

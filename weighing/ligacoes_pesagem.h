@@ -15,6 +15,7 @@ struct GravacaoInterrompida {
     bool gravou = false;     // the commit was confirmed before the loss
     bool etiquetou = false;  // its label step was over
     bool ocupado = false;    // another process held the database locked: nothing was stored
+    bool semEspaco = false;  // the database's disk was full: nothing was stored
 };
 
 }  // namespace pesagem

@@ -58,8 +58,10 @@ void VigiaBanco::agendar() {
     // carcass that passes meanwhile goes unweighed.
     if (db_.semPrimario()) atrasoMs_ = atrasoInicialMs;
     tentativa_.start(atrasoMs_);
-    // A lock is asked about without waiting: at the first delay again, not a growing one.
-    if (!db_.ocupado() && !db_.semPrimario()) atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
+    // A lock or a full disk is asked about without waiting: at the first delay again, not a
+    // growing one.
+    if (!db_.ocupado() && !db_.semEspaco() && !db_.semPrimario())
+        atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
 }
 
 // A server that cannot be reached is found out by a connect the event loop completes, so that a

@@ -274,6 +274,22 @@
         <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
         <translation>Printer %1 failed; %2 side(s) without a label to reprint, the latest: %3</translation>
     </message>
+    <message>
+        <source>A pesagem está em andamento. Sair mesmo assim?</source>
+        <translation>Weighing is running. Exit anyway?</translation>
+    </message>
+    <message>
+        <source>Disco cheio: o banco de dados não tem espaço para gravar (%1); a pesagem continua quando houver espaço.</source>
+        <translation>Disk full: the database has no room to write (%1); weighing goes on once there is room.</translation>
+    </message>
+    <message>
+        <source>Há espaço no disco de novo. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>There is room on the disk again. The weighing of %1 was not recorded; the carcass is weighed again.</translation>
+    </message>
+    <message>
+        <source>Disco cheio: não há espaço para gravar o lado %1 da sequência %2 no banco de dados (%3); nada foi gravado. A pesagem continua quando houver espaço.</source>
+        <translation>Disk full: there is no room to record side %1 of sequence %2 in the database (%3); nothing was recorded. Weighing goes on once there is room.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -934,12 +950,24 @@
         <translation>The settings file named in PESAGEM_CONFIG does not exist: %1</translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation>Could not read the settings file %1</translation>
+    </message>
+    <message>
+        <source>%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])</source>
+        <translation>%1: unknown section [%2] (the nearest known one is [%3])</translation>
+    </message>
+    <message>
+        <source>%1: chave desconhecida %2 (a conhecida mais próxima é %3)</source>
+        <translation>%1: unknown key %2 (the nearest known one is %3)</translation>
+    </message>
+    <message>
         <source>Não foi possível ler o arquivo de configuração %1: %2</source>
         <translation>Could not read the settings file %1: %2</translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo de configuração %1</source>
-        <translation>Could not read the settings file %1</translation>
+        <source>O arquivo de configuração %1 não é texto (UTF-8)</source>
+        <translation>The configuration file %1 is not text (UTF-8)</translation>
     </message>
     <message>
         <source>Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: nenhum, só o ambiente e os padrões), ou entre no grupo (como root: adduser %1 pesagem; vale na próxima sessão).</source>
@@ -1339,8 +1367,8 @@
         <translation>--screenshot uses a demonstration plant of its own, unattended</translation>
     </message>
     <message>
-        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
-        <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen.</translation>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem, ou de --unattended para pesar sem operador.</source>
+        <translation>there is no graphical display (DISPLAY and WAYLAND_DISPLAY empty); the station needs a graphical session to show the weighing screen, or --unattended to weigh without an operator.</translation>
     </message>
     <message>
         <source>pesagem-abate config check</source>
@@ -1353,10 +1381,6 @@
     <message>
         <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
         <translation>Settings: /etc/pesagem-abate/pesagem-abate.conf, then the user&apos;s file $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (default ~/.config) over it (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS and PESAGEM_TRACE_CA_FILE take precedence over the files; $PESAGEM_CONFIG, when set, is the only file read.</translation>
-    </message>
-    <message>
-        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation>traceability/ca_file: %1 does not exist or cannot be read</translation>
     </message>
     <message>
         <source>station/codepage: página de código desconhecida: %1</source>
@@ -1397,10 +1421,6 @@
     <message>
         <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
         <translation>The PostgreSQL server at %1 does not answer: check that it is running (systemctl status postgresql) and that the address and port are right.</translation>
-    </message>
-    <message>
-        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation>database/ca_file: %1 does not exist or cannot be read</translation>
     </message>
     <message>
         <source>Empresa da estação (padrão 1).</source>
@@ -1866,6 +1886,14 @@
     <message>
         <source>zero</source>
         <translation>zero</translation>
+    </message>
+    <message>
+        <source>%1: %2 não existe ou não pode ser lido</source>
+        <translation>%1: %2 does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um certificado (PEM)</source>
+        <translation>%1: %2 is not a certificate (PEM)</translation>
     </message>
     <message>
         <source>argumento que nenhuma opção recebe: %1</source>

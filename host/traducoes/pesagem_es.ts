@@ -274,6 +274,22 @@
         <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
         <translation>Impresora %1 falló; %2 lado(s) sin etiqueta para reimprimir, el último: %3</translation>
     </message>
+    <message>
+        <source>A pesagem está em andamento. Sair mesmo assim?</source>
+        <translation>El pesaje está en curso. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Disco cheio: o banco de dados não tem espaço para gravar (%1); a pesagem continua quando houver espaço.</source>
+        <translation>Disco lleno: la base de datos no tiene espacio para grabar (%1); el pesaje continúa cuando haya espacio.</translation>
+    </message>
+    <message>
+        <source>Há espaço no disco de novo. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation>Hay espacio en el disco de nuevo. El pesaje del %1 no fue registrado; el canal se pesa de nuevo.</translation>
+    </message>
+    <message>
+        <source>Disco cheio: não há espaço para gravar o lado %1 da sequência %2 no banco de dados (%3); nada foi gravado. A pesagem continua quando houver espaço.</source>
+        <translation>Disco lleno: no hay espacio para registrar el lado %1 de la secuencia %2 en la base de datos (%3); no se registró nada. El pesaje continúa cuando haya espacio.</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::DeteccaoLayout</name>
@@ -934,12 +950,24 @@
         <translation>El archivo de configuración indicado en PESAGEM_CONFIG no existe: %1</translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation>No se pudo leer el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])</source>
+        <translation>%1: sección desconocida [%2] (la conocida más cercana es [%3])</translation>
+    </message>
+    <message>
+        <source>%1: chave desconhecida %2 (a conhecida mais próxima é %3)</source>
+        <translation>%1: clave desconocida %2 (la conocida más cercana es %3)</translation>
+    </message>
+    <message>
         <source>Não foi possível ler o arquivo de configuração %1: %2</source>
         <translation>No se pudo leer el archivo de configuración %1: %2</translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo de configuração %1</source>
-        <translation>No se pudo leer el archivo de configuración %1</translation>
+        <source>O arquivo de configuração %1 não é texto (UTF-8)</source>
+        <translation>El archivo de configuración %1 no es texto (UTF-8)</translation>
     </message>
     <message>
         <source>Ele só pode ser lido pelo grupo pesagem. Indique outro arquivo de configuração em PESAGEM_CONFIG (PESAGEM_CONFIG=/dev/null: nenhum, só o ambiente e os padrões), ou entre no grupo (como root: adduser %1 pesagem; vale na próxima sessão).</source>
@@ -1339,8 +1367,8 @@
         <translation>--screenshot usa una planta de demostración propia, sin operador</translation>
     </message>
     <message>
-        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
-        <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje.</translation>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem, ou de --unattended para pesar sem operador.</source>
+        <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY vacías); la estación necesita una sesión gráfica para mostrar la pantalla de pesaje, o --unattended para pesar sin operador.</translation>
     </message>
     <message>
         <source>pesagem-abate config check</source>
@@ -1353,10 +1381,6 @@
     <message>
         <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
         <translation>Configuración: /etc/pesagem-abate/pesagem-abate.conf, después el archivo del usuario $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (predeterminado ~/.config) sobre él (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS y PESAGEM_TRACE_CA_FILE valen sobre los archivos; $PESAGEM_CONFIG, cuando está definida, es el único archivo leído.</translation>
-    </message>
-    <message>
-        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation>traceability/ca_file: %1 no existe o no se puede leer</translation>
     </message>
     <message>
         <source>station/codepage: página de código desconhecida: %1</source>
@@ -1397,10 +1421,6 @@
     <message>
         <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
         <translation>El servidor PostgreSQL en %1 no responde: compruebe que esté funcionando (systemctl status postgresql) y que la dirección y el puerto sean correctos.</translation>
-    </message>
-    <message>
-        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
-        <translation>database/ca_file: %1 no existe o no se puede leer</translation>
     </message>
     <message>
         <source>Empresa da estação (padrão 1).</source>
@@ -1866,6 +1886,14 @@
     <message>
         <source>zero</source>
         <translation>cero</translation>
+    </message>
+    <message>
+        <source>%1: %2 não existe ou não pode ser lido</source>
+        <translation>%1: %2 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um certificado (PEM)</source>
+        <translation>%1: %2 no es un certificado (PEM)</translation>
     </message>
     <message>
         <source>argumento que nenhuma opção recebe: %1</source>

@@ -272,6 +272,21 @@
     </message>
     <message>
         <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
+    </message>
+    <message>
+        <source>A pesagem está em andamento. Sair mesmo assim?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco cheio: o banco de dados não tem espaço para gravar (%1); a pesagem continua quando houver espaço.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há espaço no disco de novo. A pesagem do %1 não foi gravada; a carcaça é pesada novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco cheio: não há espaço para gravar o lado %1 da sequência %2 no banco de dados (%3); nada foi gravado. A pesagem continua quando houver espaço.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -934,11 +949,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: seção desconhecida [%2] (a conhecida mais próxima é [%3])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: chave desconhecida %2 (a conhecida mais próxima é %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Não foi possível ler o arquivo de configuração %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo de configuração %1</source>
+        <source>O arquivo de configuração %1 não é texto (UTF-8)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1339,7 +1366,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem.</source>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY vazias); a estação precisa de uma sessão gráfica para mostrar a tela de pesagem, ou de --unattended para pesar sem operador.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1352,10 +1379,6 @@
     </message>
     <message>
         <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>traceability/ca_file: %1 não existe ou não pode ser lido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1396,10 +1419,6 @@
     </message>
     <message>
         <source>O servidor PostgreSQL em %1 não responde: confira se ele está rodando (systemctl status postgresql) e se o endereço e a porta estão certos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>database/ca_file: %1 não existe ou não pode ser lido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1854,6 +1873,13 @@
     <message>
         <source>zero</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 não existe ou não pode ser lido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um certificado (PEM)</source>
     </message>
     <message>
         <source>argumento que nenhuma opção recebe: %1</source>

@@ -79,11 +79,121 @@ TEST(ConfigCheck, parDeServidoresEAutoridadeDoBanco) {
     EXPECT_EQ(semArquivo.codigo, 1);
     EXPECT_TRUE(semArquivo.erros.contains("database/ca_file: " + ca + " não existe"))
         << semArquivo.erros.toStdString();
+    // An empty file, and a key where the authority should be, are not certificates.
     QFile(ca).open(QIODevice::WriteOnly);
+    const Saida vazio = verificar(arquivo);
+    EXPECT_EQ(vazio.codigo, 1);
+    EXPECT_TRUE(vazio.erros.contains("database/ca_file: " + ca + " não é um certificado"))
+        << vazio.erros.toStdString();
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                              pasta.filePath("ca.key"), "-out", ca, "-subj", "/CN=ca da planta",
+                              "-days", "2"});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    {
+        QFile chave(pasta.filePath("ca.key"));
+        ASSERT_TRUE(chave.open(QIODevice::ReadOnly));
+        QFile trocado(pasta.filePath("chave.pem"));
+        ASSERT_TRUE(trocado.open(QIODevice::WriteOnly));
+        trocado.write(chave.readAll());
+    }
+    QFile::rename(ca, ca + ".certo");
+    QFile::copy(pasta.filePath("chave.pem"), ca);
+    const Saida soChave = verificar(arquivo);
+    EXPECT_EQ(soChave.codigo, 1);
+    EXPECT_TRUE(soChave.erros.contains("database/ca_file: " + ca + " não é um certificado"))
+        << soChave.erros.toStdString();
+    QFile::remove(ca);
+    QFile::rename(ca + ".certo", ca);
     const Saida certo = verificar(arquivo);
     EXPECT_EQ(certo.codigo, 0) << certo.erros.toStdString();
     for (const QString& linha : {"database/url           " + url + "  [" + arquivo + "]",
                                  "database/ca_file       " + ca + "  [" + arquivo + "]"})
         EXPECT_TRUE(certo.saida.contains(linha)) << linha.toStdString() << "\n"
                                                  << certo.saida.toStdString();
+}
+
+// A misspelt section or key would leave its setting at the default without a word: the check
+// refuses it and names the nearest known one; [printer_ports] takes any port's name.
+TEST(ConfigCheck, secaoOuChaveDesconhecidaNomeiaAMaisProxima) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf");
+    struct Caso {
+        QByteArray conteudo;
+        QString esperado;  // empty: the file is in order
+    };
+    const Caso casos[] = {
+        {"[databse]\nurl=sqlite:/tmp/p.db\n",
+         "seção desconhecida [databse] (a conhecida mais próxima é [database])"},
+        {"[database]\nuri=sqlite:/tmp/p.db\n",
+         "chave desconhecida database/uri (a conhecida mais próxima é database/url)"},
+        {"url=sqlite:/tmp/p.db\n",
+         "chave desconhecida url (a conhecida mais próxima é database/url)"},
+        {"[session]\nrole_pasword=x\n",
+         "chave desconhecida session/role_pasword (a conhecida mais próxima é "
+         "session/role_password)"},
+        {"[traceability]\ncafile=/tmp/ca.pem\n",
+         "chave desconhecida traceability/cafile (a conhecida mais próxima é "
+         "traceability/ca_file)"},
+        {"[database]\nurl=sqlite:/tmp/p.db\n[printer_ports]\nLPT1=/dev/usb/lp0\n"
+         "\\\\srv\\zebra=cups:zebra\n",
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conteudo.toStdString());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        const Saida s = verificar(arquivo);
+        if (c.esperado.isEmpty()) {
+            EXPECT_EQ(s.codigo, 0) << s.erros.toStdString();
+            continue;
+        }
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_TRUE(s.erros.contains(arquivo + ": " + c.esperado)) << s.erros.toStdString();
+    }
+}
+
+// A file that is not text is refused, not read as no settings at all.
+TEST(ConfigCheck, arquivoQueNaoETextoERecusado) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf");
+    for (const QByteArray& conteudo :
+         {QByteArray("[database]\nurl=sqlite:/tmp/p.db\n") + QByteArray("\0\x01\x02", 3),
+          QByteArray("[database]\nurl=sqlite:/tmp/pla\xe7\x61.db\n")}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        const Saida s = verificar(arquivo);
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_TRUE(s.erros.contains("O arquivo de configuração " + arquivo + " não é texto"))
+            << s.erros.toStdString();
+    }
+}
+
+// run goes on with an unknown key, and says so first.
+TEST(ConfigRun, chaveDesconhecidaEAvisada) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[station]\ncode_page=CP850\n");
+    f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PESAGEM_CONFIG", arquivo);
+    env.insert("PESAGEM_DATABASE", "sqlite:" + pasta.filePath("planta.db"));
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate", {"run"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString erros = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(erros.contains("pesagem-abate run: aviso: " + arquivo +
+                               ": chave desconhecida station/code_page (a conhecida mais "
+                               "próxima é station/codepage)"))
+        << erros.toStdString();
+    EXPECT_TRUE(erros.contains("não há tela gráfica")) << erros.toStdString();  // it went on
 }

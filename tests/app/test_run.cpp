@@ -23,7 +23,10 @@ TEST(Run, semTelaGraficaDizIssoESaiComErro) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("não há tela gráfica"));
+    const QString erro = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(erro.contains("não há tela gráfica")) << erro.toStdString();
+    // The way to run it all the same, where the screen cannot show.
+    EXPECT_TRUE(erro.contains("--unattended")) << erro.toStdString();
     EXPECT_FALSE(QFile::exists(pasta.filePath("planta.db")));  // nothing touched
 }
 

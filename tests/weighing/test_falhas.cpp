@@ -3,7 +3,9 @@
 // and restored on TCP and on a pseudo-terminal, and the station killed at random moments.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -274,6 +276,88 @@ TEST_P(BancoOcupado, travaDeOutroProcessoCustaSoOLadoQuePegou) {
     EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
 }
 
+// The SQLite plant on a small disk of its own (a tmpfs, mounted for the test), and a file that
+// fills it.
+struct DiscoPequeno {
+    explicit DiscoPequeno(int megabytes) {
+        montado = pasta.isValid() &&
+                  ::mount("tmpfs", QFile::encodeName(pasta.path()).constData(), "tmpfs", 0,
+                          QString("size=%1m").arg(megabytes).toUtf8()) == 0;
+    }
+    ~DiscoPequeno() {
+        if (montado) ::umount2(QFile::encodeName(pasta.path()).constData(), MNT_DETACH);
+    }
+    bool encher() {
+        QFile f(pasta.filePath("enchimento"));
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        const QByteArray bloco(64 * 1024, 'x');
+        while (f.write(bloco) == bloco.size() && f.flush()) {
+        }
+        return f.size() > 0;
+    }
+    bool esvaziar() { return QFile::remove(pasta.filePath("enchimento")); }
+    QTemporaryDir pasta;
+    bool montado = false;
+};
+
+// The disk fills up under the SQLite plant: the side it caught is not recorded, the station says
+// the disk is full (not that a sequence is missing), and weighing goes on by itself once there is
+// room, as after a lock.
+class DiscoCheio : public TesteTela {};
+INSTANTIATE_TEST_SUITE_P(Bancos, DiscoCheio, ::testing::Values(TipoBanco::SQLite), nomeTipo);
+
+TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
+    DiscoPequeno disco(16);
+    if (!disco.montado) GTEST_SKIP() << "sem permissão para montar um tmpfs (precisa de root)";
+    db::UrlBanco url = db::UrlBanco::ler(banco->url());
+    conexao().Close();  // the last connection: the journal is folded into the file
+    const QFileInfo original(url.caminho);
+    for (const QFileInfo& f : original.dir().entryInfoList({original.fileName() + "*"}))
+        ASSERT_TRUE(QFile::copy(f.filePath(), disco.pasta.filePath(f.fileName())));
+    url.caminho = disco.pasta.filePath(original.fileName());
+    conexao().Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
+                                      "SERVER NAME=" + url.texto());
+    auto& t = abrir();
+    t.vigiaBanco.atrasoInicialMs = 50;
+    t.vigiaBanco.atrasoMaximoMs = 200;
+    auto primeiroLado = [&] {
+        return t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE") +
+               t.Q_ProxRegistroAbate.asString("BANDA");
+    };
+    iniciar();
+    pesar(250.0);
+    ASSERT_EQ(ladosGravados(conexao()), 1);
+    const QString lado = primeiroLado();
+
+    ASSERT_TRUE(disco.encher());
+    t.despacharStringBalanca(quadro(248.0, false));
+    t.despacharStringBalanca(quadro(248.0, true));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_TRUE(t.pesando());
+    EXPECT_TRUE(t.mensagemErro);
+    EXPECT_TRUE(t.mensagem.contains("Disco cheio")) << t.mensagem.toStdString();
+    EXPECT_FALSE(t.mensagem.contains("não existe")) << t.mensagem.toStdString();
+    EXPECT_TRUE(conexao().semEspaco());
+    rodar(300);
+    t.despacharStringBalanca(quadro(248.0, true));  // nothing is confirmed while it lasts
+    EXPECT_TRUE(conexao().perdida());
+    EXPECT_TRUE(t.gravacaoPendente.has_value());
+
+    ASSERT_TRUE(disco.esvaziar());
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
+    EXPECT_TRUE(t.mensagem.contains("não foi gravada")) << t.mensagem.toStdString();
+    EXPECT_EQ(primeiroLado(), lado);
+    EXPECT_EQ(ladosGravados(conexao()), 1);
+    t.despacharStringBalanca(quadro(248.0, true));  // the same carcass, still on the scale
+    EXPECT_EQ(ladosGravados(conexao()), 2);
+    EXPECT_NE(primeiroLado(), lado);
+    EXPECT_TRUE(t.pesando());
+    EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
+    tela.reset();
+    conexao().Close();  // before the disk goes away
+}
+
 // A database that comes back with another schema version is refused with the start-up message,
 // in one box however many attempts fail, and taken once it is right again.
 TEST_P(ConexaoPg, bancoQueVoltaComOutroEsquemaERecusado) {
@@ -303,6 +387,63 @@ TEST_P(ConexaoPg, bancoQueVoltaComOutroEsquemaERecusado) {
     EXPECT_EQ(t.mensagem, "Conexão com o banco de dados restabelecida.");
     EXPECT_EQ(t.vigiaBanco.estado.situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_EQ(ui.caixas.size(), 1);
+}
+
+// The program on PostgreSQL through the relay, cut in the middle of an unattended run: the link's
+// line is one line however many the driver's text holds, and the exit after the reconnection
+// frees nothing on the new session that was prepared on the old one.
+TEST(ProgramaPg, quedaNumaLinhaESaidaSemAvisosDeLiberacao) {
+    BancoTeste banco(TipoBanco::PostgreSQL);
+    const db::UrlBanco servidor = db::UrlBanco::ler(banco.url());
+    ProxyPg proxy(servidor.servidores[0].host, servidor.servidores[0].porta);
+    db::UrlBanco viaProxy = servidor;
+    viaProxy.servidores[0].porta = proxy.porta();
+    const QString programa = QString(PESAGEM_BIN_DIR) + "/pesagem-abate";
+    const int porta = portaLivre();
+    QProcess init;
+    init.start(programa, {"init-db", "--database", banco.url(), "--demo", "--animals", "20",
+                          "--scale-port", QString::number(porta)});
+    ASSERT_TRUE(init.waitForFinished(60000));
+    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+    QProcess simulador;
+    ASSERT_FALSE(
+        iniciarSimulador(simulador,
+                         {"--tcp", QString::number(porta), "--random", "220:280", "--seed", "3",
+                          "--fps", "40", "--empty", "0.2", "--settle", "0.2", "--hold", "0.2"},
+                         "tcp")
+            .isEmpty());
+    QProcess estacao;
+    estacao.start(programa, {"run", "--database", viaProxy.texto(), "--unattended", "--stop-after",
+                             "4", "--time-limit", "90"});
+    QString saida;
+    bool cortou = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (estacao.state() != QProcess::NotRunning && relogio.elapsed() < 120000) {
+        estacao.waitForReadyRead(50);
+        while (estacao.canReadLine()) saida += QString::fromUtf8(estacao.readLine());
+        if (!cortou && saida.count("gravado: ") >= 1) {
+            cortou = true;
+            proxy.derrubarTudo();
+        }
+    }
+    estacao.waitForFinished(5000);
+    saida += QString::fromUtf8(estacao.readAllStandardOutput());
+    const QString erros = QString::fromUtf8(estacao.readAllStandardError());
+    parar(simulador);
+    ASSERT_TRUE(cortou) << saida.toStdString();
+    EXPECT_EQ(estacao.exitCode(), 0) << saida.toStdString() << erros.toStdString();
+    const QStringList linhas = saida.split('\n');
+    int desconectada = 0;
+    for (const QString& l : linhas) {
+        if (!l.contains("ligação: banco de dados desconectada")) continue;
+        ++desconectada;
+        EXPECT_TRUE(l.contains(')')) << l.toStdString();  // the reason's parenthesis closes
+    }
+    EXPECT_GE(desconectada, 1) << saida.toStdString();
+    for (const QString& l : linhas)
+        EXPECT_FALSE(l.startsWith('\t') || l.startsWith(' ')) << l.toStdString();
+    EXPECT_FALSE(erros.contains("Unable to free statement")) << erros.toStdString();
 }
 
 // A session the server ends comes back with the same set-up as at the start: role, language and

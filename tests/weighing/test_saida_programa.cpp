@@ -210,22 +210,27 @@ TEST_P(SaidaPrograma, sigkillComServicoMudoNadaSePerde) {
 
 // SIGTERM (a slow service: events still pending) and SIGINT (a failing service: every event
 // fails its attempts, each said on a line): the station stops as its close would, with its
-// summaries and the outbox's counts, and the code says which signal.
+// summaries and the outbox's counts, and the code says which signal. Weighing stops at once,
+// while the scale goes on sending carcasses.
 TEST_P(SaidaPrograma, sigtermESigintParamComoOFechamento) {
     struct Caso {
         int sinal, codigo;
         servico::Falha falha;
         int atrasoMs;
     };
-    for (const Caso& c : {Caso{SIGTERM, 143, servico::Falha::Atraso, 800},
+    for (const Caso& c : {Caso{SIGTERM, 143, servico::Falha::Atraso, 3000},
                           Caso{SIGINT, 130, servico::Falha::Status, 0}}) {
         SCOPED_TRACE(c.sinal);
         definirFalha(c.falha, c.atrasoMs);
         QProcess* p = estacao({"--time-limit", "90"});
         QString saida;
         ASSERT_TRUE(esperarLinha(*p, "gravado: ", 3, saida)) << saida.toStdString();
+        const size_t antes = ladosGuardados().size();
         ::kill(pid_t(p->processId()), c.sinal);
         ASSERT_TRUE(p->waitForFinished(60000));
+        // Reading stops at the signal: besides the side in progress then, at most one more that
+        // was being recorded while the count was read; none during the outbox's wait.
+        EXPECT_LE(ladosGuardados().size(), antes + 2);
         saida += QString::fromUtf8(p->readAllStandardOutput());
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), c.codigo) << p->readAllStandardError().toStdString();

@@ -73,6 +73,22 @@ TEST_P(Tela, modoDeClassificacaoFinalFechaATela) {
     EXPECT_TRUE(fechar.wait(1000));
 }
 
+// Closing the screen (Sair, a signal) stops reading at once: frames that still arrive while the
+// close waits for the outbox record nothing, and weighing never resumes by itself.
+TEST_P(Tela, fecharParaALeituraNaHora) {
+    auto& t = abrir();
+    iniciar();
+    QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
+    pesar(250.0);
+    ASSERT_EQ(gravados.size(), 1);
+    t.FormCloseQuery();
+    for (const double kg : {240.0, 260.0}) pesar(kg);
+    t.btnIniciarPesagemClick();  // a start asked for after the close opens nothing either
+    t.btnIniciarPesagemClick();
+    pesar(245.0);
+    EXPECT_EQ(gravados.size(), 1);
+}
+
 TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
     auto& t = abrir();
     const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include "estado_ligacao.h"
@@ -53,6 +55,47 @@ TEST_P(Visao, mostraAsListasOCabecalhoEOsResumos) {
     EXPECT_FALSE(tela.grdClassificadas->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(tela.lblResumo->text().startsWith("Resumo do Lote "));
     EXPECT_EQ(tela.findChild<QTableView*>("pnlResumo")->model()->index(0, 1).data().toString(), "0.5");
+}
+
+// Sair or Escape while weighing asks first: No keeps the station weighing, Yes closes it; with
+// weighing stopped the screen closes at once, without a question.
+TEST_P(Visao, sairDuranteAPesagemPerguntaAntes) {
+    struct Caso {
+        const char* como;
+        bool pesando, resposta, fecha;
+    };
+    for (const Caso& caso : {Caso{"Escape", true, false, false}, Caso{"Sair", true, false, false},
+                             Caso{"Escape", true, true, true}, Caso{"Sair", false, false, true}}) {
+        SCOPED_TRACE(std::string(caso.como) + (caso.pesando ? " pesando" : " parada") +
+                     (caso.resposta ? " sim" : " não"));
+        ui.perguntas.clear();
+        ui.respostaPerguntas = caso.resposta;
+        TF_PesagemAbateNovo tela(nullptr, &ui);
+        tela.show();
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+        auto& c = tela.controlador();
+        if (caso.pesando) {
+            c.btnIniciarPesagemClick();
+            ui.caixas.clear();
+            c.despacharStringBalanca(quadro(0, true));
+        }
+        if (QLatin1String(caso.como) == QLatin1String("Escape"))
+            QTest::keyClick(&tela, Qt::Key_Escape);
+        else
+            tela.B_Sair->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.perguntas.size(), caso.pesando ? 1 : 0);
+        EXPECT_EQ(tela.isVisible(), !caso.fecha);
+        if (caso.fecha) continue;
+        // Still weighing: the next carcass is recorded.
+        EXPECT_TRUE(c.pesando());
+        QSignalSpy gravados(&c, &ControladorPesagemAbate::ladoGravado);
+        c.despacharStringBalanca(quadro(250, false));
+        c.despacharStringBalanca(quadro(250, true));
+        EXPECT_EQ(gravados.size(), 1);
+        c.btnIniciarPesagemClick();
+    }
 }
 
 // What one link's panel says in each situation: the headline read at a distance, the time since
