@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <tuple>
+#include <vector>
 
 #include "captura_balanca.h"
 #include "conexao_balanca.h"
@@ -456,10 +458,17 @@ TEST_P(CorpusNaEstacao, capturaDetectaAplicaEPesaOQueFoiEnviado) {
     }
 }
 
+// Detection and the frames do not depend on the database: the formats take turns on the two,
+// so that both record the corpus's weights without playing every stream twice.
+std::vector<std::tuple<TipoBanco, FormatoCorpus>> formatosAlternandoBancos() {
+    std::vector<std::tuple<TipoBanco, FormatoCorpus>> casos;
+    for (const FormatoCorpus& f : lerCorpus())
+        casos.emplace_back(casos.size() % 2 ? TipoBanco::PostgreSQL : TipoBanco::SQLite, f);
+    return casos;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Formatos, CorpusNaEstacao,
-    ::testing::Combine(::testing::Values(TipoBanco::SQLite, TipoBanco::PostgreSQL),
-                       ::testing::ValuesIn(lerCorpus())),
+    Formatos, CorpusNaEstacao, ::testing::ValuesIn(formatosAlternandoBancos()),
     [](const ::testing::TestParamInfo<std::tuple<TipoBanco, FormatoCorpus>>& i) {
         return nomeTipo(::testing::TestParamInfo<TipoBanco>(std::get<0>(i.param), i.index)) + "_" +
                std::get<1>(i.param).nome.toStdString();
