@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSslCertificate>
 #include <QTextStream>
 
 #include "ajuda.h"
@@ -26,6 +25,48 @@ QString portas(const db::Configuracao& c) {
     return pares.join("; ");
 }
 
+// The length of the DER element at d[i] (tag, length, contents), or -1 when it does not fit.
+qsizetype elementoDer(const QByteArray& d, qsizetype i) {
+    if (i + 2 > d.size()) return -1;
+    const auto b = [&d](qsizetype k) { return quint8(d[k]); };
+    qsizetype cabecalho = 2, tamanho = b(i + 1);
+    if (tamanho >= 0x80) {
+        const int n = tamanho & 0x7f;
+        if (n < 1 || n > 4 || i + 2 + n > d.size()) return -1;
+        tamanho = 0;
+        for (int k = 0; k < n; ++k) tamanho = tamanho * 256 + b(i + 2 + k);
+        cabecalho += n;
+    }
+    return i + cabecalho + tamanho <= d.size() ? cabecalho + tamanho : -1;
+}
+
+// One or more PEM certificate blocks, each an X.509 structure (a DER sequence that holds the
+// signed part, itself a sequence). Read by hand: the host program links no TLS library of Qt's.
+bool certificadosPem(const QByteArray& texto) {
+    static const QByteArray inicio = "-----BEGIN CERTIFICATE-----",
+                            fim = "-----END CERTIFICATE-----";
+    int blocos = 0;
+    for (qsizetype a = texto.indexOf(inicio); a >= 0; a = texto.indexOf(inicio, a)) {
+        const qsizetype b = texto.indexOf(fim, a);
+        if (b < 0) return false;
+        QByteArray corpo = texto.mid(a + inicio.size(), b - a - inicio.size()).simplified();
+        corpo.replace(' ', "");
+        const auto decodificado =
+            QByteArray::fromBase64Encoding(corpo, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decodificado) return false;
+        const QByteArray& der = *decodificado;
+        if (der.isEmpty() || quint8(der[0]) != 0x30 || elementoDer(der, 0) != der.size())
+            return false;
+        // The signed part follows the outer header: its own sequence.
+        const qsizetype dentro = 2 + ((quint8(der[1]) & 0x80) ? (quint8(der[1]) & 0x7f) : 0);
+        if (dentro >= der.size() || quint8(der[dentro]) != 0x30 || elementoDer(der, dentro) < 0)
+            return false;
+        ++blocos;
+        a = b + fim.size();
+    }
+    return blocos > 0;
+}
+
 // An authority file is read by the TLS library only when a connection is made: a file that is
 // not a certificate would fail there, in words about the server.
 void problemaCA(QStringList& r, const QString& chave, const QString& arquivo) {
@@ -35,8 +76,7 @@ void problemaCA(QStringList& r, const QString& chave, const QString& arquivo) {
         r << Textos::tr("%1: %2 não existe ou não pode ser lido").arg(chave, arquivo);
         return;
     }
-    const QList<QSslCertificate> certificados = QSslCertificate::fromData(f.readAll(), QSsl::Pem);
-    if (certificados.isEmpty() || certificados.first().isNull())
+    if (!certificadosPem(f.readAll()))
         r << Textos::tr("%1: %2 não é um certificado (PEM)").arg(chave, arquivo);
 }
 

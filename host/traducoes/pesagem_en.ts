@@ -298,10 +298,6 @@
         <translation>the capture has no settled weight above zero: put a carcass or a known weight on the scale and capture again</translation>
     </message>
     <message>
-        <source>nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 decimais: confira o peso e capture de novo com ele na balança</source>
-        <translation>no settled reading of the capture is the known weight %1 kg with 0 to 4 decimals: check the weight and capture again with it on the scale</translation>
-    </message>
-    <message>
         <source>os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso conhecido na balança, capture de novo e diga qual com --known-weight KG</source>
         <translation>the digits do not tell where the decimal point is (%1 may be %2): put a known weight on the scale, capture again and give it with --known-weight KG</translation>
     </message>
@@ -348,6 +344,38 @@
     <message>
         <source>, termina com %1</source>
         <translation>, ends with %1</translation>
+    </message>
+    <message>
+        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e a estação reconhece um só caractere de peso estável; configure o indicador para um formato com um caractere de estabilidade</source>
+        <translation>the station cannot read this format: the motion mark at position %1 takes more than one character (settled %2; moving %3), and the station knows one settled-weight character only; set the indicator to a format with one stability character</translation>
+    </message>
+    <message>
+        <source>nenhuma leitura estável da captura mostra o peso conhecido %1 kg: confira o peso e capture de novo com ele na balança</source>
+        <translation>no settled reading of the capture shows the known weight %1 kg: check the weight and capture again with it on the scale</translation>
+    </message>
+    <message>
+        <source>com o ponto decimal dos quadros o peso estável lê %1 kg, que não é peso de carcaça: o campo do peso não é este; capture com uma carcaça na balança ou diga o peso com --known-weight KG</source>
+        <translation>with the frames&apos; decimal point the settled weight reads %1 kg, which is no carcass weight: this is not the weight field; capture with a carcass on the scale or give the weight with --known-weight KG</translation>
+    </message>
+    <message>
+        <source>com este início a estação corta só %1% dos quadros da captura: o caractere %2 não está em todos os quadros</source>
+        <translation>with this start the station cuts only %1% of the capture&apos;s frames: the character %2 is not in every frame</translation>
+    </message>
+    <message>
+        <source>, %1 com o bit 0x%2 do byte na posição %3</source>
+        <translation>, %1 with bit 0x%2 of the byte at position %3</translation>
+    </message>
+    <message>
+        <source>em movimento</source>
+        <translation>moving</translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>a estação não consegue ler este formato: as linhas têm de %1 a %2 caracteres, conforme o peso, e a estação só corta quadros de tamanho fixo; configure o indicador para um formato de campos de tamanho fixo</source>
+        <translation>the station cannot read this format: its lines have %1 to %2 characters, depending on the weight, and the station cuts fixed-length frames only; set the indicator to a format of fixed-width fields</translation>
     </message>
 </context>
 <context>
@@ -539,6 +567,17 @@
     </message>
 </context>
 <context>
+    <name>pesagem::PreviaZpl</name>
+    <message>
+        <source>fora do código</source>
+        <translation>left out of the code</translation>
+    </message>
+    <message>
+        <source>dígito verificador UCC</source>
+        <translation>UCC check digit</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::TAplicacao</name>
     <message>
         <source>Aviso</source>
@@ -547,6 +586,33 @@
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer.</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::TBalanca</name>
+    <message>
+        <source>fim errado</source>
+        <translation>wrong end</translation>
+    </message>
+    <message>
+        <source>quadro longo demais</source>
+        <translation>frame too long</translation>
+    </message>
+    <message>
+        <source>quadro curto demais</source>
+        <translation>frame too short</translation>
+    </message>
+    <message>
+        <source>quadro incompleto: o seguinte começou dentro dele</source>
+        <translation>incomplete frame: the next one began inside it</translation>
+    </message>
+    <message>
+        <source>campo de peso inválido</source>
+        <translation>invalid weight field</translation>
+    </message>
+    <message>
+        <source>campo transbordado: passa do fim do quadro</source>
+        <translation>field overflow: it runs past the frame&apos;s end</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +2002,21 @@
     <message>
         <source>O serviço de demonstração lê a senha da planta: pesagem-abate-servico-rastreabilidade --plant --database %1</source>
         <translation>The demonstration service reads the password from the plant: pesagem-abate-servico-rastreabilidade --plant --database %1</translation>
+    </message>
+    <message>
+        <source>recusado: %1</source>
+        <translation>refused: %1</translation>
+    </message>
+    <message>
+        <source>recusado (%1): o peso e a estabilidade anteriores ficam</source>
+        <translation>refused (%1): the previous weight and stability stay</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recusado(s)</source>
+        <translation>
+            <numerusform>%n refused</numerusform>
+            <numerusform>%n refused</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@
         <translation>la captura no tiene un peso estable por encima de cero: coloque una canal o un peso conocido en la balanza y capture de nuevo</translation>
     </message>
     <message>
-        <source>nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 decimais: confira o peso e capture de novo com ele na balança</source>
-        <translation>ninguna lectura estable de la captura es el peso conocido %1 kg con 0 a 4 decimales: verifique el peso y capture de nuevo con él en la balanza</translation>
-    </message>
-    <message>
         <source>os dígitos não dizem onde fica a vírgula (%1 pode ser %2): coloque um peso conhecido na balança, capture de novo e diga qual com --known-weight KG</source>
         <translation>los dígitos no dicen dónde va la coma (%1 puede ser %2): coloque un peso conocido en la balanza, capture de nuevo e indíquelo con --known-weight KG</translation>
     </message>
@@ -348,6 +344,38 @@
     <message>
         <source>, termina com %1</source>
         <translation>, termina con %1</translation>
+    </message>
+    <message>
+        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e a estação reconhece um só caractere de peso estável; configure o indicador para um formato com um caractere de estabilidade</source>
+        <translation>la estación no puede leer este formato: la marca de movimiento en la posición %1 tiene más de un carácter (estable %2; en movimiento %3), y la estación reconoce un solo carácter de peso estable; configure el indicador con un formato de un carácter de estabilidad</translation>
+    </message>
+    <message>
+        <source>nenhuma leitura estável da captura mostra o peso conhecido %1 kg: confira o peso e capture de novo com ele na balança</source>
+        <translation>ninguna lectura estable de la captura muestra el peso conocido %1 kg: verifique el peso y capture de nuevo con él en la balanza</translation>
+    </message>
+    <message>
+        <source>com o ponto decimal dos quadros o peso estável lê %1 kg, que não é peso de carcaça: o campo do peso não é este; capture com uma carcaça na balança ou diga o peso com --known-weight KG</source>
+        <translation>con el punto decimal de las tramas el peso estable se lee %1 kg, que no es un peso de canal: el campo del peso no es este; capture con una canal en la balanza o indique el peso con --known-weight KG</translation>
+    </message>
+    <message>
+        <source>com este início a estação corta só %1% dos quadros da captura: o caractere %2 não está em todos os quadros</source>
+        <translation>con este inicio la estación corta solo el %1% de las tramas de la captura: el carácter %2 no está en todas las tramas</translation>
+    </message>
+    <message>
+        <source>, %1 com o bit 0x%2 do byte na posição %3</source>
+        <translation>, %1 con el bit 0x%2 del byte en la posición %3</translation>
+    </message>
+    <message>
+        <source>em movimento</source>
+        <translation>en movimiento</translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>a estação não consegue ler este formato: as linhas têm de %1 a %2 caracteres, conforme o peso, e a estação só corta quadros de tamanho fixo; configure o indicador para um formato de campos de tamanho fixo</source>
+        <translation>la estación no puede leer este formato: sus líneas tienen de %1 a %2 caracteres, según el peso, y la estación solo corta tramas de longitud fija; configure el indicador con un formato de campos de ancho fijo</translation>
     </message>
 </context>
 <context>
@@ -539,6 +567,17 @@
     </message>
 </context>
 <context>
+    <name>pesagem::PreviaZpl</name>
+    <message>
+        <source>fora do código</source>
+        <translation>fuera del código</translation>
+    </message>
+    <message>
+        <source>dígito verificador UCC</source>
+        <translation>dígito de control UCC</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::TAplicacao</name>
     <message>
         <source>Aviso</source>
@@ -547,6 +586,33 @@
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::TBalanca</name>
+    <message>
+        <source>fim errado</source>
+        <translation>final incorrecto</translation>
+    </message>
+    <message>
+        <source>quadro longo demais</source>
+        <translation>trama demasiado larga</translation>
+    </message>
+    <message>
+        <source>quadro curto demais</source>
+        <translation>trama demasiado corta</translation>
+    </message>
+    <message>
+        <source>quadro incompleto: o seguinte começou dentro dele</source>
+        <translation>trama incompleta: la siguiente empezó dentro de ella</translation>
+    </message>
+    <message>
+        <source>campo de peso inválido</source>
+        <translation>campo de peso no válido</translation>
+    </message>
+    <message>
+        <source>campo transbordado: passa do fim do quadro</source>
+        <translation>campo desbordado: pasa del final de la trama</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +2002,21 @@
     <message>
         <source>O serviço de demonstração lê a senha da planta: pesagem-abate-servico-rastreabilidade --plant --database %1</source>
         <translation>El servicio de demostración lee la contraseña de la planta: pesagem-abate-servico-rastreabilidade --plant --database %1</translation>
+    </message>
+    <message>
+        <source>recusado: %1</source>
+        <translation>rechazada: %1</translation>
+    </message>
+    <message>
+        <source>recusado (%1): o peso e a estabilidade anteriores ficam</source>
+        <translation>rechazada (%1): el peso y la estabilidad anteriores se mantienen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recusado(s)</source>
+        <translation>
+            <numerusform>%n rechazada</numerusform>
+            <numerusform>%n rechazadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,7 @@
     </message>
     <message>
         <source>Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o último: %3</source>
+        <translation></translation>
     </message>
     <message>
         <source>A pesagem está em andamento. Sair mesmo assim?</source>
@@ -294,10 +295,6 @@
     <name>pesagem::DeteccaoLayout</name>
     <message>
         <source>a captura não tem um peso estável acima de zero: coloque uma carcaça ou um peso conhecido na balança e capture de novo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nenhuma leitura estável da captura é o peso conhecido %1 kg com 0 a 4 decimais: confira o peso e capture de novo com ele na balança</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,6 +343,38 @@
     </message>
     <message>
         <source>, termina com %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e a estação reconhece um só caractere de peso estável; configure o indicador para um formato com um caractere de estabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhuma leitura estável da captura mostra o peso conhecido %1 kg: confira o peso e capture de novo com ele na balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>com o ponto decimal dos quadros o peso estável lê %1 kg, que não é peso de carcaça: o campo do peso não é este; capture com uma carcaça na balança ou diga o peso com --known-weight KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>com este início a estação corta só %1% dos quadros da captura: o caractere %2 não está em todos os quadros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 com o bit 0x%2 do byte na posição %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>em movimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a estação não consegue ler este formato: as linhas têm de %1 a %2 caracteres, conforme o peso, e a estação só corta quadros de tamanho fixo; configure o indicador para um formato de campos de tamanho fixo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -538,6 +567,17 @@
     </message>
 </context>
 <context>
+    <name>pesagem::PreviaZpl</name>
+    <message>
+        <source>fora do código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dígito verificador UCC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::TAplicacao</name>
     <message>
         <source>Aviso</source>
@@ -545,6 +585,33 @@
     </message>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::TBalanca</name>
+    <message>
+        <source>fim errado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadro longo demais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadro curto demais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadro incompleto: o seguinte começou dentro dele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>campo de peso inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>campo transbordado: passa do fim do quadro</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1880,6 +1947,7 @@
     </message>
     <message>
         <source>%1: %2 não é um certificado (PEM)</source>
+        <translation></translation>
     </message>
     <message>
         <source>argumento que nenhuma opção recebe: %1</source>
@@ -1921,6 +1989,21 @@
     <message>
         <source>O serviço de demonstração lê a senha da planta: pesagem-abate-servico-rastreabilidade --plant --database %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recusado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recusado (%1): o peso e a estabilidade anteriores ficam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recusado(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,24 @@ TEST(ConfigCheck, parDeServidoresEAutoridadeDoBanco) {
     QFile::rename(ca + ".certo", ca);
     const Saida certo = verificar(arquivo);
     EXPECT_EQ(certo.codigo, 0) << certo.erros.toStdString();
+    // A certificate cut short in the mail keeps its PEM lines but is no certificate.
+    {
+        QFile inteiro(ca);
+        ASSERT_TRUE(inteiro.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linhas = inteiro.readAll().split('\n');
+        QFile cortado(pasta.filePath("cortado.pem"));
+        ASSERT_TRUE(cortado.open(QIODevice::WriteOnly));
+        cortado.write(linhas.mid(0, linhas.size() / 2).join('\n') +
+                      "\n-----END CERTIFICATE-----\n");
+    }
+    QFile::rename(ca, ca + ".certo");
+    QFile::copy(pasta.filePath("cortado.pem"), ca);
+    const Saida cortado = verificar(arquivo);
+    EXPECT_EQ(cortado.codigo, 1);
+    EXPECT_TRUE(cortado.erros.contains("database/ca_file: " + ca + " não é um certificado"))
+        << cortado.erros.toStdString();
+    QFile::remove(ca);
+    QFile::rename(ca + ".certo", ca);
     for (const QString& linha : {"database/url           " + url + "  [" + arquivo + "]",
                                  "database/ca_file       " + ca + "  [" + arquivo + "]"})
         EXPECT_TRUE(certo.saida.contains(linha)) << linha.toStdString() << "\n"
