@@ -24,21 +24,25 @@ using teste::FechadorModal;
 namespace {
 
 // The local clock as an offset from the server's clock, read when the library asks for it.
-// The library reads the server's clock (whole seconds, on this same machine) just before; a read
-// early in a second may follow one from the previous second, so the check is then repeated.
+// The library reads the server's clock (whole seconds, on this same machine) between the start
+// of the try and this read: when the machine's second changed meanwhile (a loaded machine can
+// take most of a second to open the screen), the two reads may differ by one and the try is
+// repeated.
 class RelogioDoServidor : public teste::InterfaceGravada {
 public:
     qint64 desvioSegundos = 0;
+    qint64 segundoDaTentativa = 0;
     bool leituraNaVirada = false;
     QDateTime agora() override {
-        leituraNaVirada = QTime::currentTime().msec() < 250;
-        return dataHoraServidor().addSecs(desvioSegundos);
+        const QDateTime servidor = dataHoraServidor();
+        leituraNaVirada = QDateTime::currentSecsSinceEpoch() != segundoDaTentativa;
+        return servidor.addSecs(desvioSegundos);
     }
 };
 
-void esperarMeioDoSegundo() {
-    while (QTime::currentTime().msec() < 300 || QTime::currentTime().msec() > 600)
-        QThread::msleep(5);
+// Just after a second begins: the whole second is left for the try.
+void esperarInicioDoSegundo() {
+    while (QTime::currentTime().msec() > 100) QThread::msleep(5);
 }
 
 struct Linha {
@@ -268,11 +272,12 @@ TEST_P(Handshake, verificacaoDoRelogioDoServidor) {
         ui.desvioSegundos = caso.localMenosServidor;
         QPointer<QWidget> telaModal;
         std::unique_ptr<FechadorModal> fechador;
-        for (int tentativa = 0; tentativa < 5; ++tentativa) {
+        for (int tentativa = 0; tentativa < 10; ++tentativa) {
             ui.caixas.clear();
             ui.leituraNaVirada = false;
             fechador = std::make_unique<FechadorModal>([&](QWidget* w) { telaModal = w; });
-            esperarMeioDoSegundo();
+            esperarInicioDoSegundo();
+            ui.segundoDaTentativa = QDateTime::currentSecsSinceEpoch();
             app->Ex_F_PesagemAbateNovo(caso.modal);
             QCoreApplication::processEvents();
             if (!ui.leituraNaVirada) break;
