@@ -215,10 +215,14 @@ void EcoTraceEstacao::enviarPendentes(const std::function<void(const QString&)>&
     QDeadlineTimer prazo(esperaFechamentoMs);
     bool avisou = false;
     while (!oLEcoTrace->esperarEnvio(100) && !prazo.hasExpired()) {
+        // The last event may have gone between the wait and the count: the worker is finishing,
+        // and "0 pending" is nothing to say.
+        const int n = pendentes();
+        if (n == 0) continue;
         exibirMensagem(
             QCoreApplication::translate("pesagem::EcoTraceEstacao",
                                         "Enviando à rastreabilidade: %1 evento(s) pendente(s)...")
-                .arg(pendentes()));
+                .arg(n));
         avisou = true;
     }
     if (avisou) exibirMensagem(QString());

@@ -27,4 +27,15 @@ QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& ti
     return {};
 }
 
+QString criarDiaDemo(const QString& url, int animais, int portaBalanca) {
+    QProcess init;
+    init.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate",
+               {"init-db", "--database", url, "--demo", "--animals", QString::number(animais),
+                "--scale-port", QString::number(portaBalanca)});
+    if (!init.waitForFinished(60000)) return "init-db não terminou em 60 s";
+    if (init.exitStatus() != QProcess::NormalExit || init.exitCode() != 0)
+        return "init-db: " + QString::fromUtf8(init.readAllStandardError());
+    return {};
+}
+
 }  // namespace pesagem::teste

@@ -12,5 +12,8 @@ int portaLivre();
 // Starts the simulator and returns what it prints for the given kind ("tcp" or "pty"), empty when
 // it did not start.
 QString iniciarSimulador(QProcess& p, const QStringList& args, const QString& tipo);
+// The program's demonstration day of that many animals, its scale on the loopback port given;
+// the error output of init-db when it failed, empty otherwise.
+QString criarDiaDemo(const QString& url, int animais, int portaBalanca);
 
 }  // namespace pesagem::teste

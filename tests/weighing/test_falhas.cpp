@@ -400,11 +400,7 @@ TEST(ProgramaPg, quedaNumaLinhaESaidaSemAvisosDeLiberacao) {
     viaProxy.servidores[0].porta = proxy.porta();
     const QString programa = QString(PESAGEM_BIN_DIR) + "/pesagem-abate";
     const int porta = portaLivre();
-    QProcess init;
-    init.start(programa, {"init-db", "--database", banco.url(), "--demo", "--animals", "20",
-                          "--scale-port", QString::number(porta)});
-    ASSERT_TRUE(init.waitForFinished(60000));
-    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+    ASSERT_EQ(criarDiaDemo(banco.url(), 20, porta), "");
     QProcess simulador;
     ASSERT_FALSE(
         iniciarSimulador(simulador,
@@ -574,11 +570,7 @@ TEST_P(MorteDaEstacao, sigkillEmMomentosAleatoriosNaoQuebraODia) {
     BancoTeste banco(GetParam());
     const QString programa = QString(PESAGEM_BIN_DIR) + "/pesagem-abate";
     const int porta = portaLivre();
-    QProcess init;
-    init.start(programa, {"init-db", "--database", banco.url(), "--demo", "--animals", "60",
-                          "--scale-port", QString::number(porta)});
-    ASSERT_TRUE(init.waitForFinished(60000));
-    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+    ASSERT_EQ(criarDiaDemo(banco.url(), 60, porta), "");
     QProcess simulador;
     ASSERT_FALSE(
         iniciarSimulador(simulador,

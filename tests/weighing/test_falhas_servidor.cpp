@@ -23,11 +23,7 @@ TEST(ReinicioServidor, pesagemSemOperadorContinuaDepoisDoReinicio) {
     BancoTeste banco(TipoBanco::PostgreSQL);
     const QString programa = QString(PESAGEM_BIN_DIR) + "/pesagem-abate";
     const int porta = portaLivre();
-    QProcess init;
-    init.start(programa, {"init-db", "--database", banco.url(), "--demo", "--animals", "20",
-                          "--scale-port", QString::number(porta)});
-    ASSERT_TRUE(init.waitForFinished(60000));
-    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+    ASSERT_EQ(criarDiaDemo(banco.url(), 20, porta), "");
     QProcess simulador;
     simulador.start(QString(PESAGEM_BIN_DIR) + "/pesagem-abate-simulador-balanca",
                     {"--tcp", QString::number(porta), "--random", "220:280", "--seed", "3", "--fps",
