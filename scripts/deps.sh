@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the station, its tools and its tests need (only the missing ones);
-# ccache makes every build after the first one of these sources a matter of seconds.
+# ccache lets a later build of the same sources, from any clone, reuse the first one's objects.
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config git
