@@ -167,9 +167,10 @@ QList<Campo> camposNumericos(const QList<QByteArray>& quadros) {
     return campos;
 }
 
-// A weighing counter: never goes back and steps by one.
+// A weighing counter: steps by one and goes back at most once (it wraps); a status digit that
+// mostly stays put also steps by nought, but falls back each time motion ends.
 bool ehSequencia(const Campo& c, const QList<QByteArray>& quadros) {
-    int pares = 0, passos = 0, subidas = 0;
+    int pares = 0, passos = 0, subidas = 0, descidas = 0;
     std::optional<qint64> anterior;  // the last readable number: a garbled frame is skipped
     for (const auto& v : c.valores) {
         if (!v) continue;
@@ -178,10 +179,12 @@ bool ehSequencia(const Campo& c, const QList<QByteArray>& quadros) {
             const qint64 d = *v - *anterior;
             if (d == 0 || d == 1) ++passos;
             if (d == 1) ++subidas;
+            if (d < 0) ++descidas;
         }
         anterior = v;
     }
-    if (pares < kMinimoQuadros || subidas == 0 || passos < 0.95 * pares) return false;
+    if (pares < kMinimoQuadros || subidas == 0 || descidas > 1 || passos < 0.95 * pares)
+        return false;
     int brancos = 0;
     const int depois = c.inicio + c.tamanho;
     for (const QByteArray& q : quadros)
@@ -379,6 +382,7 @@ std::optional<BitEstab> avaliarBit(const QList<QByteArray>& quadros, const Campo
     const int estavel = parado[1] > parado[0] ? 1 : 0;
     const double fracParado = double(parado[estavel]) / parados;
     const double fracMovendo = double(movendo[1 - estavel]) / movendos;
+    QSet<char> dosRepousos;  // the character most frames of a settled stretch show
     // The flag clears a moment after the weight settles and sets a moment before it changes: a
     // settled stretch may begin and end with it, never flip inside, and holds it for the most part.
     for (int i = 0; i < quadros.size();) {
@@ -388,14 +392,25 @@ std::optional<BitEstab> avaliarBit(const QList<QByteArray>& quadros, const Campo
             continue;
         }
         int k = i, trocas = 0, comEstavel = 0;
+        QHash<char, int> caracteres;
         for (; k < quadros.size() && repouso[k] && peso.valores[k] == v; ++k) {
             if (k > i && bit(k) != bit(k - 1)) ++trocas;
             if (bit(k) == estavel) ++comEstavel;
+            ++caracteres[quadros[k][j]];
         }
         if (trocas > 2 || comEstavel * 2 <= k - i) return std::nullopt;
+        for (auto it = caracteres.begin(); it != caracteres.end(); ++it)
+            if (it.value() * 2 > k - i) dosRepousos.insert(it.key());
         i = k;
     }
     if (fracParado < 0.75 || fracMovendo < 0.9) return std::nullopt;
+    // Every character the bit calls settled must be what some settled stretch mostly shows: one
+    // seen only moving or at a stretch's edges (motion beside a set-point output in a hex digit)
+    // would record a moving weight.
+    for (int i = 0; i < quadros.size(); ++i)
+        if (peso.valores[i].value_or(0) != 0 && bit(i) == estavel &&
+            !dosRepousos.contains(quadros[i][j]))
+            return std::nullopt;
     return BitEstab{mascara, estavel == 0, fracParado + fracMovendo};
 }
 

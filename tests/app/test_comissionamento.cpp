@@ -282,9 +282,7 @@ TEST_P(Comissionamento, detectarAplicaOLeiauteNaEstacao) {
     ASSERT_GT(porta, 0);
     criarDia("127.0.0.1", porta);
     const QString arquivo = pasta.filePath("captura.txt");
-    // A few seconds hold one carcass; a format that needs them all is captured whole.
-    const QString segundos = f.capturaInteira.isEmpty() ? "4" : "9";
-    const Execucao captura = balanca({"monitor", "--capture", arquivo, "--seconds", segundos});
+    const Execucao captura = balanca({"monitor", "--capture", arquivo, "--seconds", "4"});
     ASSERT_EQ(captura.codigo, 0) << relato(captura);
     EXPECT_FALSE(captura.saida.contains("| estável |")) << "the demo layout should not read these";
 

@@ -331,6 +331,9 @@ protected:
             db::backendDe(url).configurar(d, url, {});
             if (d.open()) {
                 QSqlQuery q(d);
+                q.exec(
+                    "SET search_path TO telum, telum_pec, telum_pcp, telum_ven, telum_mat, "
+                    "telum_fis");
                 if (q.exec(sql) && q.next()) r = q.value(0);
                 erroDono = q.lastError().isValid() ? q.lastError().text() : QString();
             } else {
@@ -340,25 +343,32 @@ protected:
         QSqlDatabase::removeDatabase(nome);
         return r;
     }
-    // Moves the frame logs onto the disk; the empty text, or why it cannot be done here.
-    QString logsNoDisco() {
+    // Who owns the server's data directory, where the server runs on this machine.
+    std::optional<struct stat> donoDosDados() {
         const QString dados = comoDono("SHOW data_directory").toString();
         struct stat info {};
         if (dados.isEmpty() || ::stat(QFile::encodeName(dados).constData(), &info) != 0)
-            return "o servidor PostgreSQL não está nesta máquina: " + dados + erroDono;
+            return std::nullopt;
+        return info;
+    }
+    // Moves the frame logs onto the disk; the empty text, or what went wrong.
+    QString logsNoDisco(const struct stat& dono) {
         const QString lugar = disco->pasta.filePath("pg");
         if (!QDir().mkdir(lugar) ||
-            ::chown(QFile::encodeName(lugar).constData(), info.st_uid, info.st_gid) != 0)
-            return "sem como dar a pasta do tablespace ao usuário do servidor";
+            ::chown(QFile::encodeName(lugar).constData(), dono.st_uid, dono.st_gid) != 0)
+            return "a pasta do tablespace não foi dada ao usuário do servidor";
         const QString nome = QString("disco_cheio_%1").arg(QRandomGenerator::global()->generate());
         comoDono(QString("CREATE TABLESPACE %1 LOCATION '%2'").arg(nome, lugar), false);
-        if (!erroDono.isEmpty()) return "CREATE TABLESPACE recusado: " + erroDono;
+        if (!erroDono.isEmpty()) return "CREATE TABLESPACE: " + erroDono;
         tablespace = nome;
-        comoDono("ALTER TABLE carcaca_pesagem_log_balanca SET TABLESPACE " + nome);
-        if (erroDono.isEmpty())
-            comoDono("ALTER TABLE carcaca_pesagem_log_balanca SET (fillfactor = 10)");
-        if (erroDono.isEmpty()) comoDono("VACUUM FULL carcaca_pesagem_log_balanca");
-        return erroDono.isEmpty() ? QString() : "a tabela não foi para o tablespace: " + erroDono;
+        for (const QString& sql : {"ALTER TABLE carcaca_pesagem_log_balanca SET TABLESPACE " + nome,
+                                   QString("ALTER TABLE carcaca_pesagem_log_balanca SET "
+                                           "(fillfactor = 10)"),
+                                   QString("VACUUM FULL carcaca_pesagem_log_balanca")}) {
+            comoDono(sql);
+            if (!erroDono.isEmpty()) return sql + ": " + erroDono;
+        }
+        return {};
     }
     // A carcass arriving with some forty moving frames, then settling.
     void chegar(double kg) {
@@ -383,8 +393,10 @@ TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
         conexao().Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
                                           "SERVER NAME=" + url.texto());
     } else {
-        const QString motivo = logsNoDisco();
-        if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+        const std::optional<struct stat> dono = donoDosDados();
+        if (!dono) GTEST_SKIP() << "o servidor PostgreSQL dos testes não roda nesta máquina";
+        const QString erro = logsNoDisco(*dono);
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
     }
     auto& t = abrir();
     t.vigiaBanco.atrasoInicialMs = 50;
