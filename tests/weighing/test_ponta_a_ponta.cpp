@@ -29,7 +29,7 @@ protected:
     void pesarEConferir(int n) {
         ui.esperasReais = true;
         auto& t = abrir();
-        const int especie1 = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+        const int especie1 = int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
         QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
         t.btnIniciarPesagemClick();
         for (int i = 0; i < 400 && gravados.size() < n; ++i) gravados.wait(100);
