@@ -56,6 +56,7 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
         ui_.esperar(p.TempoEspera);
         TBalanca& parser = balanca.objBalanca;
         parser.processarString(frame);
+        emit quadroLido(parser.Recusa());
         if (!parser.StringProcessada) return;
         const double bruto = parser.Peso();
         const double w = pesoAjustado(bruto);
@@ -115,6 +116,7 @@ double ControladorPesagemAbate::pesoAjustado(double bruto) {
 }
 
 void ControladorPesagemAbate::confirmar(double bruto) {
+    emit gravacaoIniciada();
     Nova_Pesagem = false;
     mostrarPeso(Peso_Gravar);
     exibirMensagem(false, tr("Confirmando Pesagem.."));

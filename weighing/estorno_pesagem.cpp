@@ -106,6 +106,7 @@ void ControladorPesagemAbate::btnEstornarClick() {
         ultimoLado->banda == Q_UltimoPeso.asString("BANDA"))
         ultimoLado.reset();  // its label would no longer be the one printed
     ecoTrace.acordar();
+    emit ladoEstornado(Q_UltimoPeso.asInteger("SEQUENCIA_ABATE"), Q_UltimoPeso.asString("BANDA"));
     if (conta > 0) excluirContaCorrente(conta);
 }
 
