@@ -169,6 +169,15 @@ QByteArray RegistroMetricas::textoPrometheus() const {
     for (size_t i = 0; i < ligacoes_.size(); ++i)
         t += QByteArray("pesagem_ligacao_estado{ligacao=\"") + chaveLigacao(Ligacao(i)) + "\"} " +
              (ligacoes_[i].situacao == EstadoLigacao::Situacao::Conectada ? "1" : "0") + '\n';
+    // Every situation of every link, 1 for the one in force: the series never come and go.
+    cabecalho(t, "pesagem_ligacao_situacao", "gauge",
+              "The situation of each link: 1 for the one in force, 0 for the others.");
+    using S = EstadoLigacao::Situacao;
+    for (size_t i = 0; i < ligacoes_.size(); ++i)
+        for (const S s : {S::Conectada, S::SemDados, S::Desconectada, S::Aguardando, S::Parada})
+            t += QByteArray("pesagem_ligacao_situacao{ligacao=\"") + chaveLigacao(Ligacao(i)) +
+                 "\",situacao=\"" + chaveSituacao(s) + "\"} " +
+                 (ligacoes_[i].situacao == s ? "1" : "0") + '\n';
     cabecalho(t, "pesagem_ligacao_desde_timestamp_seconds", "gauge",
               "Since when each link is in its present situation (Unix time).");
     for (size_t i = 0; i < ligacoes_.size(); ++i)

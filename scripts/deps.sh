@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the station, its tools and its tests need (only the missing ones).
+# prometheus brings promtool too: the metrics test scrapes a running station with both.
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config git
@@ -11,6 +12,7 @@ pkgs=(
   libcups2-dev cups-daemon cups-client
   libzint-dev zbar-tools
   dpkg-dev adduser systemd lintian man-db sqlite3
+  prometheus
 )
 # node and npm for the preview's reference renderer (its test installs that from the npm
 # registry); a node already on the machine, from Debian or elsewhere, is kept.

@@ -94,11 +94,12 @@ public:
         if (programa.isEmpty() || !pasta.isValid()) return false;
         QFile config(pasta.filePath("prometheus.yml"));
         if (!config.open(QIODevice::WriteOnly)) return false;
-        config.write(QString("global:\n  scrape_interval: 1s\n  scrape_timeout: 1s\n"
-                             "scrape_configs:\n  - job_name: estacoes\n    static_configs:\n"
-                             "      - targets: ['%1']\n")
-                         .arg(alvos.join("', '"))
-                         .toUtf8());
+        config.write(
+            QString("global:\n  scrape_interval: 1s\n  scrape_timeout: 1s\n"
+                    "scrape_configs:\n  - job_name: pesagem-estacoes\n    static_configs:\n"
+                    "      - targets: ['%1']\n")
+                .arg(alvos.join("', '"))
+                .toUtf8());
         config.close();
         // The port is free when looked at; a server that takes it first is told by the exit.
         for (int tentativa = 0; tentativa < 5; ++tentativa) {
@@ -214,12 +215,12 @@ TEST_P(MetricasPrograma, prometheusRaspaAEstacaoEmExecucao) {
         << "prometheus não iniciou: " << prometheus.processo.readAllStandardError().toStdString();
     ASSERT_TRUE(esperar(
         [&] {
-            const auto r = prometheus.consulta("count_over_time(up{job=\"estacoes\"}[5m])");
+            const auto r = prometheus.consulta("count_over_time(up{job=\"pesagem-estacoes\"}[5m])");
             return !r.empty() && std::stoi(r[0]["value"][1].get<std::string>()) >= 2;
         },
         30000))
         << prometheus.processo.readAllStandardError().toStdString();
-    EXPECT_EQ(prometheus.consulta("up{job=\"estacoes\"}")[0]["value"][1], "1");
+    EXPECT_EQ(prometheus.consulta("up{job=\"pesagem-estacoes\"}")[0]["value"][1], "1");
     auto valor = [&](const std::string& expressao) {
         const auto r = prometheus.consulta(expressao);
         return r.empty() ? std::string("(nenhuma série)") : r[0]["value"][1].get<std::string>();
@@ -246,6 +247,29 @@ TEST_P(MetricasPrograma, prometheusRaspaAEstacaoEmExecucao) {
           "pesagem_ligacao_estado", "pesagem_etiquetas_falhas_total",
           "pesagem_rastreabilidade_eventos", "pesagem_estacao_info"})
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), nome), nomes.end()) << nome;
+
+    // Every query of the plant's dashboard runs on these series; only the table of links that
+    // are down may be empty.
+    QFile arquivo(PESAGEM_MONITORAMENTO "/grafana-estacoes.json");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const auto painel = nlohmann::json::parse(arquivo.readAll().toStdString());
+    int consultas = 0;
+    for (const auto& p : painel["panels"])
+        for (const auto& alvo : p["targets"]) {
+            QString expressao = QString::fromStdString(alvo["expr"].get<std::string>());
+            expressao.replace("$__rate_interval", "1m").replace("$__range", "5m");
+            const auto [status, corpo] =
+                prometheus.obter("/api/v1/query?query=" +
+                                 httplib::detail::encode_query_param(expressao.toStdString()));
+            ASSERT_EQ(status, 200) << expressao.toStdString() << "\n" << corpo;
+            const auto r = nlohmann::json::parse(corpo);
+            EXPECT_EQ(r["status"], "success") << expressao.toStdString();
+            if (p["title"].get<std::string>().find("fora do ar") == std::string::npos) {
+                EXPECT_FALSE(r["data"]["result"].empty()) << expressao.toStdString();
+            }
+            ++consultas;
+        }
+    EXPECT_GE(consultas, 10);
 
     // The page as served passes promtool's checks.
     httplib::Client cliente(alvo.section(':', 0, 0).toStdString(), alvo.section(':', 1).toInt());

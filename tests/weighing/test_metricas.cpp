@@ -110,6 +110,10 @@ TEST_P(Metricas, contaOQueATelaFezEServeNoFormatoDoPrometheus) {
         {"pesagem_gravacao_segundos_bucket{le=\"+Inf\"}", 2},
         {"pesagem_ligacao_estado{ligacao=\"banco\"}", 1},
         {"pesagem_ligacao_estado{ligacao=\"impressora\"}", 0},
+        // No printer in this plant: stopped, which is not down.
+        {"pesagem_ligacao_situacao{ligacao=\"impressora\",situacao=\"parada\"}", 1},
+        {"pesagem_ligacao_situacao{ligacao=\"impressora\",situacao=\"desconectada\"}", 0},
+        {"pesagem_ligacao_situacao{ligacao=\"banco\",situacao=\"conectada\"}", 1},
         {"pesagem_etiquetas_falhas_total", 0},
         {"pesagem_estacao_info{estacao=\"" + estacao +
              "\",empresa=\"1\",versao=\"" PESAGEM_VERSAO "\"}",
