@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "db/erros.h"
@@ -51,6 +52,9 @@ int ServidorMetricas::iniciar(const EnderecoMetricas& endereco) {
                        .arg(endereco.texto(), motivo));
     }
     thread_ = std::thread([&s] { s.listen_after_bind(); });
+    // A stop before the loop runs would be lost, and the thread never joined: wait for it.
+    for (int i = 0; i < 2000 && !s.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return porta;
 }
 
