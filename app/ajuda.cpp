@@ -330,15 +330,16 @@ QString ajudaConfig() {
 QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
-           ajudaRastreabilidade() + "\n" + ajudaEstado() + "\n" + ajudaConfig() + "\n" + ajudaBalanca() + "\n" +
-           ajudaEtiqueta() + "\n" +
+           ajudaRastreabilidade() + "\n" + ajudaEstado() + "\n" + ajudaConfig() + "\n" +
+           ajudaBalanca() + "\n" + ajudaEtiqueta() + "\n" +
            quebrar(
                Textos::tr(
                    "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "
                    "usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) "
                    "sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou "
                    "PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, "
-                   "PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; "
+                   "PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os "
+                   "arquivos; "
                    "$PESAGEM_CONFIG, quando definida, é o único arquivo lido."),
                0, 0);
 }

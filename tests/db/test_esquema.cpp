@@ -57,9 +57,9 @@ TEST_P(Esquema, atualizaUmBancoDaVersaoAnteriorGuardandoOsDados) {
     // The heartbeat rows of version 11: one per station and day, never two.
     db::inserirLinha(dono, "estacao_batimento",
                      {{"data", QDate(2026, 12, 18)}, {"codigo_empresa", 7}, {"estacao", "E"}});
-    EXPECT_ANY_THROW(db::inserirLinha(
-        dono, "estacao_batimento",
-        {{"data", QDate(2026, 12, 18)}, {"codigo_empresa", 7}, {"estacao", "E"}}));
+    EXPECT_ANY_THROW(
+        db::inserirLinha(dono, "estacao_batimento",
+                         {{"data", QDate(2026, 12, 18)}, {"codigo_empresa", 7}, {"estacao", "E"}}));
     db::inserirLinha(dono, "estacao_batimento",
                      {{"data", QDate(2026, 12, 19)}, {"codigo_empresa", 7}, {"estacao", "E"}});
     // Version 10's work: the status-byte stability columns beside the frame columns, on both
