@@ -249,8 +249,11 @@ ExtratoLote lerExtrato(db::TDatabase& db, double idLote) {
 }
 
 bool loteCompleto(db::TDatabase& db, double idLote) {
-    const TotaisLote t = lerTotais(db, idLote);
-    return t.temLinha && t.restantes && *t.restantes <= 0;
+    // Not by the summary's remainder: it counts a side of a species weighed whole as half a head,
+    // so such a lot would never end.
+    const ExtratoLote e = lerExtrato(db, idLote);
+    return e.cabecas && e.carcacas.size() >= *e.cabecas && e.lados(SituacaoLado::APesar) == 0 &&
+           e.lados(SituacaoLado::Estornado) == 0 && e.lados(SituacaoLado::Pesado) > 0;
 }
 
 QList<LinhaLado> ladosDoExtrato(const ExtratoLote& e) {

@@ -72,7 +72,8 @@ struct ExtratoLote {
 // share the number. Throws pesagem::Erro when there is none.
 double acharLote(db::TDatabase& db, const QString& numero, const QDate& data, int empresa);
 ExtratoLote lerExtrato(db::TDatabase& db, double idLote);
-// Every side of the lot weighed and none still to weigh, by the screen's own remainder.
+// Every animal of the lot's pens in the kill sequence, and none of their sides still to weigh
+// or reversed.
 bool loteCompleto(db::TDatabase& db, double idLote);
 
 // One weighed or reversed side, as the CSV lists it.

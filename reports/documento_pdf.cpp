@@ -111,7 +111,13 @@ void DocumentoPdf::campos(const QList<QPair<QString, QString>>& pares, int porLi
         const double hValor = alturaLinha();
         garantir(hRotulo + hValor);
         for (int j = 0; j < porLinha && i + j < pares.size(); ++j) {
-            const QRectF caixa(j * coluna, y, coluna - mm(2), hRotulo);
+            // A value takes the empty pairs after it: a long name spans them.
+            int vazios = 0;
+            while (j + vazios + 1 < porLinha && i + j + vazios + 1 < pares.size() &&
+                   pares[i + j + vazios + 1].first.isEmpty() &&
+                   pares[i + j + vazios + 1].second.isEmpty())
+                ++vazios;
+            const QRectF caixa(j * coluna, y, coluna * (1 + vazios) - mm(2), hRotulo);
             fonte(7.5);
             p_.setPen(QColor(95, 95, 95));
             p_.drawText(caixa, Qt::AlignLeft | Qt::AlignBottom, pares[i + j].first);
@@ -139,9 +145,9 @@ void DocumentoPdf::linhaTabela(const Tabela& t, const QStringList& celulas, int 
         const double w = largura_ * t.colunas[c].largura / soma;
         const Celula estilo = (!titulo && t.estilo) ? t.estilo(linha, c) : Celula{};
         const bool negrito = titulo || t.negrito.contains(linha);
-        fonte(8, negrito, estilo.italico);
+        fonte(titulo ? 7.5 : 8, negrito, estilo.italico);
         p_.setPen(titulo ? QColor(Qt::white) : estilo.cor.isValid() ? estilo.cor : Qt::black);
-        p_.drawText(QRectF(x + mm(1), y, w - mm(2), h), t.colunas[c].alinhamento | Qt::AlignVCenter,
+        p_.drawText(QRectF(x + mm(2), y, w - mm(4), h), t.colunas[c].alinhamento | Qt::AlignVCenter,
                     celulas.value(c));
         x += w;
     }

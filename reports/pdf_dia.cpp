@@ -19,12 +19,15 @@ QString opcional(const std::optional<double>& v) { return v ? numero(*v) : QStri
 void lotes(DocumentoPdf& d, const LinhaDia& l) {
     d.secao(T::tr("Lotes"));
     Tabela t;
-    t.colunas = {{T::tr("Lote"), 1.2, Qt::AlignLeft},    {T::tr("Pecuarista"), 3, Qt::AlignLeft},
-                 {T::tr("Totais"), 1, Qt::AlignRight},   {T::tr("Pesadas"), 1, Qt::AlignRight},
-                 {T::tr("Graxaria"), 1, Qt::AlignRight}, {T::tr("Restantes"), 1, Qt::AlignRight},
-                 {T::tr("Peso (kg)"), 1.4, Qt::AlignRight},
-                 {T::tr("kg/carcaça"), 1.2, Qt::AlignRight},
-                 {T::tr("@/carcaça"), 1.1, Qt::AlignRight}};
+    t.colunas = {{T::tr("Lote"), 1.3, Qt::AlignLeft},
+                 {T::tr("Pecuarista"), 2.6, Qt::AlignLeft},
+                 {T::tr("Totais"), 1, Qt::AlignRight},
+                 {T::tr("Pesadas"), 1.1, Qt::AlignRight},
+                 {T::tr("Graxaria"), 1.1, Qt::AlignRight},
+                 {T::tr("Restantes"), 1.2, Qt::AlignRight},
+                 {T::tr("Peso (kg)"), 1.3, Qt::AlignRight},
+                 {T::tr("kg/carcaça"), 1.3, Qt::AlignRight},
+                 {T::tr("@/carcaça"), 1.2, Qt::AlignRight}};
     for (const ExtratoLote& e : l.lotes) {
         const TotaisLote& x = e.totais;
         t.linhas.append({e.numeroLote, e.pecuarista,
@@ -36,10 +39,9 @@ void lotes(DocumentoPdf& d, const LinhaDia& l) {
 }
 
 // Bins of a round width, at most 14 of them, over the weights of the whole carcasses.
-QList<Barra> histograma(const QList<double>& pesos) {
+QList<Barra> histograma(const QList<double>& pesos, double& largura) {
     if (pesos.isEmpty()) return {};
     const auto [menor, maior] = std::minmax_element(pesos.begin(), pesos.end());
-    double largura = 5;
     for (double w : {5.0, 10.0, 20.0, 25.0, 50.0, 100.0}) {
         largura = w;
         if ((std::floor(*maior / w) - std::floor(*menor / w)) < 14) break;
@@ -67,10 +69,13 @@ void pesosCarcacas(DocumentoPdf& d, const LinhaDia& l) {
         }
     for (auto it = pesos.cbegin(); it != pesos.cend(); ++it) {
         QStringList nomes(especies[it.key()].begin(), especies[it.key()].end());
-        d.secao(T::tr("Peso das carcaças inteiras (kg): %1 — %2 carcaças")
+        double largura = 5;
+        const QList<Barra> barras = histograma(it.value(), largura);
+        d.secao(T::tr("Peso das carcaças inteiras: %1 — %2 carcaças, faixas de %3 kg")
                     .arg(nomes.join(", "))
-                    .arg(it.value().size()));
-        d.barrasVerticais(histograma(it.value()), QColor(60, 110, 180), 28);
+                    .arg(it.value().size())
+                    .arg(largura));
+        d.barrasVerticais(barras, QColor(60, 110, 180), 22);
     }
 }
 
@@ -105,7 +110,7 @@ void ladosPorHora(DocumentoPdf& d, const LinhaDia& l) {
         t.linhas.append(linha);
         barras.append({linha[0].left(2) + "h", double(total), QString::number(total)});
     }
-    d.barrasVerticais(barras, QColor(70, 150, 110), 22);
+    d.barrasVerticais(barras, QColor(70, 150, 110), 16);
     d.tabela(t);
 }
 

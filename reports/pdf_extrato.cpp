@@ -35,8 +35,10 @@ Celula estiloLado(const Lado& l) {
 }
 
 QString tipificacoes(const Carcaca& c) {
-    if (c.b.situacao == SituacaoLado::Nenhum || c.a.tipificacao == c.b.tipificacao)
+    if (c.b.situacao == SituacaoLado::Nenhum || c.b.tipificacao.isEmpty() ||
+        c.a.tipificacao == c.b.tipificacao)
         return c.a.tipificacao;
+    if (c.a.tipificacao.isEmpty()) return c.b.tipificacao;
     return c.a.tipificacao + " / " + c.b.tipificacao;
 }
 
@@ -44,12 +46,12 @@ QString opcional(const std::optional<double>& v) { return v ? numero(*v) : QStri
 
 void linhasCarcacas(DocumentoPdf& d, const ExtratoLote& e) {
     Tabela t;
-    t.colunas = {{T::tr("Sequência"), 1.1, Qt::AlignRight},
-                 {T::tr("Lado A (kg)"), 1.6, Qt::AlignRight},
-                 {T::tr("Lado B (kg)"), 1.6, Qt::AlignRight},
+    t.colunas = {{T::tr("Sequência"), 1.0, Qt::AlignRight},
+                 {T::tr("Lado A (kg)"), 1.9, Qt::AlignRight},
+                 {T::tr("Lado B (kg)"), 1.9, Qt::AlignRight},
                  {T::tr("Carcaça (kg)"), 1.3, Qt::AlignRight},
-                 {T::tr("Classe"), 1.8, Qt::AlignLeft},
-                 {T::tr("Tipificação"), 2.2, Qt::AlignLeft},
+                 {T::tr("Classe"), 1.9, Qt::AlignLeft},
+                 {T::tr("Tipificação"), 2.4, Qt::AlignLeft},
                  {T::tr("Destino"), 0.9, Qt::AlignLeft}};
     for (const Carcaca& c : e.carcacas) {
         const bool algum = c.a.situacao == SituacaoLado::Pesado || c.b.situacao == SituacaoLado::Pesado;
@@ -121,13 +123,13 @@ void gravarExtratoPdf(const ExtratoLote& e, const QString& arquivo) {
                 e.empresa + "  ·  " +
                     (e.encerrado ? T::tr("lote encerrado") : T::tr("lote em pesagem")));
     d.campos({{T::tr("Pecuarista"), e.pecuarista},
-              {T::tr("Ordem de compra"), QString::number(e.ordemCompra)},
+              {QString(), QString()},
               {T::tr("Lote"), e.numeroLote},
               {T::tr("Data do abate"), data},
-              {T::tr("Cabeças"), opcional(e.cabecas)},
+              {T::tr("Ordem de compra"), QString::number(e.ordemCompra)},
+              {T::tr("Cabeças"), e.cabecas ? numero(*e.cabecas, 0) : QString()},
               {T::tr("Linha de produção"), QString::number(e.linhaProducao)},
-              {T::tr("Carcaças na sequência"), QString::number(e.carcacas.size())},
-              {QString(), QString()}},
+              {T::tr("Carcaças na sequência"), QString::number(e.carcacas.size())}},
              4);
     d.secao(T::tr("Carcaças"));
     linhasCarcacas(d, e);
