@@ -127,6 +127,7 @@ int config(const QStringList& argumentos) {
         {"station/codepage", c.paginaCodigo},
         {"printer_ports", portas(c)},
         {"traceability/ca_file", c.arquivoCARastreabilidade},
+        {"reports/folder", c.pastaExtratos},
     };
     out << Textos::tr("Arquivos lidos: %1")
                .arg(c.arquivos.isEmpty() ? Textos::tr("nenhum") : c.arquivos.join(", "))

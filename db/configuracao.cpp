@@ -107,6 +107,7 @@ const QMap<QString, QStringList>& chavesConhecidas() {
         {"session", {"role", "role_password"}},
         {"station", {"codepage"}},
         {"traceability", {"ca_file"}},
+        {"reports", {"folder"}},
         {"printer_ports", {}},
     };
     return k;
@@ -216,6 +217,7 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     ler(c.senhaPapel, "session/role_password");
     ler(c.paginaCodigo, "station/codepage");
     ler(c.arquivoCARastreabilidade, "traceability/ca_file");
+    ler(c.pastaExtratos, "reports/folder");
     if (s.childGroups().contains("printer_ports", Qt::CaseInsensitive)) {
         c.portasImpressora = lerSecaoPortas(arquivo);
         c.origens["printer_ports"] = arquivo;
@@ -255,6 +257,7 @@ Configuracao Configuracao::carregar() {
         c.origens["printer_ports"] = QStringLiteral("$PESAGEM_PRINTER_PORTS");
     }
     sobrepor(c.arquivoCARastreabilidade, "traceability/ca_file", "PESAGEM_TRACE_CA_FILE");
+    sobrepor(c.pastaExtratos, "reports/folder", "PESAGEM_REPORTS_FOLDER");
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }

@@ -30,6 +30,9 @@ struct Configuracao {
     // An extra certificate authority (PEM file) the traceability service's https certificate may
     // chain to, besides the system's store: a plant's own authority.
     QString arquivoCARastreabilidade;
+    // Where the screen writes lot statements without asking (a kiosk has no use for a file
+    // dialog), and where an unattended station writes each lot's statement as it completes.
+    QString pastaExtratos;
     // Where each setting in force came from, by its file key ("database/url", "printer_ports"):
     // a file's path or "$VARIABLE"; a setting missing here has its default.
     QMap<QString, QString> origens;

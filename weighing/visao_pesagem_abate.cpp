@@ -141,6 +141,9 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     connect(&timerEstado_, &QTimer::timeout, this, &TF_PesagemAbateNovo::atualizarEstado);
     connect(&c, &ControladorPesagemAbate::listasReabertas, this,
             &TF_PesagemAbateNovo::atualizarListas);
+    if (semOperador())
+        connect(&c, &ControladorPesagemAbate::listasReabertas, this,
+                &TF_PesagemAbateNovo::extratoAoCompletarLote);
     connect(&c, &ControladorPesagemAbate::fecharSolicitado, this, &QWidget::close);
     retraduzir();
     c.FormCreate();
@@ -187,13 +190,14 @@ void TF_PesagemAbateNovo::montarToolBar() {
     dentro->addWidget(btnIniciarPesagem);
     btnEstornar = novoBotaoToolBar("btnEstornar", {}, {}, 2);
     btnPreviaEtiqueta = novoBotaoToolBar("btnPreviaEtiqueta", {}, {}, 3);
+    btnExtratoLote = novoBotaoToolBar("btnExtratoLote", {}, {}, 4);
     separador_ = new QFrame(ToolBar1);
     separador_->setObjectName("ToolButton1");
     separador_->setFrameShape(QFrame::VLine);
-    separador_->setProperty("tag", 4);
-    B_Sair->setProperty("tag", 5);
+    separador_->setProperty("tag", 5);
+    B_Sair->setProperty("tag", 6);
     // Gloved hands on the line: tall buttons with large captions.
-    for (QToolButton* b : {btnIniciarPesagem, btnEstornar, btnPreviaEtiqueta, B_Sair})
+    for (QToolButton* b : {btnIniciarPesagem, btnEstornar, btnPreviaEtiqueta, btnExtratoLote, B_Sair})
         definirFonte(b, 14, true);
     definirAlturaBotoes(kAlturaBotoes);
     connect(btnIniciarPesagem, &QToolButton::clicked, this,
@@ -202,6 +206,8 @@ void TF_PesagemAbateNovo::montarToolBar() {
             [this] { executarGuardado([this] { controlador_->btnEstornarClick(); }); });
     connect(btnPreviaEtiqueta, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { mostrarPreviaEtiqueta(); }); });
+    connect(btnExtratoLote, &QToolButton::clicked, this,
+            [this] { executarGuardado([this] { gravarExtratoLote(); }); });
 }
 
 void TF_PesagemAbateNovo::mostrarPreviaEtiqueta() {
@@ -222,6 +228,7 @@ void TF_PesagemAbateNovo::ajustarPainelIniciar() {
 void TF_PesagemAbateNovo::ajustarToolBar() {
     ajustarLarguraBotao(btnEstornar);
     ajustarLarguraBotao(btnPreviaEtiqueta);
+    ajustarLarguraBotao(btnExtratoLote);
     ajustarLarguraBotao(B_Sair);
     ajustarPainelIniciar();
     separador_->setFixedSize(8, alturaBotoes());
@@ -490,6 +497,8 @@ void TF_PesagemAbateNovo::retraduzir() {
     btnEstornar->setText(tr("&Estornar"));
     btnEstornar->setToolTip(tr("Estornar Ultima Pesagem"));
     btnPreviaEtiqueta->setText(tr("Prévia da E&tiqueta"));
+    btnExtratoLote->setText(tr("E&xtrato do Lote"));
+    btnExtratoLote->setToolTip(tr("Grava o extrato do lote acompanhado (PDF)"));
     for (const auto& [rotulo, texto] : titulos_) rotulo->setText(tr(texto));
     for (ModeloConsulta* m : modelos_) m->retraduzir();
     ajustarToolBar();

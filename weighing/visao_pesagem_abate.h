@@ -4,6 +4,7 @@
 // status line with a colour per state, the next side always in view, lists that scroll instead
 // of squeezing their columns.
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 #include <array>
@@ -39,6 +40,7 @@ public:
 
     QToolButton* btnEstornar;
     QToolButton* btnPreviaEtiqueta;  // the label of the last side weighed here, drawn
+    QToolButton* btnExtratoLote;     // the followed lot's statement, as a PDF file
     QToolButton* btnIniciarPesagem;
     QFrame* pnlIniciar;
     QLabel* lblMensagem;
@@ -83,6 +85,8 @@ private:
     void escreverSaidaRastreabilidade();
     void capturarTela();
     void mostrarPreviaEtiqueta();
+    void gravarExtratoLote();
+    void extratoAoCompletarLote();
 
     std::unique_ptr<InterfaceUsuario> uiPropria_;
     InterfaceUsuario* ui_ = nullptr;
@@ -93,6 +97,9 @@ private:
     QList<QPair<QLabel*, QString>> cabecalho_;
     QList<QPair<QLabel*, const char*>> titulos_;  // captions and their texts as written
     QScrollArea* rolagemResumos_ = nullptr;
+    // Unattended: whether each lot seen was complete, so that its statement is written once, as
+    // it completes.
+    QHash<double, bool> lotesCompletos_;
     QFrame* separador_ = nullptr;
     double escala_ = 1.0;  // the text scale in force
     bool mostrado_ = false;
