@@ -184,6 +184,11 @@ QList<QCommandLineOption> opcoesBalanca() {
         {"window",
          Textos::tr("monitor: mostra o mesmo numa janela em vez do terminal (precisa de uma "
                     "tela).")},
+        {"min-weight",
+         Textos::tr("monitor --window: o peso mínimo de um lado no gráfico do peso (padrão 10 kg, "
+                    "o da estação quando a espécie não tem outro); a estação confirmaria o "
+                    "primeiro peso estável acima dele depois de a balança ter ficado abaixo."),
+         Textos::tr("KG")},
         {"poll",
          Textos::tr(
              "Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só "
