@@ -67,12 +67,17 @@ void GraficoPeso::paintEvent(QPaintEvent*) {
     auto x = [&](qint64 ms) { return area.left() + area.width() * double(ms - inicio) / kJanelaMs; };
     auto y = [&](double peso) { return area.bottom() - area.height() * std::max(0.0, peso) / maximo; };
 
-    // Settled stretches behind everything else.
-    for (size_t i = 0; i + 1 < pontos_.size(); ++i)
-        if (pontos_[i].estavel && pontos_[i + 1].estavel)
+    // Settled stretches behind everything else, each drawn whole (no seams between readings).
+    for (size_t i = 0; i < pontos_.size();) {
+        size_t fimTrecho = i;
+        while (fimTrecho + 1 < pontos_.size() && pontos_[i].estavel && pontos_[fimTrecho + 1].estavel)
+            ++fimTrecho;
+        if (fimTrecho > i)
             g.fillRect(QRectF(QPointF(x(pontos_[i].ms), area.top()),
-                              QPointF(x(pontos_[i + 1].ms), area.bottom())),
+                              QPointF(x(pontos_[fimTrecho].ms), area.bottom())),
                        kEstavel);
+        i = fimTrecho + 1;
+    }
     g.setPen(QColor(225, 225, 225));
     g.setFont(font());
     for (double v = 0; v <= maximo + 1e-9; v += passo) {

@@ -72,7 +72,7 @@ void gerar(const Pedido& r, db::TDatabase& banco, QTextStream& out) {
         const ExtratoLote e = lerExtrato(banco, acharLote(banco, r.lote, r.data, r.empresa));
         if (!r.pdf.isEmpty()) gravarExtratoPdf(e, r.pdf);
         if (!r.csv.isEmpty()) gravarCsv(r.csv, ladosDoExtrato(e));
-        out << Textos::tr("lote %1 de %2: %3 lados pesados, %4 a pesar, %5 estornados")
+        out << Textos::tr("lote %1 de %2: lados pesados %3, a pesar %4, estornados %5")
                    .arg(e.numeroLote, e.dataAbate.toString(Qt::ISODate))
                    .arg(e.lados(SituacaoLado::Pesado))
                    .arg(e.lados(SituacaoLado::APesar))
@@ -85,7 +85,7 @@ void gerar(const Pedido& r, db::TDatabase& banco, QTextStream& out) {
     if (!r.csv.isEmpty()) gravarCsv(r.csv, ladosDoDia(d));
     int lotes = 0;
     for (const LinhaDia& l : d.linhas) lotes += int(l.lotes.size());
-    out << Textos::tr("dia %1: %2 linhas de produção, %3 lotes")
+    out << Textos::tr("dia %1: linhas de produção %2, lotes %3")
                .arg(r.data.toString(Qt::ISODate))
                .arg(d.linhas.size())
                .arg(lotes)

@@ -138,7 +138,7 @@ void estornos(DocumentoPdf& d, const LinhaDia& l) {
                                  .arg(c.sequencia)
                                  .arg(QChar(banda))
                                  .arg(x->pesoConhecido ? " (" + numero(x->peso) + " kg)" : QString());
-    d.secao(T::tr("Estornos: %1 lados").arg(itens.size()));
+    d.secao(T::tr("Lados estornados: %1").arg(itens.size()));
     if (!itens.isEmpty()) d.texto(itens.join("; "), QColor(180, 20, 20));
 }
 

@@ -46,13 +46,13 @@ QString opcional(const std::optional<double>& v) { return v ? numero(*v) : QStri
 
 void linhasCarcacas(DocumentoPdf& d, const ExtratoLote& e) {
     Tabela t;
-    t.colunas = {{T::tr("Sequência"), 1.0, Qt::AlignRight},
-                 {T::tr("Lado A (kg)"), 1.9, Qt::AlignRight},
+    t.colunas = {{T::tr("Sequência"), 1.3, Qt::AlignRight},
+                 {T::tr("Lado A (kg)"), 1.8, Qt::AlignRight},
                  {T::tr("Lado B (kg)"), 1.9, Qt::AlignRight},
-                 {T::tr("Carcaça (kg)"), 1.3, Qt::AlignRight},
-                 {T::tr("Classe"), 1.9, Qt::AlignLeft},
-                 {T::tr("Tipificação"), 2.4, Qt::AlignLeft},
-                 {T::tr("Destino"), 0.9, Qt::AlignLeft}};
+                 {T::tr("Carcaça (kg)"), 1.5, Qt::AlignRight},
+                 {T::tr("Classe"), 1.8, Qt::AlignLeft},
+                 {T::tr("Tipificação"), 2.2, Qt::AlignLeft},
+                 {T::tr("Destino"), 1.0, Qt::AlignLeft}};
     for (const Carcaca& c : e.carcacas) {
         const bool algum = c.a.situacao == SituacaoLado::Pesado || c.b.situacao == SituacaoLado::Pesado;
         t.linhas.append({QString::number(c.sequencia), textoLado(c.a), textoLado(c.b),

@@ -145,6 +145,7 @@ TEST_P(Relatorios, extratoTemOsNumerosDoResumoDaTelaEOsLadosGravados) {
     const Execucao e = relatorio({"lote", "--lot", "L-1", "--date", "2026-03-10", "--pdf",
                                   arquivo("l.pdf"), "--csv", arquivo("l.csv")});
     ASSERT_EQ(e.codigo, 0) << relato(e);
+    EXPECT_EQ(e.saida, "lote L-1 de 2026-03-10: lados pesados 5, a pesar 2, estornados 1\n");
     const QString t = pdfTexto(arquivo("l.pdf"));
     ASSERT_TRUE(t.contains("JOÃO PECUARISTA")) << t.toStdString();
     EXPECT_TRUE(t.contains("lote em pesagem"));
@@ -262,8 +263,8 @@ TEST_P(Relatorios, relatorioDoDiaUmaPaginaPorLinhaDeProducao) {
     EXPECT_TRUE(QRegularExpression("09:00\\s+3\\s+0\\s+3").match(paginas[0]).hasMatch())
         << paginas[0].toStdString();
     EXPECT_TRUE(QRegularExpression("10:00\\s+0\\s+2\\s+2").match(paginas[0]).hasMatch());
-    EXPECT_TRUE(paginas[0].contains("Estornos: 1 lados"));
-    EXPECT_TRUE(paginas[1].contains("Estornos: 0 lados"));
+    EXPECT_TRUE(paginas[0].contains("Lados estornados: 1"));
+    EXPECT_TRUE(paginas[1].contains("Lados estornados: 0"));
     // The outbox of the day: one of each state written above.
     EXPECT_EQ(valorSob(paginas[0], "pendente"), "1");
     EXPECT_EQ(valorSob(paginas[0], "enviado"), "1");
