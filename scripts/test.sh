@@ -40,6 +40,13 @@ done
 export PESAGEM_TEST_CUPS_SERVER=$cups PESAGEM_TEST_CUPS_DIR=$cupsdir
 echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
+# The tests' usual durations, so that a fresh build starts the longest first rather than in
+# declaration order, where a few long ones at the end would run alone; ctest keeps its own
+# figures once it has run here.
+if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p Testing/Temporary
+  cp "$root/scripts/test-costs.txt" Testing/Temporary/CTestCostData.txt
+fi
 status=0
 # Most cases wait on processes, timers and the servers rather than compute: four per core
 # halve the run (PESAGEM_TEST_JOBS overrides).

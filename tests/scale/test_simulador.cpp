@@ -27,9 +27,9 @@ protected:
     void pesarDuasCarcacas(const Cenario& c) {
         const int porta = c.serial ? 0 : portaTcpLivre();
         QStringList args = c.argumentos + kCiclo;
-        // The station connects twice, the second time about a second after the first.
-        // A pseudo-terminal cannot tell when the station opens it: a delay covers the set-up.
-        args += c.serial ? QStringList{"--pty", "--delay", "0.5"}
+        // The station connects twice, the second time about a second after the first; it opens
+        // a pseudo-terminal once.
+        args += c.serial ? QStringList{"--pty", "--wait-client"}
                          : QStringList{"--tcp", QString::number(porta), "--wait-client", "--empty",
                                        "1.5"};
         Simulador simulador(args);
@@ -93,7 +93,8 @@ TEST_P(SimuladorBalanca, replayDeQuadrosGravados) {
     for (int i = 0; i < 4; ++i) gravado += stx + "E002480 kg\r\n";
     arquivo.write(gravado);
     arquivo.flush();
-    Simulador simulador({"--pty", "--delay", "0.5", "--replay", arquivo.fileName(), "--fps", "50"});
+    Simulador simulador(
+        {"--pty", "--wait-client", "--replay", arquivo.fileName(), "--fps", "50"});
     const QString pty = simulador.esperarLinha("pty");
     ASSERT_FALSE(pty.isEmpty());
     criarEstacao("REPLAY", {{"porta", pty}}, {{"comunicacao", "S"}});
@@ -155,6 +156,21 @@ TEST(Simulador, pesosDeArquivoEmOrdemEDepoisDeNovo) {
                  "100", "--empty", "0.01", "--settle", "0.01", "--hold", "0.01"});
     ASSERT_TRUE(esperarAte([&] { return s.linhas().contains("done"); }));
     EXPECT_EQ(s.carcacas(), QList<double>({250.5, 248.0, 250.5}));
+}
+
+// The station flushes what waits in the port when it opens it: with --wait-client nothing is
+// presented before the device is opened, and the first carcass comes whole after.
+TEST(Simulador, pseudoTerminalEsperaQuemAbreODispositivo) {
+    Simulador s({"--pty", "--wait-client", "--weights", "250.5", "--fps", "50", "--empty", "0",
+                 "--settle", "0.05", "--hold", "0.3"});
+    const QString pty = s.esperarLinha("pty");
+    ASSERT_FALSE(pty.isEmpty());
+    esperarAte([] { return false; }, 600);
+    EXPECT_EQ(s.carcacas(), QList<double>());
+    QFile dispositivo(pty);
+    ASSERT_TRUE(dispositivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    ASSERT_TRUE(esperarAte([&] { return s.linhas().contains("done"); }));
+    EXPECT_EQ(s.carcacas(), QList<double>({250.5}));
 }
 
 TEST(Simulador, opcaoInvalidaSaiComErro) {

@@ -549,8 +549,11 @@ TEST_P(QuedaBalanca, simuladorPtyCaiEVolta) {
     ASSERT_TRUE(pesarMais(gravados, 2));
     parar(simulador);
     QFile::remove(caminho);
-    ASSERT_TRUE(esperar([&] { return !t.balanca.ComPort.aberto(); }));
-    EXPECT_EQ(t.balanca.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    // The state follows the close within the next turn of the event loop.
+    ASSERT_TRUE(esperar([&] {
+        return !t.balanca.ComPort.aberto() &&
+               t.balanca.estado.situacao() == EstadoLigacao::Situacao::Desconectada;
+    }));
     rodar(700);
     pty = iniciarSimulador(simulador, QStringList{"--pty", "--seed", "2"} + ciclo, "pty");
     ASSERT_FALSE(pty.isEmpty());

@@ -78,7 +78,9 @@ TEST_P(PontaAPonta, balancaTcp) {
 }
 
 TEST_P(PontaAPonta, balancaSerialNumPseudoTerminal) {
-    const QString dispositivo = iniciarSimulador(simulador, QStringList{"--pty"} + kCiclo, "pty");
+    // The station flushes what waits when it opens the port: the first carcass waits for it.
+    const QString dispositivo =
+        iniciarSimulador(simulador, QStringList{"--pty", "--wait-client"} + kCiclo, "pty");
     ASSERT_FALSE(dispositivo.isEmpty()) << simulador.readAllStandardError().toStdString();
     executar("UPDATE parametro_balanca_item SET comunicacao = 'S', porta = :d",
              {{"d", dispositivo}});

@@ -159,8 +159,13 @@ protected:
         std::set<Lado> recebidos;
         std::map<Lado, int> aceitos;
         relatorios(recebidos, aceitos);
+        // A report given up in flight at a stop may have been accepted all the same, and goes
+        // again at the next start: reports are safe to repeat, so those alone may count twice.
         for (const Lado& l : guardados)
-            EXPECT_EQ(aceitos[l], 1) << "lado " << l.first << "/" << l.second;
+            if (abandonados.count(l))
+                EXPECT_TRUE(aceitos[l] == 1 || aceitos[l] == 2) << "lado " << l.first;
+            else
+                EXPECT_EQ(aceitos[l], 1) << "lado " << l.first << "/" << l.second;
         for (const Lado& l : recebidos)
             EXPECT_TRUE(guardados.count(l)) << "relatório de um lado não guardado " << l.first;
         for (const EventoSaida& e : eventos())
@@ -182,6 +187,7 @@ protected:
     servico::Opcoes opcoes;
     std::unique_ptr<servico::Servico> servico;
     std::vector<servico::Requisicao> anteriores;  // of the services replaced
+    std::set<Lado> abandonados;  // whose report was in flight when a run stopped
     QProcess simulador;
     std::vector<std::unique_ptr<QProcess>> processos;
 };
@@ -228,6 +234,8 @@ TEST_P(SaidaPrograma, sigtermESigintParamComoOFechamento) {
         const size_t antes = ladosGuardados().size();
         ::kill(pid_t(p->processId()), c.sinal);
         ASSERT_TRUE(p->waitForFinished(60000));
+        for (const EventoSaida& e : eventos())
+            if (e.situacao == EventoSaida::kEnviando) abandonados.insert({e.sequencia, e.banda});
         // Reading stops at the signal: besides the side in progress then, at most one more that
         // was being recorded while the count was read; none during the outbox's wait.
         EXPECT_LE(ladosGuardados().size(), antes + 2);

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     const Opcoes& o = *opcoes;
     Saidas saidas;
     if (o.pty) {
-        const QString dispositivo = saidas.abrirPty(erro);
+        const QString dispositivo = saidas.abrirPty(o.esperarCliente && o.portaTcp < 0, erro);
         if (dispositivo.isEmpty()) return falhar(erro);
         std::printf("pty %s\n", dispositivo.toLocal8Bit().constData());
     }

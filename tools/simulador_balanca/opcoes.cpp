@@ -42,7 +42,9 @@ void declarar(QCommandLineParser& p) {
         {"hold", "Seconds the settled weight is held (default 2).", "SECONDS"},
         {"cycles", "Carcasses to present (default: the list once; forever for --random).", "N"},
         {"delay", "Seconds to wait before presenting starts (default 0).", "SECONDS"},
-        {"wait-client", "Start presenting when the first TCP client connects."},
+        {"wait-client",
+         "Start presenting when the first TCP client connects, or when the --pty device is "
+         "first opened."},
         {"replay",
          "Send the lines of FILE as raw frames instead (--cycles times); a capture made by "
          "pesagem-abate balanca monitor --capture is played back read by read, at the times "
@@ -174,7 +176,7 @@ std::optional<Opcoes> lerOpcoes(const QStringList& argumentos, QString& erro) {
         return std::nullopt;
     }
     o.replay = p.value("replay");
-    o.esperarCliente = p.isSet("wait-client") && o.portaTcp >= 0;
+    o.esperarCliente = p.isSet("wait-client") && (o.portaTcp >= 0 || o.pty);
     return o;
 }
 

@@ -1,6 +1,7 @@
 #include "saidas.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 
@@ -24,7 +26,7 @@ Saidas::~Saidas() {
     if (escravo_ >= 0) ::close(escravo_);
 }
 
-QString Saidas::abrirPty(QString& erro) {
+QString Saidas::abrirPty(bool esperarCliente, QString& erro) {
     termios modo{};
     cfmakeraw(&modo);  // no echo, no line editing: frames pass as they are
     cfsetispeed(&modo, B9600);
@@ -34,11 +36,31 @@ QString Saidas::abrirPty(QString& erro) {
         erro = QString("openpty: %1").arg(std::strerror(errno));
         return {};
     }
-    // The slave stays open here too, so that the station can close and reopen it freely.
     ::fcntl(mestre_, F_SETFL, ::fcntl(mestre_, F_GETFL) | O_NONBLOCK);
     notificador_ = new QSocketNotifier(mestre_, QSocketNotifier::Read, this);
     connect(notificador_, &QSocketNotifier::activated, this, &Saidas::lerPty);
-    return QString::fromLocal8Bit(nome);
+    const QString dispositivo = QString::fromLocal8Bit(nome);
+    if (esperarCliente) esperarAberturaPty(dispositivo);
+    return dispositivo;
+}
+
+// The slave stays open here too, so that the station can close and reopen it freely; but the
+// station flushes what waits on opening, so a presentation that must be seen whole waits for it:
+// while no one holds the slave, the master reports a hang-up.
+void Saidas::esperarAberturaPty(const QString& dispositivo) {
+    ::close(escravo_);
+    escravo_ = -1;
+    notificador_->setEnabled(false);  // a hung-up master is always "readable"
+    auto* vigia = new QTimer(this);
+    connect(vigia, &QTimer::timeout, this, [this, vigia, dispositivo] {
+        pollfd p{mestre_, POLLIN, 0};
+        if (::poll(&p, 1, 0) < 0 || (p.revents & POLLHUP)) return;
+        vigia->deleteLater();
+        escravo_ = ::open(dispositivo.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        notificador_->setEnabled(true);
+        emit clienteConectado();
+    });
+    vigia->start(10);
 }
 
 int Saidas::abrirTcp(const QString& host, int porta, QString& erro) {

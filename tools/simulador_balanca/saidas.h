@@ -18,8 +18,9 @@ class Saidas : public QObject {
 public:
     explicit Saidas(QObject* pai = nullptr);
     ~Saidas() override;
-    // The slave device path, or an empty text with erro filled.
-    QString abrirPty(QString& erro);
+    // The slave device path, or an empty text with erro filled. esperarCliente: clienteConectado
+    // is emitted when another program first opens the device.
+    QString abrirPty(bool esperarCliente, QString& erro);
     // The port listened on, or -1 with erro filled.
     int abrirTcp(const QString& host, int porta, QString& erro);
     void enviar(const QByteArray& dados);
@@ -31,6 +32,7 @@ signals:
 
 private:
     void lerPty();
+    void esperarAberturaPty(const QString& dispositivo);
     void novoCliente();
     QByteArray atender(QByteArray& pendente, const QByteArray& chegou);
 
