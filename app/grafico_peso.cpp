@@ -56,21 +56,26 @@ void GraficoPeso::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(font());
-    const QRectF area = QRectF(rect()).adjusted(fm.horizontalAdvance("00000.0") + 12, 10, -14,
-                                                -(fm.height() + 10));
+    const QRectF area =
+        QRectF(rect()).adjusted(fm.horizontalAdvance("00000.0") + 12, 10, -14, -(fm.height() + 10));
     const qint64 fim = pontos_.empty() ? kJanelaMs : std::max(pontos_.back().ms, kJanelaMs);
     const qint64 inicio = fim - kJanelaMs;
     double maximo = pesoMinimo_ * 1.5;
     for (const Ponto& p : pontos_) maximo = std::max(maximo, p.peso);
     const double passo = passoGrade(maximo * 1.08);
     maximo = std::ceil(maximo * 1.08 / passo) * passo;
-    auto x = [&](qint64 ms) { return area.left() + area.width() * double(ms - inicio) / kJanelaMs; };
-    auto y = [&](double peso) { return area.bottom() - area.height() * std::max(0.0, peso) / maximo; };
+    auto x = [&](qint64 ms) {
+        return area.left() + area.width() * double(ms - inicio) / kJanelaMs;
+    };
+    auto y = [&](double peso) {
+        return area.bottom() - area.height() * std::max(0.0, peso) / maximo;
+    };
 
     // Settled stretches behind everything else, each drawn whole (no seams between readings).
     for (size_t i = 0; i < pontos_.size();) {
         size_t fimTrecho = i;
-        while (fimTrecho + 1 < pontos_.size() && pontos_[i].estavel && pontos_[fimTrecho + 1].estavel)
+        while (fimTrecho + 1 < pontos_.size() && pontos_[i].estavel &&
+               pontos_[fimTrecho + 1].estavel)
             ++fimTrecho;
         if (fimTrecho > i)
             g.fillRect(QRectF(QPointF(x(pontos_[i].ms), area.top()),
@@ -106,8 +111,8 @@ void GraficoPeso::paintEvent(QPaintEvent*) {
         g.setPen(kConfirma);
         const QString texto = Textos::tr("confirmaria %1 kg").arg(c.peso);
         const double largura = fm.horizontalAdvance(texto) + 8;
-        const double esquerda = x(c.ms) + largura + 6 > area.right() ? x(c.ms) - largura - 6
-                                                                     : x(c.ms) + 6;
+        const double esquerda =
+            x(c.ms) + largura + 6 > area.right() ? x(c.ms) - largura - 6 : x(c.ms) + 6;
         g.drawText(QRectF(esquerda, area.top() + 2, largura, fm.height()), Qt::AlignLeft, texto);
     }
     if (!pontos_.empty()) {

@@ -42,7 +42,8 @@ Pedido lerPedido(const QCommandLineParser& p) {
         throw ErroOpcao(Textos::tr("relatório desconhecido: %1 (lote ou dia)").arg(pos[0]));
     const QStringList nomes = p.optionNames();
     for (const QString& n : nomes)
-        if (nomes.count(n) > 1) throw ErroOpcao(Textos::tr("%1 foi dada mais de uma vez").arg("--" + n));
+        if (nomes.count(n) > 1)
+            throw ErroOpcao(Textos::tr("%1 foi dada mais de uma vez").arg("--" + n));
     Pedido r;
     r.tipo = pos[0];
     if (r.tipo == "lote" && !p.isSet("lot")) throw ErroOpcao(Textos::tr("lote precisa de --lot"));

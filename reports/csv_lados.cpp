@@ -46,7 +46,8 @@ QByteArray csvLados(const QList<LinhaLado>& lados) {
 void gravarCsv(const QString& arquivo, const QList<LinhaLado>& lados) {
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(csvLados(lados)) < 0 || !f.commit())
-        throw Erro(TextosRelatorio::tr("não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
+        throw Erro(
+            TextosRelatorio::tr("não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
 }
 
 }  // namespace pesagem::relatorios

@@ -4,8 +4,8 @@
 
 #include "consulta.h"
 #include "erros.h"
-#include "weighing/sql_pesagem.h"
 #include "textos_relatorio.h"
+#include "weighing/sql_pesagem.h"
 
 namespace pesagem::relatorios {
 
@@ -25,8 +25,8 @@ SELECT l.id_lote_abate, l.numero_lote, l.data, l.data_encerramento, o.id_ordem_c
   JOIN ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
   LEFT JOIN entidade e ON e.id_entidade = o.id_entidade_proprietario
   LEFT JOIN empresa emp ON emp.codigo_empresa = o.codigo_empresa
- WHERE )sql" + filtro +
-           "\n ORDER BY o.id_linha_producao, l.sequencia, l.id_lote_abate";
+ WHERE )sql" +
+           filtro + "\n ORDER BY o.id_linha_producao, l.sequencia, l.id_lote_abate";
 }
 
 // The kill sequence of the lots, a row per animal with its carcass weighing, if any. A carcass
@@ -50,8 +50,8 @@ SELECT r.id_lote_abate, r.sequencia_abate, r.data_abate, r.data_pesagem_banda_a,
   LEFT JOIN destino_abate dc ON dc.id_destino_abate = c.id_destino_abate
   LEFT JOIN destino_abate dl ON dl.id_destino_abate = l.id_destino_abate
   LEFT JOIN especie_gado es ON es.id_especie_gado = COALESCE(c.id_especie_gado, r.id_especie)
- WHERE )sql" + filtro +
-           "\n ORDER BY r.id_lote_abate, r.sequencia_abate, r.id_registro_abate";
+ WHERE )sql" +
+           filtro + "\n ORDER BY r.id_lote_abate, r.sequencia_abate, r.id_registro_abate";
 }
 
 // The traceability outbox's events of the lots' sides, oldest first: a reversal is recorded
@@ -228,11 +228,12 @@ double acharLote(db::TDatabase& db, const QString& numero, const QDate& data, in
     if (data.isValid()) q.setParam("data", data);
     q.Open();
     if (q.IsEmpty())
-        throw Erro(data.isValid()
-                       ? TextosRelatorio::tr("não há lote %1 em %2 na empresa %3")
-                             .arg(numero, data.toString(Qt::ISODate))
-                             .arg(empresa)
-                       : TextosRelatorio::tr("não há lote %1 na empresa %2").arg(numero).arg(empresa));
+        throw Erro(
+            data.isValid()
+                ? TextosRelatorio::tr("não há lote %1 em %2 na empresa %3")
+                      .arg(numero, data.toString(Qt::ISODate))
+                      .arg(empresa)
+                : TextosRelatorio::tr("não há lote %1 na empresa %2").arg(numero).arg(empresa));
     return q.asFloat("id_lote_abate");
 }
 
@@ -259,11 +260,12 @@ bool loteCompleto(db::TDatabase& db, double idLote) {
 QList<LinhaLado> ladosDoExtrato(const ExtratoLote& e) {
     QList<LinhaLado> r;
     for (const Carcaca& c : e.carcacas)
-        for (const auto& [banda, lado] : {std::pair{QChar('A'), &c.a}, std::pair{QChar('B'), &c.b}}) {
+        for (const auto& [banda, lado] :
+             {std::pair{QChar('A'), &c.a}, std::pair{QChar('B'), &c.b}}) {
             if (lado->situacao != SituacaoLado::Pesado && lado->situacao != SituacaoLado::Estornado)
                 continue;
-            r.append({e.dataAbate, e.numeroLote, c.sequencia, banda, lado->peso, lado->pesoConhecido,
-                      c.classe, lado->estacao, lado->hora,
+            r.append({e.dataAbate, e.numeroLote, c.sequencia, banda, lado->peso,
+                      lado->pesoConhecido, c.classe, lado->estacao, lado->hora,
                       lado->situacao == SituacaoLado::Estornado});
         }
     return r;
@@ -310,7 +312,8 @@ RelatorioDia lerDia(db::TDatabase& db, const QDate& data, int empresa) {
                      "SELECT id_linha_producao, descricao FROM linha_producao");
     nomes.Open();
     for (LinhaDia& l : r.linhas)
-        if (nomes.Locate("id_linha_producao", l.linhaProducao)) l.descricao = nomes.asString("descricao");
+        if (nomes.Locate("id_linha_producao", l.linhaProducao))
+            l.descricao = nomes.asString("descricao");
     db::TQuery saida(db, "qrySaidaRelatorio",
                      "SELECT situacao, COUNT(*) AS n FROM rastreabilidade_evento"
                      " WHERE data_abate = :data AND codigo_empresa = :empresa GROUP BY situacao");

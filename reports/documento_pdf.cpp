@@ -56,7 +56,9 @@ void DocumentoPdf::fonte(double pontos, bool negrito, bool italico) {
     p_.setFont(f);
 }
 
-double DocumentoPdf::alturaLinha() const { return QFontMetricsF(p_.font(), &writer_).height() * 1.35; }
+double DocumentoPdf::alturaLinha() const {
+    return QFontMetricsF(p_.font(), &writer_).height() * 1.35;
+}
 
 void DocumentoPdf::desenharRodape() {
     fonte(7);

@@ -12,27 +12,26 @@ namespace pesagem::relatorios {
 
 namespace {
 
-using T = TextosRelatorio;
-
 QString opcional(const std::optional<double>& v) { return v ? numero(*v) : QString(); }
 
 void lotes(DocumentoPdf& d, const LinhaDia& l) {
-    d.secao(T::tr("Lotes"));
+    d.secao(TextosRelatorio::tr("Lotes"));
     Tabela t;
-    t.colunas = {{T::tr("Lote"), 1.3, Qt::AlignLeft},
-                 {T::tr("Pecuarista"), 2.6, Qt::AlignLeft},
-                 {T::tr("Totais"), 1, Qt::AlignRight},
-                 {T::tr("Pesadas"), 1.1, Qt::AlignRight},
-                 {T::tr("Graxaria"), 1.1, Qt::AlignRight},
-                 {T::tr("Restantes"), 1.2, Qt::AlignRight},
-                 {T::tr("Peso (kg)"), 1.3, Qt::AlignRight},
-                 {T::tr("kg/carcaça"), 1.3, Qt::AlignRight},
-                 {T::tr("@/carcaça"), 1.2, Qt::AlignRight}};
+    t.colunas = {{TextosRelatorio::tr("Lote"), 1.3, Qt::AlignLeft},
+                 {TextosRelatorio::tr("Pecuarista"), 2.6, Qt::AlignLeft},
+                 {TextosRelatorio::tr("Totais"), 1, Qt::AlignRight},
+                 {TextosRelatorio::tr("Pesadas"), 1.1, Qt::AlignRight},
+                 {TextosRelatorio::tr("Graxaria"), 1.1, Qt::AlignRight},
+                 {TextosRelatorio::tr("Restantes"), 1.2, Qt::AlignRight},
+                 {TextosRelatorio::tr("Peso (kg)"), 1.3, Qt::AlignRight},
+                 {TextosRelatorio::tr("kg/carcaça"), 1.3, Qt::AlignRight},
+                 {TextosRelatorio::tr("@/carcaça"), 1.2, Qt::AlignRight}};
     for (const ExtratoLote& e : l.lotes) {
         const TotaisLote& x = e.totais;
         t.linhas.append({e.numeroLote, e.pecuarista,
                          opcional(x.temLinha ? x.quantidadeLote : e.cabecas), numero(x.pesadas),
-                         numero(x.graxaria), x.temLinha ? opcional(x.restantes) : opcional(e.cabecas),
+                         numero(x.graxaria),
+                         x.temLinha ? opcional(x.restantes) : opcional(e.cabecas),
                          numero(x.pesoTotal), numero(x.mediaKg), numero(x.mediaArroba)});
     }
     d.tabela(t);
@@ -50,7 +49,8 @@ QList<Barra> histograma(const QList<double>& pesos, double& largura) {
     const int n = int(std::floor(*maior / largura) - std::floor(*menor / largura)) + 1;
     QList<Barra> b(n);
     for (int i = 0; i < n; ++i) b[i].rotulo = QString::number(inicio + i * largura);
-    for (double p : pesos) b[int(std::floor(p / largura) - std::floor(*menor / largura))].valor += 1;
+    for (double p : pesos)
+        b[int(std::floor(p / largura) - std::floor(*menor / largura))].valor += 1;
     for (Barra& x : b) x.texto = QString::number(x.valor);
     return b;
 }
@@ -71,7 +71,7 @@ void pesosCarcacas(DocumentoPdf& d, const LinhaDia& l) {
         QStringList nomes(especies[it.key()].begin(), especies[it.key()].end());
         double largura = 5;
         const QList<Barra> barras = histograma(it.value(), largura);
-        d.secao(T::tr("Peso das carcaças inteiras: %1 — %2 carcaças, faixas de %3 kg")
+        d.secao(TextosRelatorio::tr("Peso das carcaças inteiras: %1 — %2 carcaças, faixas de %3 kg")
                     .arg(nomes.join(", "))
                     .arg(it.value().size())
                     .arg(largura));
@@ -89,15 +89,16 @@ void ladosPorHora(DocumentoPdf& d, const LinhaDia& l) {
                     ++porHora[x->hora.time().hour()][x->estacao];
                     estacoes.insert(x->estacao);
                 }
-    d.secao(T::tr("Lados pesados por hora e estação"));
+    d.secao(TextosRelatorio::tr("Lados pesados por hora e estação"));
     if (porHora.isEmpty()) {
-        d.texto(T::tr("Nenhum lado pesado."));
+        d.texto(TextosRelatorio::tr("Nenhum lado pesado."));
         return;
     }
     Tabela t;
-    t.colunas.append({T::tr("Hora"), 1, Qt::AlignLeft});
-    for (const QString& s : estacoes) t.colunas.append({s.isEmpty() ? "?" : s, 1.4, Qt::AlignRight});
-    t.colunas.append({T::tr("Total"), 1, Qt::AlignRight});
+    t.colunas.append({TextosRelatorio::tr("Hora"), 1, Qt::AlignLeft});
+    for (const QString& s : estacoes)
+        t.colunas.append({s.isEmpty() ? "?" : s, 1.4, Qt::AlignRight});
+    t.colunas.append({TextosRelatorio::tr("Total"), 1, Qt::AlignRight});
     QList<Barra> barras;
     for (auto it = porHora.cbegin(); it != porHora.cend(); ++it) {
         QStringList linha = {QStringLiteral("%1:00").arg(it.key(), 2, 10, QChar('0'))};
@@ -119,11 +120,11 @@ void classesDia(DocumentoPdf& d, const LinhaDia& l) {
     QMap<QString, double> cabecas;
     for (const ExtratoLote& e : l.lotes)
         for (const LinhaClasse& c : e.classes) cabecas[c.classe] += c.cabecas;
-    d.secao(T::tr("Distribuição por classe (cabeças)"));
+    d.secao(TextosRelatorio::tr("Distribuição por classe (cabeças)"));
     QList<Barra> barras;
     for (auto it = cabecas.cbegin(); it != cabecas.cend(); ++it)
         barras.append({it.key(), it.value(), numero(it.value())});
-    if (barras.isEmpty()) d.texto(T::tr("Nenhum lado pesado."));
+    if (barras.isEmpty()) d.texto(TextosRelatorio::tr("Nenhum lado pesado."));
     d.barrasHorizontais(barras, QColor(60, 110, 180));
 }
 
@@ -133,17 +134,19 @@ void estornos(DocumentoPdf& d, const LinhaDia& l) {
         for (const Carcaca& c : e.carcacas)
             for (const auto& [banda, x] : {std::pair{'A', &c.a}, std::pair{'B', &c.b}})
                 if (x->situacao == SituacaoLado::Estornado)
-                    itens << T::tr("lote %1, sequência %2, lado %3%4")
+                    itens << TextosRelatorio::tr("lote %1, sequência %2, lado %3%4")
                                  .arg(e.numeroLote)
                                  .arg(c.sequencia)
                                  .arg(QChar(banda))
-                                 .arg(x->pesoConhecido ? " (" + numero(x->peso) + " kg)" : QString());
-    d.secao(T::tr("Lados estornados: %1").arg(itens.size()));
+                                 .arg(x->pesoConhecido ? " (" + numero(x->peso) + " kg)"
+                                                       : QString());
+    d.secao(TextosRelatorio::tr("Lados estornados: %1").arg(itens.size()));
     if (!itens.isEmpty()) d.texto(itens.join("; "), QColor(180, 20, 20));
 }
 
 void saida(DocumentoPdf& d, const RelatorioDia& r) {
-    d.secao(T::tr("Fila de saída da rastreabilidade (eventos do dia, todas as linhas)"));
+    d.secao(
+        TextosRelatorio::tr("Fila de saída da rastreabilidade (eventos do dia, todas as linhas)"));
     QList<QPair<QString, QString>> pares;
     for (const char* s : {"pendente", "enviando", "enviado", "falhou"})
         pares.append({QString::fromLatin1(s), QString::number(r.saidaRastreabilidade.value(s))});
@@ -154,27 +157,28 @@ void saida(DocumentoPdf& d, const RelatorioDia& r) {
 
 void gravarDiaPdf(const RelatorioDia& r, const QString& arquivo) {
     const QString data = r.data.toString(QStringLiteral("dd/MM/yyyy"));
-    DocumentoPdf d(arquivo, T::tr("Relatório do dia %1").arg(data));
-    d.rodape = [&] { return T::tr("%1 · relatório do dia %2").arg(r.empresa, data); };
+    DocumentoPdf d(arquivo, TextosRelatorio::tr("Relatório do dia %1").arg(data));
+    d.rodape = [&] { return TextosRelatorio::tr("%1 · relatório do dia %2").arg(r.empresa, data); };
     if (r.linhas.isEmpty()) {
-        d.cabecalho(T::tr("Relatório do dia %1").arg(data), r.empresa);
-        d.texto(T::tr("Nenhum lote neste dia."));
+        d.cabecalho(TextosRelatorio::tr("Relatório do dia %1").arg(data), r.empresa);
+        d.texto(TextosRelatorio::tr("Nenhum lote neste dia."));
     }
     for (int i = 0; i < r.linhas.size(); ++i) {
         const LinhaDia& l = r.linhas[i];
         if (i > 0) d.novaPagina();
-        const QString nome = l.descricao.isEmpty()
-                                 ? T::tr("Linha %1").arg(l.linhaProducao)
-                                 : T::tr("Linha %1 (%2)").arg(l.linhaProducao).arg(l.descricao);
-        d.cabecalho(T::tr("Relatório do dia %1 — %2").arg(data, nome), r.empresa);
+        const QString nome =
+            l.descricao.isEmpty()
+                ? TextosRelatorio::tr("Linha %1").arg(l.linhaProducao)
+                : TextosRelatorio::tr("Linha %1 (%2)").arg(l.linhaProducao).arg(l.descricao);
+        d.cabecalho(TextosRelatorio::tr("Relatório do dia %1 — %2").arg(data, nome), r.empresa);
         int pesados = 0;
         for (const ExtratoLote& e : l.lotes) pesados += e.lados(SituacaoLado::Pesado);
-        d.campos({{T::tr("Lotes"), QString::number(l.lotes.size())},
-                  {T::tr("Lados pesados"), QString::number(pesados)},
-                  {T::tr("Cabeças (Totais)"), opcional(l.cabecas)},
-                  {T::tr("Pesadas"), numero(l.pesadas)},
-                  {T::tr("Graxaria"), numero(l.graxaria)},
-                  {T::tr("Restantes"), opcional(l.restantes)}},
+        d.campos({{TextosRelatorio::tr("Lotes"), QString::number(l.lotes.size())},
+                  {TextosRelatorio::tr("Lados pesados"), QString::number(pesados)},
+                  {TextosRelatorio::tr("Cabeças (Totais)"), opcional(l.cabecas)},
+                  {TextosRelatorio::tr("Pesadas"), numero(l.pesadas)},
+                  {TextosRelatorio::tr("Graxaria"), numero(l.graxaria)},
+                  {TextosRelatorio::tr("Restantes"), opcional(l.restantes)}},
                  6);
         lotes(d, l);
         pesosCarcacas(d, l);

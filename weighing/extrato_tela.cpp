@@ -47,8 +47,9 @@ void TF_PesagemAbateNovo::gravarExtratoLote() {
         if (arquivo.isEmpty()) return;
     }
     relatorios::gravarExtratoPdf(extrato, arquivo);
-    ui_->mensagem(tr("Pesagem Abate"), tr("Extrato do lote %1 gravado em %2")
-                                           .arg(extrato.numeroLote, QDir::toNativeSeparators(arquivo)),
+    ui_->mensagem(tr("Pesagem Abate"),
+                  tr("Extrato do lote %1 gravado em %2")
+                      .arg(extrato.numeroLote, QDir::toNativeSeparators(arquivo)),
                   TipoMensagem::Informacao);
 }
 
@@ -72,8 +73,8 @@ void TF_PesagemAbateNovo::extratoAoCompletarLote() {
         QDir().mkpath(pasta);
         const QString arquivo = relatorios::arquivoExtrato(pasta, extrato);
         relatorios::gravarExtratoPdf(extrato, arquivo);
-        QTextStream(stdout) << tr("Extrato do lote %1 gravado em %2").arg(extrato.numeroLote, arquivo)
-                            << Qt::endl;
+        QTextStream(stdout)
+            << tr("Extrato do lote %1 gravado em %2").arg(extrato.numeroLote, arquivo) << Qt::endl;
     }
 }
 

@@ -35,9 +35,9 @@ TEST(GraficoPeso, confirmaOndeARotinaDePesagemConfirmaria) {
     };
     // Empty, a carcass that settles (confirms once, though it stays settled), a wobble above the
     // minimum (no new confirmation), the hook leaves (below 50), the next carcass settles.
-    const Passo passos[] = {{0, true},       {120, false},    {240, false},  {240.5, true},
-                            {240.5, true},   {241, false},    {240.5, true}, {30, false},
-                            {232, false},    {231.5, true},   {231.5, true}};
+    const Passo passos[] = {{0, true},     {120, false},  {240, false},  {240.5, true},
+                            {240.5, true}, {241, false},  {240.5, true}, {30, false},
+                            {232, false},  {231.5, true}, {231.5, true}};
     for (const Passo& p : passos) {
         agora += 200;
         fonte.quadroLido(leitura(p.peso, p.estavel));
@@ -68,7 +68,7 @@ TEST(GraficoPeso, confirmaOndeARotinaDePesagemConfirmaria) {
                 if (imagem.pixelColor(x, y) == cor) return true;
         return false;
     };
-    EXPECT_TRUE(tem(QColor(20, 45, 95)));    // the weight line
+    EXPECT_TRUE(tem(QColor(20, 45, 95)));     // the weight line
     EXPECT_TRUE(tem(QColor(200, 235, 200)));  // a settled stretch
     EXPECT_TRUE(tem(QColor(10, 130, 10)));    // a confirmation
 

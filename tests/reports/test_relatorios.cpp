@@ -98,8 +98,9 @@ protected:
                  {"nome_terminal", "EST-2"}});
         carcaca(4, 1, 4, nao, nao,
                 {{"id_especie_gado", 2}, {"id_tipificacao_gado", 3}, {"id_tipificacao_gado_b", 3}});
-        executar("UPDATE registro_abate SET classificado_dif = 1, classificado_dif_banda_b = 1"
-                 " WHERE id_registro_abate = 4");
+        executar(
+            "UPDATE registro_abate SET classificado_dif = 1, classificado_dif_banda_b = 1"
+            " WHERE id_registro_abate = 4");
         carcaca(7, 2, 7, hora(11, 0), nao,
                 {{"id_especie_gado", 3},
                  {"peso1", 200},
@@ -157,9 +158,12 @@ TEST_P(Relatorios, extratoTemOsNumerosDoResumoDaTelaEOsLadosGravados) {
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     const std::pair<const char*, const char*> figuras[] = {
-        {"Cabeças (Totais)", "QUANTIDADE_LOTE"}, {"Pesadas", "Pesadas"},
-        {"Graxaria", "Graxaria"},                {"Restantes", "RESTANTES"},
-        {"Peso total (kg)", "PESO_TOTAL"},       {"Média por carcaça (kg)", "MEDIA_KG"},
+        {"Cabeças (Totais)", "QUANTIDADE_LOTE"},
+        {"Pesadas", "Pesadas"},
+        {"Graxaria", "Graxaria"},
+        {"Restantes", "RESTANTES"},
+        {"Peso total (kg)", "PESO_TOTAL"},
+        {"Média por carcaça (kg)", "MEDIA_KG"},
         {"Média por carcaça (@ de 15 kg)", "MEDIA_ARROBA"}};
     for (const auto& [rotulo, campo] : figuras)
         EXPECT_EQ(valorSob(t, rotulo), kg(q.asFloat(campo))) << rotulo;
@@ -202,13 +206,15 @@ TEST_P(Relatorios, extratoTemOsNumerosDoResumoDaTelaEOsLadosGravados) {
     // The CSV: a row per weighed side with its stored weight, and the reversed side marked.
     const QList<QStringList> csv = lerCsv(arquivo("l.csv"));
     ASSERT_EQ(csv.size(), 7);
-    EXPECT_EQ(csv[0], (QStringList{"data", "lote", "sequencia", "lado", "peso", "classe",
-                                   "estacao", "hora", "estornado"}));
+    EXPECT_EQ(csv[0], (QStringList{"data", "lote", "sequencia", "lado", "peso", "classe", "estacao",
+                                   "hora", "estornado"}));
     QMap<QString, QStringList> porLado;
     for (const QStringList& l : csv.mid(1)) porLado[l[2] + l[3]] = l;
-    const std::tuple<const char*, int, const char*> gravados[] = {
-        {"1A", 1, "peso1"}, {"1B", 1, "peso2"}, {"2A", 2, "peso1"}, {"3A", 3, "peso1"},
-        {"3B", 3, "peso2"}};
+    const std::tuple<const char*, int, const char*> gravados[] = {{"1A", 1, "peso1"},
+                                                                  {"1B", 1, "peso2"},
+                                                                  {"2A", 2, "peso1"},
+                                                                  {"3A", 3, "peso1"},
+                                                                  {"3B", 3, "peso2"}};
     for (const auto& [lado, carcaca, coluna] : gravados) {
         ASSERT_TRUE(porLado.contains(lado)) << lado;
         EXPECT_DOUBLE_EQ(porLado[lado][4].toDouble(), pesoGravado(carcaca, coluna)) << lado;
@@ -237,8 +243,8 @@ TEST_P(Relatorios, ladoRepesadoDepoisDoEstornoEConclusaoDoLote) {
 }
 
 TEST_P(Relatorios, relatorioDoDiaUmaPaginaPorLinhaDeProducao) {
-    const Execucao e = relatorio({"dia", "--date", "2026-03-10", "--pdf", arquivo("d.pdf"),
-                                  "--csv", arquivo("d.csv")});
+    const Execucao e = relatorio(
+        {"dia", "--date", "2026-03-10", "--pdf", arquivo("d.pdf"), "--csv", arquivo("d.csv")});
     ASSERT_EQ(e.codigo, 0) << relato(e);
     const QStringList paginas = pdfTexto(arquivo("d.pdf")).split('\f', Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 2);
@@ -250,11 +256,12 @@ TEST_P(Relatorios, relatorioDoDiaUmaPaginaPorLinhaDeProducao) {
         q.setParam("ID_LOTE_ABATE", lote);
         q.Open();
         const QStringList esperado = {kg(q.asFloat("QUANTIDADE_LOTE")), kg(q.asFloat("Pesadas")),
-                                      kg(q.asFloat("Graxaria")), kg(q.asFloat("RESTANTES")),
-                                      kg(q.asFloat("PESO_TOTAL")), kg(q.asFloat("MEDIA_KG")),
+                                      kg(q.asFloat("Graxaria")),        kg(q.asFloat("RESTANTES")),
+                                      kg(q.asFloat("PESO_TOTAL")),      kg(q.asFloat("MEDIA_KG")),
                                       kg(q.asFloat("MEDIA_ARROBA"))};
-        const QRegularExpression re(QString("^\\s*L-%1\\s{2,}JOÃO PECUARISTA\\s{2,}(.*)$").arg(lote),
-                                    QRegularExpression::MultilineOption);
+        const QRegularExpression re(
+            QString("^\\s*L-%1\\s{2,}JOÃO PECUARISTA\\s{2,}(.*)$").arg(lote),
+            QRegularExpression::MultilineOption);
         const auto m = re.match(paginas[lote - 1]);
         ASSERT_TRUE(m.hasMatch()) << lote;
         EXPECT_EQ(m.captured(1).trimmed().split(QRegularExpression("\\s+")), esperado) << lote;
