@@ -283,7 +283,7 @@ QList<QCommandLineOption> opcoesRelatorio() {
 QString ajudaRelatorio() {
     return textoAjuda(
         Textos::tr("pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv "
-                   "ARQUIVO]\n       pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv "
+                   "ARQUIVO]\n     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv "
                    "ARQUIVO]"),
         Textos::tr(
             "lote: o extrato do lote para o pecuarista: empresa, pecuarista, ordem de compra, lote "

@@ -2048,7 +2048,7 @@
     </message>
     <message>
         <source>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv ARQUIVO]
-       pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
+     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
         <translation>pesagem-abate relatorio lote --lot NUMBER [--date D] --pdf FILE [--csv FILE]
        pesagem-abate relatorio dia [--date D] --pdf FILE [--csv FILE]</translation>
     </message>

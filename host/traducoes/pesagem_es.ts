@@ -2048,9 +2048,9 @@
     </message>
     <message>
         <source>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv ARQUIVO]
-       pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
+     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
         <translation>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARCHIVO [--csv ARCHIVO]
-       pesagem-abate relatorio dia [--date D] --pdf ARCHIVO [--csv ARCHIVO]</translation>
+     pesagem-abate relatorio dia [--date D] --pdf ARCHIVO [--csv ARCHIVO]</translation>
     </message>
     <message>
         <source>lote: o extrato do lote para o pecuarista: empresa, pecuarista, ordem de compra, lote e data do abate, cabeças; uma linha por sequência de abate com os pesos dos lados A e B, o total da carcaça, a classe, a tipificação e o destino; lados estornados marcados (o estorno é conhecido pela fila de saída da rastreabilidade) e lados a pesar contados; os totais e a distribuição por classe, os mesmos números do resumo do lote da tela de pesagem. dia: uma página por linha de produção com os lotes e os seus totais, o peso das carcaças por grupo de espécie, os lados por hora e estação, as classes, os estornos e a fila de saída da rastreabilidade. Saída 1 quando o lote não existe ou o arquivo não pode ser gravado, 2 para opções erradas.</source>

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "dados_relatorio.h"
 #include "tela_teste.h"
 #include "visao_pesagem_abate.h"
 
@@ -30,31 +32,32 @@ struct Variavel {
 };
 }  // namespace
 
-// A day of two animals in one lot of two heads, no side sent to the DIF line.
+// A demo day of two animals whose first lot's pens hold just its animals, so that weighing its
+// sides completes it.
 class ExtratoTela : public TesteTela {
 protected:
     void SetUp() override {
         animais = 2;
         TesteTela::SetUp();
-        executar("UPDATE registro_abate SET classificado_dif = 0, classificado_dif_banda_b = 0");
-        executar("UPDATE registro_abate SET id_lote_abate ="
-                 " (SELECT MIN(id_lote_abate) FROM registro_abate)");
-        const QVariant lote = valor("SELECT MIN(id_lote_abate) FROM registro_abate");
+        lote = valor("SELECT MIN(id_lote_abate) FROM registro_abate").toDouble();
+        const QVariant n =
+            valor("SELECT COUNT(*) FROM registro_abate WHERE id_lote_abate = :l", {{"l", lote}});
         executar("DELETE FROM lote_abate_curral WHERE id_lote_abate = :l", {{"l", lote}});
         inserir("lote_abate_curral", {{"id_lote_abate_curral", 9000},
                                       {"id_lote_abate", lote},
                                       {"curral", "C1"},
-                                      {"quantidade", 2}});
-        numeroLote = valor("SELECT numero_lote FROM lote_abate WHERE id_lote_abate = :l",
-                           {{"l", lote}})
-                         .toString();
+                                      {"quantidade", n}});
+        numeroLote =
+            valor("SELECT numero_lote FROM lote_abate WHERE id_lote_abate = :l", {{"l", lote}})
+                .toString();
     }
     QString arquivoEsperado() const {
         return pasta.filePath(
-            QString("extrato-%1-lote-%2.pdf").arg(dataHoraServidor().date().toString(Qt::ISODate),
-                                                 numeroLote));
+            QString("extrato-%1-lote-%2.pdf")
+                .arg(dataHoraServidor().date().toString(Qt::ISODate), numeroLote));
     }
     QTemporaryDir pasta;
+    double lote = 0;
     QString numeroLote;
 };
 PESAGEM_AMBOS_BANCOS(ExtratoTela);
@@ -75,13 +78,15 @@ TEST_P(ExtratoTela, botaoGravaOExtratoDoLoteNaPastaDaConfiguracao) {
     EXPECT_LT(tela.btnPreviaEtiqueta->x(), botao->x());
     EXPECT_LT(botao->x(), tela.B_Sair->x());
     botao->click();
-    ASSERT_TRUE(QFile::exists(arquivoEsperado())) << QDir(pasta.path()).entryList().join(' ').toStdString();
+    ASSERT_TRUE(QFile::exists(arquivoEsperado()))
+        << QDir(pasta.path()).entryList().join(' ').toStdString();
     const QString t = textoPdf(arquivoEsperado());
     EXPECT_TRUE(t.contains("Extrato do lote " + numeroLote)) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::number(gravado, 'f', 1))) << t.toStdString();
     EXPECT_TRUE(t.contains("lote em pesagem"));
     ASSERT_FALSE(ui.caixas.isEmpty());
-    EXPECT_TRUE(ui.caixas.last().texto.contains("gravado em")) << ui.caixas.last().texto.toStdString();
+    EXPECT_TRUE(ui.caixas.last().texto.contains("gravado em"))
+        << ui.caixas.last().texto.toStdString();
 }
 
 TEST_P(ExtratoTela, semOperadorGravaOExtratoQuandoOLoteCompleta) {
@@ -89,22 +94,27 @@ TEST_P(ExtratoTela, semOperadorGravaOExtratoQuandoOLoteCompleta) {
     const Variavel s("PESAGEM_SEM_OPERADOR", "1");
     TF_PesagemAbateNovo tela(nullptr, &ui);
     auto& c = tela.controlador();
-    c.btnIniciarPesagemClick();
+    tela.show();  // unattended, weighing starts once the screen shows
+    for (int i = 0; i < 50 && !c.pesando(); ++i) QCoreApplication::processEvents();
+    if (!c.pesando()) c.btnIniciarPesagemClick();
     ui.caixas.clear();
     c.despacharStringBalanca(teste::quadro(0, true));
-    const int lados = 2 * animais;  // the demo's species are weighed in two sides
-    for (int i = 0; i < lados; ++i) {
+    // The statement is there exactly from the side that completes the lot on.
+    bool completou = false;
+    for (int i = 0; i < 2 * animais && !completou; ++i) {
         EXPECT_FALSE(QFile::exists(arquivoEsperado())) << "written before the last side, " << i;
-        c.despacharStringBalanca(teste::quadro(230 + i, false));
-        c.despacharStringBalanca(teste::quadro(230 + i, true));
+        c.despacharStringBalanca(teste::quadro(120 + i, false));
+        c.despacharStringBalanca(teste::quadro(120 + i, true));
         c.despacharStringBalanca(teste::quadro(0, true));
+        completou = relatorios::loteCompleto(conexao(), lote);
     }
-    ASSERT_EQ(valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NULL"
-                    " OR data_pesagem_banda_b IS NULL")
-                  .toInt(),
-              0);
+    ASSERT_TRUE(completou) << ui.caixas.size();
     ASSERT_TRUE(QFile::exists(arquivoEsperado()));
     const QString t = textoPdf(arquivoEsperado());
-    EXPECT_FALSE(t.contains("a pesar")) << t.toStdString();
-    EXPECT_TRUE(t.contains(QString("Lados pesados")));
+    // Every side weighed, none to weigh or reversed: the counts under their labels.
+    EXPECT_TRUE(
+        QRegularExpression("Lados pesados\\s+Lados a pesar\\s+Lados estornados.*\n\\s*4\\s+0\\s+0")
+            .match(t)
+            .hasMatch())
+        << t.toStdString();
 }
