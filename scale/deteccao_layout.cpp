@@ -167,9 +167,10 @@ QList<Campo> camposNumericos(const QList<QByteArray>& quadros) {
     return campos;
 }
 
-// A weighing counter: never goes back and steps by one.
+// A weighing counter: steps by one and goes back at most once (it wraps); a status digit that
+// mostly stays put also steps by nought, but falls back each time motion ends.
 bool ehSequencia(const Campo& c, const QList<QByteArray>& quadros) {
-    int pares = 0, passos = 0, subidas = 0;
+    int pares = 0, passos = 0, subidas = 0, descidas = 0;
     std::optional<qint64> anterior;  // the last readable number: a garbled frame is skipped
     for (const auto& v : c.valores) {
         if (!v) continue;
@@ -178,10 +179,12 @@ bool ehSequencia(const Campo& c, const QList<QByteArray>& quadros) {
             const qint64 d = *v - *anterior;
             if (d == 0 || d == 1) ++passos;
             if (d == 1) ++subidas;
+            if (d < 0) ++descidas;
         }
         anterior = v;
     }
-    if (pares < kMinimoQuadros || subidas == 0 || passos < 0.95 * pares) return false;
+    if (pares < kMinimoQuadros || subidas == 0 || descidas > 1 || passos < 0.95 * pares)
+        return false;
     int brancos = 0;
     const int depois = c.inicio + c.tamanho;
     for (const QByteArray& q : quadros)
@@ -359,8 +362,78 @@ void acharEstabilidade(LayoutDetectado& l, const QList<QByteArray>& quadros, con
     }
 }
 
-// A status column whose settled frames show more than one character (a motion bit beside other
-// bits that change): one stability character cannot say it, and repetition would be a guess.
+// Stability as one bit of a status byte, where other bits of that byte change on their own (a
+// centre of zero, a set-point output) and no one character marks the settled frames: the bit that
+// holds one value through every settled stretch and the other on the moving frames.
+struct BitEstab {
+    int mascara = 0;
+    bool movimento = false;  // the bit set means moving
+    double nota = 0;         // share of resting frames plus share of moving frames it explains
+};
+
+std::optional<BitEstab> avaliarBit(const QList<QByteArray>& quadros, const Campo& peso,
+                                   const QList<bool>& repouso, int j, int mascara) {
+    std::array<int, 2> parado{}, movendo{};
+    auto bit = [&](int i) { return (static_cast<unsigned char>(quadros[i][j]) & mascara) ? 1 : 0; };
+    for (int i = 0; i < quadros.size(); ++i)
+        if (peso.valores[i].value_or(0) != 0) ++(repouso[i] ? parado : movendo)[bit(i)];
+    const int parados = parado[0] + parado[1], movendos = movendo[0] + movendo[1];
+    if (parados < kMinimoQuadros || movendos < kMinimoQuadros) return std::nullopt;
+    const int estavel = parado[1] > parado[0] ? 1 : 0;
+    const double fracParado = double(parado[estavel]) / parados;
+    const double fracMovendo = double(movendo[1 - estavel]) / movendos;
+    QSet<char> dosRepousos;  // the character most frames of a settled stretch show
+    // The flag clears a moment after the weight settles and sets a moment before it changes: a
+    // settled stretch may begin and end with it, never flip inside, and holds it for the most part.
+    for (int i = 0; i < quadros.size();) {
+        const std::optional<qint64> v = peso.valores[i];
+        if (!repouso[i] || v.value_or(0) == 0) {
+            ++i;
+            continue;
+        }
+        int k = i, trocas = 0, comEstavel = 0;
+        QHash<char, int> caracteres;
+        for (; k < quadros.size() && repouso[k] && peso.valores[k] == v; ++k) {
+            if (k > i && bit(k) != bit(k - 1)) ++trocas;
+            if (bit(k) == estavel) ++comEstavel;
+            ++caracteres[quadros[k][j]];
+        }
+        if (trocas > 2 || comEstavel * 2 <= k - i) return std::nullopt;
+        for (auto it = caracteres.begin(); it != caracteres.end(); ++it)
+            if (it.value() * 2 > k - i) dosRepousos.insert(it.key());
+        i = k;
+    }
+    if (fracParado < 0.75 || fracMovendo < 0.9) return std::nullopt;
+    // Every character the bit calls settled must be what some settled stretch mostly shows: one
+    // seen only moving or at a stretch's edges (motion beside a set-point output in a hex digit)
+    // would record a moving weight.
+    for (int i = 0; i < quadros.size(); ++i)
+        if (peso.valores[i].value_or(0) != 0 && bit(i) == estavel &&
+            !dosRepousos.contains(quadros[i][j]))
+            return std::nullopt;
+    return BitEstab{mascara, estavel == 0, fracParado + fracMovendo};
+}
+
+void acharBitEstabilidade(LayoutDetectado& l, const QList<QByteArray>& quadros, const Campo& peso,
+                          const QList<bool>& repouso) {
+    double melhor = 0;
+    for (int j = 0; j < quadros.first().size(); ++j) {
+        if (peso.contem(j)) continue;
+        const Coluna c = coluna(quadros, peso, repouso, j);
+        if (!pareceStatus(c, quadros, peso, j)) continue;
+        for (int m = 1; m < 0x100; m <<= 1) {
+            const std::optional<BitEstab> b = avaliarBit(quadros, peso, repouso, j, m);
+            if (!b || b->nota <= melhor) continue;
+            melhor = b->nota;
+            l.posicaoByteEstab = j + 1;
+            l.mascaraBitEstab = b->mascara;
+            l.bitMovimento = b->movimento;
+        }
+    }
+}
+
+// A status column whose settled frames show more than one character and no one bit follows
+// motion: neither a stability character nor a bit can say it, and repetition would be a guess.
 QString marcaInexprimivel(const QList<QByteArray>& quadros, const Campo& peso,
                           const QList<bool>& repouso) {
     for (int j = 0; j < quadros.first().size(); ++j) {
@@ -380,9 +453,9 @@ QString marcaInexprimivel(const QList<QByteArray>& quadros, const Campo& peso,
             return QCoreApplication::translate(
                        "pesagem::DeteccaoLayout",
                        "a estação não consegue ler este formato: a marca de movimento está na "
-                       "posição %1 em mais de um caractere (parado %2; em movimento %3), e a "
-                       "estação reconhece um só caractere de peso estável; configure o indicador "
-                       "para um formato com um caractere de estabilidade")
+                       "posição %1 em mais de um caractere (parado %2; em movimento %3), e nenhum "
+                       "bit desse byte acompanha o movimento; configure o indicador para um "
+                       "formato com um caractere ou um bit de estabilidade")
                 .arg(j + 1)
                 .arg(parados, movendo);
     }
@@ -524,7 +597,8 @@ void decidirEstabilidade(LayoutDetectado& l, const QList<QByteArray>& quadros, c
     int curta = 0;
     const QList<bool> repouso = emRepouso(peso, curta);
     if (l.formaEnvio != 1) acharEstabilidade(l, quadros, peso, repouso);
-    if (l.formaEnvio == 1) {
+    if (l.formaEnvio != 1 && l.posicaoEstab == 0) acharBitEstabilidade(l, quadros, peso, repouso);
+    if (l.formaEnvio == 1 || l.posicaoByteEstab > 0) {
         l.estabilizacao = 1;
     } else if (l.posicaoEstab == 0) {
         const QString motivo = marcaInexprimivel(quadros, peso, repouso);
@@ -538,7 +612,11 @@ void decidirEstabilidade(LayoutDetectado& l, const QList<QByteArray>& quadros, c
         if (!peso.valores[i]) continue;
         const bool marcado =
             l.posicaoEstab > 0 && quadros[i][l.posicaoEstab - 1] == l.caracterEstab[0].toLatin1();
-        if (l.formaEnvio == 1 || marcado || (l.posicaoEstab == 0 && repouso[i]))
+        const bool bitMarcado = l.posicaoByteEstab > 0 &&
+                                ((static_cast<unsigned char>(quadros[i][l.posicaoByteEstab - 1]) &
+                                  l.mascaraBitEstab) != 0) != l.bitMovimento;
+        const bool porMarca = l.posicaoEstab > 0 || l.posicaoByteEstab > 0;
+        if (l.formaEnvio == 1 || marcado || bitMarcado || (!porMarca && repouso[i]))
             estaveis << *peso.valores[i];
     }
     decidirDecimais(l, estaveis, o, peso.decimaisTexto);

@@ -346,8 +346,8 @@
         <translation>, ends with %1</translation>
     </message>
     <message>
-        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e a estação reconhece um só caractere de peso estável; configure o indicador para um formato com um caractere de estabilidade</source>
-        <translation>the station cannot read this format: the motion mark at position %1 takes more than one character (settled %2; moving %3), and the station knows one settled-weight character only; set the indicator to a format with one stability character</translation>
+        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e nenhum bit desse byte acompanha o movimento; configure o indicador para um formato com um caractere ou um bit de estabilidade</source>
+        <translation>the station cannot read this format: the motion mark at position %1 takes more than one character (settled %2; moving %3), and no bit of that byte follows motion; set the indicator to a format with a stability character or bit</translation>
     </message>
     <message>
         <source>nenhuma leitura estável da captura mostra o peso conhecido %1 kg: confira o peso e capture de novo com ele na balança</source>

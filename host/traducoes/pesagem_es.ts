@@ -346,8 +346,8 @@
         <translation>, termina con %1</translation>
     </message>
     <message>
-        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e a estação reconhece um só caractere de peso estável; configure o indicador para um formato com um caractere de estabilidade</source>
-        <translation>la estación no puede leer este formato: la marca de movimiento en la posición %1 tiene más de un carácter (estable %2; en movimiento %3), y la estación reconoce un solo carácter de peso estable; configure el indicador con un formato de un carácter de estabilidad</translation>
+        <source>a estação não consegue ler este formato: a marca de movimento está na posição %1 em mais de um caractere (parado %2; em movimento %3), e nenhum bit desse byte acompanha o movimento; configure o indicador para um formato com um caractere ou um bit de estabilidade</source>
+        <translation>la estación no puede leer este formato: la marca de movimiento en la posición %1 tiene más de un carácter (estable %2; en movimiento %3), y ningún bit de ese byte sigue el movimiento; configure el indicador con un formato de un carácter o un bit de estabilidad</translation>
     </message>
     <message>
         <source>nenhuma leitura estável da captura mostra o peso conhecido %1 kg: confira o peso e capture de novo com ele na balança</source>

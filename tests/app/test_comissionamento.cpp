@@ -423,7 +423,9 @@ TEST_P(CorpusNaEstacao, capturaDetectaAplicaEPesaOQueFoiEnviado) {
     SCOPED_TRACE(f.forma.toStdString());
     ASSERT_TRUE(indicador(f));
     const QString arquivo = pasta.filePath("captura.txt");
-    const Execucao captura = balanca({"monitor", "--capture", arquivo, "--seconds", "4"});
+    // A few seconds hold one carcass; a format that needs them all is captured whole.
+    const QString segundos = f.capturaInteira.isEmpty() ? "4" : "9";
+    const Execucao captura = balanca({"monitor", "--capture", arquivo, "--seconds", segundos});
     ASSERT_EQ(captura.codigo, 0) << relato(captura);
     const TParametrizacaoPeriferico antes = parametros();
     const Execucao aplicado = balanca({"detectar", "--capture", arquivo, "--apply"});

@@ -16,6 +16,8 @@ struct FormatoCorpus {
     QString nome, arquivo, forma;
     QHash<QString, QString> espera;  // column → value; INEXPRIMIVEL names why it cannot be read
     QList<double> pesos;
+    // Why detection needs the whole stream (every carcass), where a few seconds do not decide.
+    QString capturaInteira;
 };
 
 inline void PrintTo(const FormatoCorpus& f, std::ostream* os) { *os << f.nome.toStdString(); }
@@ -31,6 +33,7 @@ inline QList<FormatoCorpus> lerCorpus() {
         if (!arquivo.open(QIODevice::ReadOnly)) continue;
         for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split('\n')) {
             if (linha.startsWith("# forma: ")) f.forma = linha.mid(9);
+            if (linha.startsWith("# captura inteira: ")) f.capturaInteira = linha.mid(19);
             if (linha.startsWith("# pesos: "))
                 for (const QString& p : linha.mid(9).split(',')) f.pesos << p.toDouble();
             if (!linha.startsWith("# espera: ")) continue;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 
 #include "apoio_balanca.h"
 #include "captura_balanca.h"
@@ -97,7 +98,9 @@ TEST_P(DeteccaoSimulador, recuperaOLeiauteDoSimuladorComRuido) {
             EXPECT_EQ(l.estabilizacao, 1);
             EXPECT_EQ(QString("%1@%2").arg(l.caracterEstab).arg(l.posicaoEstab), campo("stable"));
         }
-        if (!campo("stability").isEmpty()) EXPECT_EQ(l.estabilizacao, 0);
+        if (!campo("stability").isEmpty()) {
+            EXPECT_EQ(l.estabilizacao, 0);
+        }
         if (!campo("sequence").isEmpty()) {
             EXPECT_EQ(l.formaEnvio, 1);
             EXPECT_EQ(QString("%1+%2").arg(l.posicaoSequencia).arg(l.tamanhoSequencia),
@@ -193,6 +196,7 @@ TEST_P(CorpusIndicadores, detectaOLeiauteELeOsPesosEnviados) {
 TEST_P(CorpusIndicadores, umaCarcacaCapturadaDoMeioDeUmQuadroBasta) {
     const FormatoCorpus& f = GetParam();
     if (f.espera.contains("INEXPRIMIVEL")) GTEST_SKIP() << "nothing to read";
+    if (!f.capturaInteira.isEmpty()) GTEST_SKIP() << f.capturaInteira.toStdString();
     const CapturaBalanca c = CapturaBalanca::ler(f.arquivo);
     QByteArray bytes;
     for (const LeituraCapturada& r : c.leituras)
@@ -277,6 +281,101 @@ TEST(Deteccao, pontoDecimalQueNaoDaPesoDeCarcacaFicaIndeciso) {
     EXPECT_TRUE(l.front().falta.join(" ").contains("não é peso de carcaça"))
         << l.front().descricao().toStdString() << l.front().falta.join("; ").toStdString();
 }
+
+// ---- stability as one bit of a status byte
+
+// "<STX><status><weight 6> kg<CR><LF>" while carcasses above and below 240 kg cross the scale;
+// the status byte from the weight, whether it moves, and the frame's place in a settled stretch
+// (-1 outside one).
+using StatusQuadro = std::function<int(double peso, bool movendo, int k)>;
+const QList<double> kPesosBit = {262.3, 214.8, 251.6};
+
+QByteArray fluxoStatus(const StatusQuadro& status) {
+    QByteArray b;
+    auto quadros = [&](double peso, bool movendo, int n, bool assentado = false) {
+        for (int i = 0; i < n; ++i)
+            b += "\x02" + QByteArray(1, char(status(peso, movendo, assentado ? i : -1))) +
+                 QByteArray::number(peso, 'f', 1).rightJustified(6, ' ') + " kg\r\n";
+    };
+    for (double p : kPesosBit) {
+        quadros(0, false, 30);
+        for (double f : {0.5, 0.8, 0.95}) quadros(std::round(p * f * 10) / 10, true, 5);
+        quadros(p, true, 3);  // the flag clears a moment after the weight settles
+        quadros(p, false, 30, true);
+        quadros(p, true, 2);
+        for (double f : {0.6, 0.2}) quadros(std::round(p * f * 10) / 10, true, 5);
+        quadros(0, true, 3);
+        quadros(0, false, 22);
+    }
+    return b;
+}
+
+struct CasoBit {
+    const char* nome;
+    StatusQuadro status;
+    int posicaoByte, mascara;  // expected: 0 = no bit
+    bool movimento;
+    QString caracter;  // expected whole stability character, or empty
+};
+
+void PrintTo(const CasoBit& c, std::ostream* os) { *os << c.nome; }
+
+class DeteccaoBit : public ::testing::TestWithParam<CasoBit> {};
+
+TEST_P(DeteccaoBit, achaOBitQueAcompanhaOMovimentoSoOndeOCaracterNaoBasta) {
+    const CasoBit& c = GetParam();
+    const auto candidatos = detectarLayouts(fluxoStatus(c.status), {});
+    ASSERT_FALSE(candidatos.empty());
+    const LayoutDetectado& l = candidatos.front();
+    SCOPED_TRACE(l.descricao().toStdString() + "\n" + l.falta.join("\n").toStdString());
+    EXPECT_EQ(l.posicaoByteEstab, c.posicaoByte);
+    EXPECT_EQ(l.mascaraBitEstab, c.mascara);
+    EXPECT_EQ(l.bitMovimento, c.movimento);
+    EXPECT_EQ(l.caracterEstab, c.caracter);
+    if (c.posicaoByte == 0 && c.caracter.isEmpty()) {
+        // Nothing marks the settled frames: said so, never a moving weight taken as settled.
+        EXPECT_TRUE(l.falta.join(" ").contains("a estação não consegue ler este formato"));
+        return;
+    }
+    EXPECT_TRUE(l.falta.isEmpty());
+    EXPECT_EQ(l.estabilizacao, 1);
+    EXPECT_EQ(pesosGravados(l.leituras), kPesosBit);
+}
+
+// Status 0x30 with bit 0 a set-point output from 240 kg, bit 1 centre of zero, bit 3 motion.
+int statusPadrao(double peso, bool movendo, int) {
+    return 0x30 | (peso >= 240 ? 0x01 : 0) | (peso == 0 ? 0x02 : 0) | (movendo ? 0x08 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DeteccaoBit,
+    ::testing::Values(
+        CasoBit{"bitDeMovimentoAoLadoDoPontoDeAjuste", statusPadrao, 1, 0x08, true, {}},
+        // 0x40 set while settled, 0x10 a net mode switched on for the second carcass.
+        CasoBit{"bitDeEstavelAoLadoDoModoLiquido",
+                [](double peso, bool movendo, int) {
+                    return 0x20 | (movendo ? 0 : 0x40) | (peso > 200 && peso < 240 ? 0x10 : 0);
+                },
+                1,
+                0x40,
+                false,
+                {}},
+        // The motion bit also blinks twice inside each settled stretch: it does not say settled.
+        CasoBit{"bitQuePiscaNoRepousoEhRecusado",
+                [](double peso, bool movendo, int k) {
+                    return statusPadrao(peso, movendo || k == 10 || k == 20, k);
+                },
+                0,
+                0,
+                false,
+                {}},
+        // '0' settled and '8' moving: the byte's value says it, the character rule stays.
+        CasoBit{"byteQueJaSeparaPeloValor",
+                [](double peso, bool movendo, int) {
+                    return 0x30 | (peso == 0 ? 0x02 : 0) | (movendo ? 0x08 : 0);
+                },
+                0, 0, false, "0"}),
+    [](const ::testing::TestParamInfo<CasoBit>& i) { return std::string(i.param.nome); });
 
 }  // namespace
 }  // namespace pesagem::teste

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "backend.h"
 #include "data_module.h"
 #include "erros.h"
 #include "esquema.h"
@@ -300,23 +303,101 @@ struct DiscoPequeno {
     bool montado = false;
 };
 
-// The disk fills up under the SQLite plant: the side it caught is not recorded, the station says
-// the disk is full (not that a sequence is missing), and weighing goes on by itself once there is
-// room, as after a lock.
-class DiscoCheio : public TesteTela {};
-INSTANTIATE_TEST_SUITE_P(Bancos, DiscoCheio, ::testing::Values(TipoBanco::SQLite), nomeTipo);
+// The disk fills up under the plant: the side it caught is not recorded, the station says the
+// disk is full (not that a sequence is missing), and weighing goes on by itself once there is
+// room, as after a lock. SQLite: the plant's file on the small disk. PostgreSQL: the shared
+// server's table of frame logs moved to a tablespace on it, each row on a page of its own
+// (fillfactor 10 and a log of some forty frames), so that the next side's log must grow the file
+// instead of landing in room left on a page.
+class DiscoCheio : public TesteTela {
+protected:
+    void TearDown() override {
+        tela.reset();
+        conexao().Close();  // before the disk goes away
+        modulo.reset();
+        banco.reset();  // the database's files leave the tablespace with it
+        if (!tablespace.isEmpty()) comoDono("DROP TABLESPACE " + tablespace, false);
+        disco.reset();
+        TesteTela::TearDown();
+    }
+    // Superuser statement on the test database (or, with noBanco false, on the server's own).
+    QVariant comoDono(const QString& sql, bool noBanco = true) {
+        const db::UrlBanco url =
+            db::UrlBanco::ler(noBanco ? banco->url() : qEnvironmentVariable("PESAGEM_TEST_PG_URL"));
+        const QString nome = "disco-dono";
+        QVariant r;
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(db::backendDe(url).driverQt(), nome);
+            db::backendDe(url).configurar(d, url, {});
+            if (d.open()) {
+                QSqlQuery q(d);
+                q.exec(
+                    "SET search_path TO telum, telum_pec, telum_pcp, telum_ven, telum_mat, "
+                    "telum_fis");
+                if (q.exec(sql) && q.next()) r = q.value(0);
+                erroDono = q.lastError().isValid() ? q.lastError().text() : QString();
+            } else {
+                erroDono = d.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(nome);
+        return r;
+    }
+    // Who owns the server's data directory, where the server runs on this machine.
+    std::optional<struct stat> donoDosDados() {
+        const QString dados = comoDono("SHOW data_directory").toString();
+        struct stat info {};
+        if (dados.isEmpty() || ::stat(QFile::encodeName(dados).constData(), &info) != 0)
+            return std::nullopt;
+        return info;
+    }
+    // Moves the frame logs onto the disk; the empty text, or what went wrong.
+    QString logsNoDisco(const struct stat& dono) {
+        const QString lugar = disco->pasta.filePath("pg");
+        if (!QDir().mkdir(lugar) ||
+            ::chown(QFile::encodeName(lugar).constData(), dono.st_uid, dono.st_gid) != 0)
+            return "a pasta do tablespace não foi dada ao usuário do servidor";
+        const QString nome = QString("disco_cheio_%1").arg(QRandomGenerator::global()->generate());
+        comoDono(QString("CREATE TABLESPACE %1 LOCATION '%2'").arg(nome, lugar), false);
+        if (!erroDono.isEmpty()) return "CREATE TABLESPACE: " + erroDono;
+        tablespace = nome;
+        for (const QString& sql : {"ALTER TABLE carcaca_pesagem_log_balanca SET TABLESPACE " + nome,
+                                   QString("ALTER TABLE carcaca_pesagem_log_balanca SET "
+                                           "(fillfactor = 10)"),
+                                   QString("VACUUM FULL carcaca_pesagem_log_balanca")}) {
+            comoDono(sql);
+            if (!erroDono.isEmpty()) return sql + ": " + erroDono;
+        }
+        return {};
+    }
+    // A carcass arriving with some forty moving frames, then settling.
+    void chegar(double kg) {
+        for (int i = 0; i < 40; ++i) tela->despacharStringBalanca(quadro(kg - 2 + i % 4, false));
+        tela->despacharStringBalanca(quadro(kg, true));
+    }
+    std::unique_ptr<DiscoPequeno> disco;
+    QString tablespace, erroDono;
+};
+PESAGEM_AMBOS_BANCOS(DiscoCheio);
 
 TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
-    DiscoPequeno disco(16);
-    if (!disco.montado) GTEST_SKIP() << "sem permissão para montar um tmpfs (precisa de root)";
-    db::UrlBanco url = db::UrlBanco::ler(banco->url());
-    conexao().Close();  // the last connection: the journal is folded into the file
-    const QFileInfo original(url.caminho);
-    for (const QFileInfo& f : original.dir().entryInfoList({original.fileName() + "*"}))
-        ASSERT_TRUE(QFile::copy(f.filePath(), disco.pasta.filePath(f.fileName())));
-    url.caminho = disco.pasta.filePath(original.fileName());
-    conexao().Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
-                                      "SERVER NAME=" + url.texto());
+    disco = std::make_unique<DiscoPequeno>(16);
+    if (!disco->montado) GTEST_SKIP() << "sem permissão para montar um tmpfs (precisa de root)";
+    if (GetParam() == TipoBanco::SQLite) {
+        db::UrlBanco url = db::UrlBanco::ler(banco->url());
+        conexao().Close();  // the last connection: the journal is folded into the file
+        const QFileInfo original(url.caminho);
+        for (const QFileInfo& f : original.dir().entryInfoList({original.fileName() + "*"}))
+            ASSERT_TRUE(QFile::copy(f.filePath(), disco->pasta.filePath(f.fileName())));
+        url.caminho = disco->pasta.filePath(original.fileName());
+        conexao().Params.replaceInStrings(QRegularExpression("^SERVER NAME=.*$"),
+                                          "SERVER NAME=" + url.texto());
+    } else {
+        const std::optional<struct stat> dono = donoDosDados();
+        if (!dono) GTEST_SKIP() << "o servidor PostgreSQL dos testes não roda nesta máquina";
+        const QString erro = logsNoDisco(*dono);
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    }
     auto& t = abrir();
     t.vigiaBanco.atrasoInicialMs = 50;
     t.vigiaBanco.atrasoMaximoMs = 200;
@@ -325,13 +406,13 @@ TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
                t.Q_ProxRegistroAbate.asString("BANDA");
     };
     iniciar();
-    pesar(250.0);
+    chegar(250.0);
+    t.despacharStringBalanca(quadro(0, true));
     ASSERT_EQ(ladosGravados(conexao()), 1);
     const QString lado = primeiroLado();
 
-    ASSERT_TRUE(disco.encher());
-    t.despacharStringBalanca(quadro(248.0, false));
-    t.despacharStringBalanca(quadro(248.0, true));
+    ASSERT_TRUE(disco->encher());
+    chegar(248.0);
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
     EXPECT_TRUE(t.pesando());
     EXPECT_TRUE(t.mensagemErro);
@@ -343,19 +424,17 @@ TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
     EXPECT_TRUE(conexao().perdida());
     EXPECT_TRUE(t.gravacaoPendente.has_value());
 
-    ASSERT_TRUE(disco.esvaziar());
+    ASSERT_TRUE(disco->esvaziar());
     ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
     EXPECT_TRUE(t.mensagem.contains("não foi gravada")) << t.mensagem.toStdString();
     EXPECT_EQ(primeiroLado(), lado);
     EXPECT_EQ(ladosGravados(conexao()), 1);
-    t.despacharStringBalanca(quadro(248.0, true));  // the same carcass, still on the scale
+    chegar(248.0);  // the same carcass, still on the scale
     EXPECT_EQ(ladosGravados(conexao()), 2);
     EXPECT_NE(primeiroLado(), lado);
     EXPECT_TRUE(t.pesando());
     EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
-    tela.reset();
-    conexao().Close();  // before the disk goes away
 }
 
 // A database that comes back with another schema version is refused with the start-up message,

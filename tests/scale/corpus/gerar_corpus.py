@@ -20,7 +20,8 @@ def xor_hex(texto):
     return "%02X" % x
 
 
-# Each format: name, shape (one line), layout lines, expected columns, frame(peso, estado).
+# Each format: name, shape (one line), layout lines, expected columns, frame(peso, estado), and
+# optionally the weights to present with why detection needs the whole stream to decide.
 # estado: "zero" (empty and settled), "movendo", "estavel".
 def continuo_status_checksum(p, e):
     swb = "8" if e == "movendo" else "0"   # bits 4 and 5 always set, bit 3 motion: '0' or '8'
@@ -87,6 +88,15 @@ def nibbles_hex(p, e):
     return "$+%9.1f +%9.1f kg %X000\r\n" % (p, 0, s1)
 
 
+def palavras_status_bit(p, e):
+    # SWA '+' (one decimal, increment 1), SWC ' '; SWB 0x30 (always 1, kg) + bit 0 the set-point
+    # output (on from 240 kg), bit 1 centre of zero, bit 3 motion: settled '0' or '1', moving '8'
+    # or '9', so no one character marks a settled weight
+    swb = 0x30 | (1 if p >= 240 else 0) | (2 if p == 0 else 0) | (8 if e == "movendo" else 0)
+    q = "\x02+" + chr(swb) + " " + "%06d" % round(p * 10) + "000000\r"
+    return q + chr((-sum(map(ord, q))) & 0x7F)
+
+
 def tamanho_livre(p, e):
     return "%s,GS,%.1f,kg\r\n" % ("US" if e == "movendo" else "ST", p)
 
@@ -137,6 +147,11 @@ FORMATOS = [
     ("tamanho_livre", tamanho_livre,
      "\"ST,GS,212.4,kg\": campos sem enchimento, o tamanho da linha muda com o peso",
      "INEXPRIMIVEL=tamanho"),
+    ("palavras_status_bit", palavras_status_bit,
+     "<STX><SWA><SWB><SWC><peso 6><tara 6><CR><CKS>: movimento no bit 3 de SWB, que também leva o centro de zero e a saída do ponto de ajuste de 240 kg (parado '0' ou '1', em movimento '8' ou '9')",
+     "INICIO_STRING=2 TAMANHO_BUFFER=17 POSICOES_PESO=4 TAMANHO_STRING=6 NUMERO_DECIMAIS=1 UTILIZA_ESTABILIZACAO_BALANCA=1 POSICOES_ESTAB='' CARACTER_ESTAB='' POSICAO_BYTE_ESTAB=2 MASCARA_BIT_ESTAB=8 BIT_ESTAB_MOVIMENTO=1",
+     [262.3, 214.8, 251.6],
+     "carcaças acima e abaixo do ponto de ajuste: uma só mostra um caractere parado"),
 ]
 
 
@@ -186,12 +201,16 @@ def escapar(b):
 
 
 def main():
-    for i, (nome, formato, forma, espera) in enumerate(FORMATOS):
+    for i, (nome, formato, forma, espera, *extra) in enumerate(FORMATOS):
         rng = random.Random(i + 1)
         pesos = [round(rng.uniform(185, 290), 1) for _ in range(3)]
+        if extra:  # weights the format needs, and why a capture must hold all of them
+            pesos = extra[0]
         linhas = ["# pesagem-abate captura 1", "# origem corpus " + nome,
                   "# forma: " + forma, "# espera: " + espera,
                   "# pesos: " + ",".join("%.1f" % p for p in pesos)]
+        if extra:
+            linhas.append("# captura inteira: " + extra[1])
         for ms, q in fluxo(formato, pesos, rng):
             linhas.append("%d\t%s" % (ms, escapar(q)))
         with open(os.path.join(PASTA, nome + ".txt"), "w", encoding="utf-8") as f:
