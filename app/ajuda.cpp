@@ -215,6 +215,11 @@ QList<QCommandLineOption> opcoesBalanca() {
         {"window",
          Textos::tr("monitor: mostra o mesmo numa janela em vez do terminal (precisa de uma "
                     "tela).")},
+        {"min-weight",
+         Textos::tr("monitor --window: o peso mínimo de um lado no gráfico do peso (padrão 10 kg, "
+                    "o da estação quando a espécie não tem outro); a estação confirmaria o "
+                    "primeiro peso estável acima dele depois de a balança ter ficado abaixo."),
+         Textos::tr("KG")},
         {"poll",
          Textos::tr(
              "Pergunta o peso ({RW}) como a estação pergunta a um indicador Tru-Test, que só "
@@ -286,6 +291,44 @@ QString ajudaEtiqueta() {
         opcoesEtiqueta());
 }
 
+QList<QCommandLineOption> opcoesRelatorio() {
+    return {
+        {"lot", Textos::tr("lote: o número do lote (LOTE_ABATE.NUMERO_LOTE)."), Textos::tr("NUMERO")},
+        {"date",
+         Textos::tr("lote: a data do abate do lote (padrão: o mais recente com esse número). dia: "
+                    "o dia (padrão: hoje)."),
+         Textos::tr("AAAA-MM-DD")},
+        {"database", Textos::tr("Endereço do banco da planta (padrão: o configurado)."),
+         Textos::tr("URL")},
+        {"company", Textos::tr("Empresa (padrão 1)."), Textos::tr("N"), "1"},
+        {"pdf", Textos::tr("Grava as páginas A4 neste arquivo PDF."), Textos::tr("ARQUIVO")},
+        {"csv",
+         Textos::tr("Grava os lados pesados e estornados neste arquivo CSV (RFC 4180, UTF-8, "
+                    "ponto decimal; colunas data, lote, sequencia, lado, peso, classe, estacao, "
+                    "hora, estornado)."),
+         Textos::tr("ARQUIVO")},
+        opcaoAjuda(),
+    };
+}
+
+QString ajudaRelatorio() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv "
+                   "ARQUIVO]\n     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv "
+                   "ARQUIVO]"),
+        Textos::tr(
+            "lote: o extrato do lote para o pecuarista: empresa, pecuarista, ordem de compra, lote "
+            "e data do abate, cabeças; uma linha por sequência de abate com os pesos dos lados A e "
+            "B, o total da carcaça, a classe, a tipificação e o destino; lados estornados "
+            "marcados (o estorno é conhecido pela fila de saída da rastreabilidade) e lados a "
+            "pesar contados; os totais e a distribuição por classe, os mesmos números do resumo "
+            "do lote da tela de pesagem. dia: uma página por linha de produção com os lotes e os "
+            "seus totais, o peso das carcaças por grupo de espécie, os lados por hora e estação, "
+            "as classes, os estornos e a fila de saída da rastreabilidade. Saída 1 quando o lote "
+            "não existe ou o arquivo não pode ser gravado, 2 para opções erradas."),
+        opcoesRelatorio());
+}
+
 QString ajudaInitDb() {
     return textoAjuda(Textos::tr("pesagem-abate init-db [opções]"),
                       Textos::tr("Cria o esquema do banco da planta ou o atualiza numa transação; "
@@ -310,6 +353,8 @@ QString usoCurto() {
         "                                      uma operação do serviço de rastreabilidade\n"
         "     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila\n"
         "     pesagem-abate config check       a configuração em vigor e de onde vem cada valor\n"
+        "     pesagem-abate relatorio lote|dia [opções]\n"
+        "                                      extrato do lote, relatório do dia (PDF, CSV)\n"
         "     pesagem-abate balanca monitor|detectar [opções]\n"
         "                                      comissionar a balança da estação\n"
         "     pesagem-abate etiqueta previa --layout N --png ARQUIVO\n"
@@ -330,8 +375,8 @@ QString ajudaConfig() {
 QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
-           ajudaRastreabilidade() + "\n" + ajudaEstado() + "\n" + ajudaConfig() + "\n" +
-           ajudaBalanca() + "\n" + ajudaEtiqueta() + "\n" +
+           ajudaRastreabilidade() + "\n" + ajudaEstado() + "\n" + ajudaRelatorio() + "\n" +
+           ajudaConfig() + "\n" + ajudaBalanca() + "\n" + ajudaEtiqueta() + "\n" +
            quebrar(
                Textos::tr(
                    "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "

@@ -21,6 +21,8 @@ QList<QCommandLineOption> opcoesBalanca();
 QString ajudaBalanca();
 QList<QCommandLineOption> opcoesEtiqueta();
 QString ajudaEtiqueta();
+QList<QCommandLineOption> opcoesRelatorio();
+QString ajudaRelatorio();
 QString ajudaGeral();  // both commands, every option, and where the settings come from
 QString usoCurto();    // the two usage lines
 bool pedeAjuda(const QStringList& argumentos);  // -h or --help among the arguments

@@ -198,6 +198,11 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
         throw ErroOpcao(Textos::tr("--seconds precisa de um número de segundos"));
     if (p.isSet("frames")) limiteQuadros = p.value("frames").toInt(&ok);
     if (!ok || limiteQuadros < 0) throw ErroOpcao(Textos::tr("--frames precisa de um número"));
+    // The station's own least weight where the species gives none.
+    double pesoMinimo = 10;
+    if (p.isSet("min-weight")) pesoMinimo = p.value("min-weight").toDouble(&ok);
+    if (!ok || pesoMinimo <= 0)
+        throw ErroOpcao(Textos::tr("--min-weight precisa de um peso em kg maior que zero"));
     Estacao e;
     e.abrir(p);
     QFile arquivo;
@@ -228,7 +233,8 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
     const int decimais = e.parametros.NumeroDecimais;
     std::unique_ptr<JanelaMonitor> janela;
     if (p.isSet("window")) {
-        janela = std::make_unique<JanelaMonitor>(fonte, cabecalho, decimais);
+        janela = std::make_unique<JanelaMonitor>(fonte, cabecalho, decimais, 5000, nullptr,
+                                                 pesoMinimo);
         janela->show();
     } else {
         terminal(fonte, out, decimais);
@@ -525,7 +531,7 @@ int balanca(const QStringList& argumentos) {
         motivo = Textos::tr("diga monitor ou detectar");
     const QString operacao = motivo.isEmpty() ? p.positionalArguments()[0] : QString();
     if (motivo.isEmpty()) {
-        const QStringList soMonitor = {"seconds", "frames", "window"},
+        const QStringList soMonitor = {"seconds", "frames", "window", "min-weight"},
                           soDetectar = {"listen", "known-weight", "choice", "apply"};
         if (operacao == "detectar" && p.isSet("poll") && !p.isSet("listen"))
             motivo = Textos::tr("--poll vale com monitor ou com detectar --listen");

@@ -132,6 +132,7 @@ int config(const QStringList& argumentos) {
         {"printer_ports", portas(c)},
         {"traceability/ca_file", c.arquivoCARastreabilidade},
         {"metrics/listen", c.enderecoMetricas},
+        {"reports/folder", c.pastaExtratos},
     };
     out << Textos::tr("Arquivos lidos: %1")
                .arg(c.arquivos.isEmpty() ? Textos::tr("nenhum") : c.arquivos.join(", "))

@@ -34,7 +34,7 @@ QString leituraGrande(const LeituraQuadro& l, int decimais) {
 }  // namespace
 
 JanelaMonitor::JanelaMonitor(MonitorBalanca& fonte, const QString& cabecalho, int decimais,
-                             int maximoLinhas, QWidget* pai)
+                             int maximoLinhas, QWidget* pai, double pesoMinimo)
     : QWidget(pai), fonte_(fonte), decimais_(decimais), maximoLinhas_(maximoLinhas) {
     setWindowTitle(Textos::tr("Monitor da balança"));
     auto* v = new QVBoxLayout(this);
@@ -50,13 +50,15 @@ JanelaMonitor::JanelaMonitor(MonitorBalanca& fonte, const QString& cabecalho, in
     situacao_ = rotulo(this, 12, false);
     situacao_->setObjectName("situacao");
     v->addWidget(situacao_);
+    grafico_ = new GraficoPeso(fonte_, pesoMinimo, this);
+    v->addWidget(grafico_, 2);
     lista_ = new QPlainTextEdit(this);
     lista_->setReadOnly(true);
     lista_->setLineWrapMode(QPlainTextEdit::NoWrap);
     lista_->setMaximumBlockCount(maximoLinhas_);
     lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     v->addWidget(lista_, 1);
-    resize(1100, 640);
+    resize(1100, 820);
 
     fonte_.adicionarVista([this](const EventoMonitor& e) { receber(e); });
     connect(&quadro_, &QTimer::timeout, this, &JanelaMonitor::atualizar);
@@ -83,6 +85,7 @@ void JanelaMonitor::atualizar() {
         if (noFim) barra->setValue(barra->maximum());  // one reading back stays where it is
     }
     if (!ultimaLeitura_.isEmpty()) leitura_->setText(ultimaLeitura_);
+    grafico_->update();
     const qint64 desde = fonte_.desdeUltimo();
     situacao_->setText(
         Textos::tr("%1 | %2 quadros | %3")

@@ -1,10 +1,12 @@
 #pragma once
 // pesagem-abate balanca monitor --window: the monitor's lines in a window, with the last frame's
-// reading, the frames per second and the time since the last frame in large type above them.
+// reading, the frames per second and the time since the last frame in large type above them, and
+// the weight over time (GraficoPeso) between.
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 
+#include "grafico_peso.h"
 #include "monitor_balanca.h"
 
 class QLabel;
@@ -17,7 +19,7 @@ class JanelaMonitor : public QWidget {
 public:
     // Shows what fonte hands its views from now on; cabecalho says which scale and frame layout.
     JanelaMonitor(MonitorBalanca& fonte, const QString& cabecalho, int decimais,
-                  int maximoLinhas = 5000, QWidget* pai = nullptr);
+                  int maximoLinhas = 5000, QWidget* pai = nullptr, double pesoMinimo = 10);
 
     QStringList linhas() const;  // the lines in the list now, the oldest first
     void atualizar();            // draws what came since the last refresh
@@ -31,6 +33,7 @@ private:
     QLabel* leitura_;
     QLabel* situacao_;
     QPlainTextEdit* lista_;
+    GraficoPeso* grafico_;
     // A scale may send thousands of frames a second: lines wait here, as many as the list keeps,
     // and the window draws them a few times a second.
     std::deque<QString> pendentes_;

@@ -19,6 +19,7 @@
 #include "idioma.h"
 #include "init_db.h"
 #include "rastreabilidade.h"
+#include "relatorio.h"
 #include "run.h"
 #include "textos.h"
 #include "versao.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     }
     // The station needs its own application object, made once the options allow it.
     if (comando == "run") return run(argc, argv);
+    if (comando == "relatorio") return relatorio(argc, argv);
     // The commissioning tools open scale links and printer ports through QtNetwork and
     // QtSerialPort, which the host itself does not link (the station's library brings them): they
     // are a program of their own beside this one, run in its place.

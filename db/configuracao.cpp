@@ -108,6 +108,7 @@ const QMap<QString, QStringList>& chavesConhecidas() {
         {"station", {"codepage"}},
         {"traceability", {"ca_file"}},
         {"metrics", {"listen"}},
+        {"reports", {"folder"}},
         {"printer_ports", {}},
     };
     return k;
@@ -218,6 +219,7 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     ler(c.paginaCodigo, "station/codepage");
     ler(c.arquivoCARastreabilidade, "traceability/ca_file");
     ler(c.enderecoMetricas, "metrics/listen");
+    ler(c.pastaExtratos, "reports/folder");
     if (s.childGroups().contains("printer_ports", Qt::CaseInsensitive)) {
         c.portasImpressora = lerSecaoPortas(arquivo);
         c.origens["printer_ports"] = arquivo;
@@ -258,6 +260,7 @@ Configuracao Configuracao::carregar() {
     }
     sobrepor(c.arquivoCARastreabilidade, "traceability/ca_file", "PESAGEM_TRACE_CA_FILE");
     sobrepor(c.enderecoMetricas, "metrics/listen", "PESAGEM_METRICS");
+    sobrepor(c.pastaExtratos, "reports/folder", "PESAGEM_REPORTS_FOLDER");
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }

@@ -32,6 +32,9 @@ struct Configuracao {
     QString arquivoCARastreabilidade;
     // Where the station serves its metrics and health answer (PORT or HOST:PORT); empty: off.
     QString enderecoMetricas;
+    // Where the screen writes lot statements without asking (a kiosk has no use for a file
+    // dialog), and where an unattended station writes each lot's statement as it completes.
+    QString pastaExtratos;
     // Where each setting in force came from, by its file key ("database/url", "printer_ports"):
     // a file's path or "$VARIABLE"; a setting missing here has its default.
     QMap<QString, QString> origens;

@@ -11,7 +11,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15 postgresql-client-15 socat openssl ca-certificates
   libcups2-dev cups-daemon cups-client
-  libzint-dev zbar-tools
+  libzint-dev zbar-tools poppler-utils
   dpkg-dev adduser systemd lintian man-db sqlite3
   ccache prometheus
 )

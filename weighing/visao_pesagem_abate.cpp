@@ -141,6 +141,9 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     connect(&timerEstado_, &QTimer::timeout, this, &TF_PesagemAbateNovo::atualizarEstado);
     connect(&c, &ControladorPesagemAbate::listasReabertas, this,
             &TF_PesagemAbateNovo::atualizarListas);
+    if (semOperador())
+        connect(&c, &ControladorPesagemAbate::listasReabertas, this,
+                &TF_PesagemAbateNovo::extratoAoCompletarLote);
     connect(&c, &ControladorPesagemAbate::fecharSolicitado, this, &QWidget::close);
     retraduzir();
     c.FormCreate();
@@ -187,13 +190,15 @@ void TF_PesagemAbateNovo::montarToolBar() {
     dentro->addWidget(btnIniciarPesagem_);
     btnEstornar_ = novoBotaoToolBar("btnEstornar", {}, {}, 2);
     btnPreviaEtiqueta_ = novoBotaoToolBar("btnPreviaEtiqueta", {}, {}, 3);
+    btnExtratoLote_ = novoBotaoToolBar("btnExtratoLote", {}, {}, 4);
     separador_ = new QFrame(ToolBar1);
     separador_->setObjectName("ToolButton1");
     separador_->setFrameShape(QFrame::VLine);
-    separador_->setProperty("tag", 4);
-    B_Sair->setProperty("tag", 5);
+    separador_->setProperty("tag", 5);
+    B_Sair->setProperty("tag", 6);
     // Gloved hands on the line: tall buttons with large captions.
-    for (QToolButton* b : {btnIniciarPesagem_, btnEstornar_, btnPreviaEtiqueta_, B_Sair})
+    for (QToolButton* b :
+         {btnIniciarPesagem_, btnEstornar_, btnPreviaEtiqueta_, btnExtratoLote_, B_Sair})
         definirFonte(b, 14, true);
     definirAlturaBotoes(kAlturaBotoes);
     connect(btnIniciarPesagem_, &QToolButton::clicked, this,
@@ -202,6 +207,8 @@ void TF_PesagemAbateNovo::montarToolBar() {
             [this] { executarGuardado([this] { controlador_->btnEstornarClick(); }); });
     connect(btnPreviaEtiqueta_, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { mostrarPreviaEtiqueta(); }); });
+    connect(btnExtratoLote_, &QToolButton::clicked, this,
+            [this] { executarGuardado([this] { gravarExtratoLote(); }); });
 }
 
 void TF_PesagemAbateNovo::mostrarPreviaEtiqueta() {
@@ -222,6 +229,7 @@ void TF_PesagemAbateNovo::ajustarPainelIniciar() {
 void TF_PesagemAbateNovo::ajustarToolBar() {
     ajustarLarguraBotao(btnEstornar_);
     ajustarLarguraBotao(btnPreviaEtiqueta_);
+    ajustarLarguraBotao(btnExtratoLote_);
     ajustarLarguraBotao(B_Sair);
     ajustarPainelIniciar();
     separador_->setFixedSize(8, alturaBotoes());
@@ -501,6 +509,8 @@ void TF_PesagemAbateNovo::retraduzir() {
     btnEstornar_->setText(tr("&Estornar"));
     btnEstornar_->setToolTip(tr("Estornar Ultima Pesagem"));
     btnPreviaEtiqueta_->setText(tr("Prévia da E&tiqueta"));
+    btnExtratoLote_->setText(tr("E&xtrato do Lote"));
+    btnExtratoLote_->setToolTip(tr("Grava o extrato do lote acompanhado (PDF)"));
     for (const auto& [rotulo, texto] : titulos_) rotulo->setText(tr(texto));
     for (ModeloConsulta* m : modelos_) m->retraduzir();
     ajustarToolBar();

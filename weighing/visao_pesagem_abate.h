@@ -4,6 +4,7 @@
 // status line with a colour per state, the next side always in view, lists that scroll instead
 // of squeezing their columns.
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 #include <array>
@@ -40,6 +41,7 @@ public:
     // The widgets, for tests that look at what the operator sees.
     QToolButton* btnEstornar() const { return btnEstornar_; }
     QToolButton* btnPreviaEtiqueta() const { return btnPreviaEtiqueta_; }
+    QToolButton* btnExtratoLote() const { return btnExtratoLote_; }
     QToolButton* btnIniciarPesagem() const { return btnIniciarPesagem_; }
     QFrame* pnlIniciar() const { return pnlIniciar_; }
     QLabel* lblMensagem() const { return lblMensagem_; }
@@ -85,9 +87,12 @@ private:
     void escreverSaidaRastreabilidade();
     void capturarTela();
     void mostrarPreviaEtiqueta();
+    void gravarExtratoLote();
+    void extratoAoCompletarLote();
 
     QToolButton* btnEstornar_ = nullptr;
     QToolButton* btnPreviaEtiqueta_ = nullptr;  // the label of the last side weighed here, drawn
+    QToolButton* btnExtratoLote_ = nullptr;     // the followed lot's statement, as a PDF file
     QToolButton* btnIniciarPesagem_ = nullptr;
     QFrame* pnlIniciar_ = nullptr;
     QLabel* lblMensagem_ = nullptr;
@@ -109,6 +114,9 @@ private:
     QList<QPair<QLabel*, QString>> cabecalho_;
     QList<QPair<QLabel*, const char*>> titulos_;  // captions and their texts as written
     QScrollArea* rolagemResumos_ = nullptr;
+    // Unattended: whether each lot seen was complete, so that its statement is written once, as
+    // it completes.
+    QHash<double, bool> lotesCompletos_;
     QFrame* separador_ = nullptr;
     double escala_ = 1.0;  // the text scale in force
     bool mostrado_ = false;

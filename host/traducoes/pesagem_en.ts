@@ -858,6 +858,34 @@
         <source>sem etiqueta, para reimprimir: %1</source>
         <translation>no label, to reprint: %1</translation>
     </message>
+    <message>
+        <source>Nenhum lote acompanhado para o extrato.</source>
+        <translation>No lot followed for the statement.</translation>
+    </message>
+    <message>
+        <source>Sem operador o extrato vai para a pasta da configuração (reports/folder), que não está definida.</source>
+        <translation>Without an operator the statement goes to the settings&apos; folder (reports/folder), which is not set.</translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1</source>
+        <translation>Lot statement %1</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1 gravado em %2</source>
+        <translation>Statement of lot %1 written to %2</translation>
+    </message>
+    <message>
+        <source>E&amp;xtrato do Lote</source>
+        <translation>Lot State&amp;ment</translation>
+    </message>
+    <message>
+        <source>Grava o extrato do lote acompanhado (PDF)</source>
+        <translation>Writes the followed lot&apos;s statement (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -2044,36 +2072,6 @@
         <translation>Shows every workstation of the plant that weighed on the day or is running, as it last announced itself (every open station writes its heartbeat every few seconds): since when it runs, the sides recorded on the day and the last one, with its time; its links to the scale, the database, the printer and traceability; the events of its traceability outbox still pending and those of the day that failed. A station without a sign for more than a minute is marked NO SIGNAL; one whose screen closed, closed. Exit 1 when the database cannot be read, 2 for wrong options.</translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate balanca monitor|detectar [opções]
-                                      comissionar a balança da estação
-     pesagem-abate etiqueta previa --layout N --png ARQUIVO
-                                      prévia de uma etiqueta sem impressora
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
-       pesagem-abate run [options]       opens the station&apos;s weighing screen
-       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
-                                         picture of the screen with the demonstration day
-       pesagem-abate rastreabilidade OPERATION [options]
-                                         one operation of the traceability service
-       pesagem-abate estado [--date D]   the plant&apos;s stations: sides, links, outbox
-       pesagem-abate config check        the settings in force and where each value comes from
-       pesagem-abate balanca monitor|detectar [options]
-                                         commissioning the workstation&apos;s scale
-       pesagem-abate etiqueta previa --layout N --png FILE
-                                         preview of a label without a printer
-       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
-</translation>
-    </message>
-    <message>
         <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
         <translation>Settings: /etc/pesagem-abate/pesagem-abate.conf, then the user&apos;s file $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (default ~/.config) over it (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE and PESAGEM_METRICS take precedence over the files; $PESAGEM_CONFIG, when set, is the only file read.</translation>
     </message>
@@ -2181,6 +2179,126 @@
         <source>--metrics precisa de PORTA ou ENDEREÇO:PORTA</source>
         <translation>--metrics needs PORT or ADDRESS:PORT</translation>
     </message>
+    <message>
+        <source>monitor --window: o peso mínimo de um lado no gráfico do peso (padrão 10 kg, o da estação quando a espécie não tem outro); a estação confirmaria o primeiro peso estável acima dele depois de a balança ter ficado abaixo.</source>
+        <translation>monitor --window: a side&apos;s minimum weight on the weight chart (default 10 kg, the station&apos;s when the species has none); the station would confirm the first settled weight above it after the scale went below it.</translation>
+    </message>
+    <message>
+        <source>lote: o número do lote (LOTE_ABATE.NUMERO_LOTE).</source>
+        <translation>lote: the lot&apos;s number (LOTE_ABATE.NUMERO_LOTE).</translation>
+    </message>
+    <message>
+        <source>NUMERO</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>lote: a data do abate do lote (padrão: o mais recente com esse número). dia: o dia (padrão: hoje).</source>
+        <translation>lote: the lot&apos;s kill date (default: the newest with that number). dia: the day (default: today).</translation>
+    </message>
+    <message>
+        <source>Empresa (padrão 1).</source>
+        <translation>Company (default 1).</translation>
+    </message>
+    <message>
+        <source>Grava as páginas A4 neste arquivo PDF.</source>
+        <translation>Writes the A4 pages to this PDF file.</translation>
+    </message>
+    <message>
+        <source>Grava os lados pesados e estornados neste arquivo CSV (RFC 4180, UTF-8, ponto decimal; colunas data, lote, sequencia, lado, peso, classe, estacao, hora, estornado).</source>
+        <translation>Writes the weighed and reversed sides to this CSV file (RFC 4180, UTF-8, decimal point; columns data, lote, sequencia, lado, peso, classe, estacao, hora, estornado).</translation>
+    </message>
+    <message>
+        <source>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv ARQUIVO]
+     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
+        <translation>pesagem-abate relatorio lote --lot NUMBER [--date D] --pdf FILE [--csv FILE]
+       pesagem-abate relatorio dia [--date D] --pdf FILE [--csv FILE]</translation>
+    </message>
+    <message>
+        <source>lote: o extrato do lote para o pecuarista: empresa, pecuarista, ordem de compra, lote e data do abate, cabeças; uma linha por sequência de abate com os pesos dos lados A e B, o total da carcaça, a classe, a tipificação e o destino; lados estornados marcados (o estorno é conhecido pela fila de saída da rastreabilidade) e lados a pesar contados; os totais e a distribuição por classe, os mesmos números do resumo do lote da tela de pesagem. dia: uma página por linha de produção com os lotes e os seus totais, o peso das carcaças por grupo de espécie, os lados por hora e estação, as classes, os estornos e a fila de saída da rastreabilidade. Saída 1 quando o lote não existe ou o arquivo não pode ser gravado, 2 para opções erradas.</source>
+        <translation>lote: the producer&apos;s statement of the lot: company, producer, purchase order, lot and kill date, head count; one line per kill sequence with the weights of sides A and B, the carcass total, the class, the typing and the destination; reversed sides marked (a reversal is known from the traceability outbox) and sides still to weigh counted; the totals and the class distribution, the same figures as the weighing screen&apos;s lot summary. dia: one page per production line with the lots and their totals, the carcass weights per species group, the sides per hour and station, the classes, the reversals and the traceability outbox. Exit 1 when the lot does not exist or the file cannot be written, 2 for wrong options.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate relatorio lote|dia [opções]
+                                      extrato do lote, relatório do dia (PDF, CSV)
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
+       pesagem-abate run [options]       opens the station&apos;s weighing screen
+       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
+                                         picture of the screen with the demonstration day
+       pesagem-abate rastreabilidade OPERATION [options]
+                                         one operation of the traceability service
+       pesagem-abate estado [--date D]   the plant&apos;s stations: sides, links, outbox
+       pesagem-abate config check        the settings in force and where each value comes from
+       pesagem-abate relatorio lote|dia [options]
+                                         lot statement, day report (PDF, CSV)
+       pesagem-abate balanca monitor|detectar [options]
+                                         commissioning the workstation&apos;s scale
+       pesagem-abate etiqueta previa --layout N --png FILE
+                                         preview of a label without a printer
+       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
+</translation>
+    </message>
+    <message>
+        <source>--min-weight precisa de um peso em kg maior que zero</source>
+        <translation>--min-weight needs a weight in kg greater than zero</translation>
+    </message>
+    <message>
+        <source>peso mínimo %1 kg</source>
+        <translation>minimum weight %1 kg</translation>
+    </message>
+    <message>
+        <source>confirmaria %1 kg</source>
+        <translation>would confirm %1 kg</translation>
+    </message>
+    <message>
+        <source>diga lote ou dia</source>
+        <translation>say lote or dia</translation>
+    </message>
+    <message>
+        <source>um relatório só, não %1</source>
+        <translation>one report only, not %1</translation>
+    </message>
+    <message>
+        <source>relatório desconhecido: %1 (lote ou dia)</source>
+        <translation>unknown report: %1 (lote or dia)</translation>
+    </message>
+    <message>
+        <source>lote precisa de --lot</source>
+        <translation>lote needs --lot</translation>
+    </message>
+    <message>
+        <source>--lot não vale para dia</source>
+        <translation>--lot does not apply to dia</translation>
+    </message>
+    <message>
+        <source>diga o arquivo: --pdf ARQUIVO, --csv ARQUIVO ou os dois</source>
+        <translation>say the file: --pdf FILE, --csv FILE or both</translation>
+    </message>
+    <message>
+        <source>lote %1 de %2: lados pesados %3, a pesar %4, estornados %5</source>
+        <translation>lot %1 of %2: sides weighed %3, to weigh %4, reversed %5</translation>
+    </message>
+    <message>
+        <source>dia %1: linhas de produção %2, lotes %3</source>
+        <translation>day %1: production lines %2, lots %3</translation>
+    </message>
+    <message>
+        <source>lote ou dia</source>
+        <translation>lote or dia</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::programa::Vigia</name>
@@ -2195,6 +2313,269 @@
     <message>
         <source>lados gravados: %1</source>
         <translation>sides recorded: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::relatorios::TextosRelatorio</name>
+    <message>
+        <source>não foi possível gravar %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>não há lote %1 em %2 na empresa %3</source>
+        <translation>there is no lot %1 on %2 in company %3</translation>
+    </message>
+    <message>
+        <source>não há lote %1 na empresa %2</source>
+        <translation>there is no lot %1 in company %2</translation>
+    </message>
+    <message>
+        <source>o lote %1 não existe</source>
+        <translation>lot %1 does not exist</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar %1</source>
+        <translation>could not write %1</translation>
+    </message>
+    <message>
+        <source>página %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Pesadas</source>
+        <translation>Weighed</translation>
+    </message>
+    <message>
+        <source>Graxaria</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>kg/carcaça</source>
+        <translation>kg/carcass</translation>
+    </message>
+    <message>
+        <source>@/carcaça</source>
+        <translation>@/carcass</translation>
+    </message>
+    <message>
+        <source>Peso das carcaças inteiras: %1 — %2 carcaças, faixas de %3 kg</source>
+        <translation>Weight of whole carcasses: %1 — %2 carcasses, %3 kg bins</translation>
+    </message>
+    <message>
+        <source>Lados pesados por hora e estação</source>
+        <translation>Sides weighed per hour and station</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado.</source>
+        <translation>No side weighed.</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Distribuição por classe (cabeças)</source>
+        <translation>Distribution by class (head)</translation>
+    </message>
+    <message>
+        <source>lote %1, sequência %2, lado %3%4</source>
+        <translation>lot %1, sequence %2, side %3%4</translation>
+    </message>
+    <message>
+        <source>Lados estornados: %1</source>
+        <translation>Reversed sides: %1</translation>
+    </message>
+    <message>
+        <source>Fila de saída da rastreabilidade (eventos do dia, todas as linhas)</source>
+        <translation>Traceability outbox (the day&apos;s events, all lines)</translation>
+    </message>
+    <message>
+        <source>Relatório do dia %1</source>
+        <translation>Day report %1</translation>
+    </message>
+    <message>
+        <source>%1 · relatório do dia %2</source>
+        <translation>%1 · day report %2</translation>
+    </message>
+    <message>
+        <source>Nenhum lote neste dia.</source>
+        <translation>No lot on this day.</translation>
+    </message>
+    <message>
+        <source>Linha %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Linha %1 (%2)</source>
+        <translation>Line %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Relatório do dia %1 — %2</source>
+        <translation>Day report %1 — %2</translation>
+    </message>
+    <message>
+        <source>Lados pesados</source>
+        <translation>Sides weighed</translation>
+    </message>
+    <message>
+        <source>Cabeças (Totais)</source>
+        <translation>Head (Totals)</translation>
+    </message>
+    <message>
+        <source>linha DIF</source>
+        <translation>DIF line</translation>
+    </message>
+    <message>
+        <source>estornado (%1)</source>
+        <translation>reversed (%1)</translation>
+    </message>
+    <message>
+        <source>estornado</source>
+        <translation>reversed</translation>
+    </message>
+    <message>
+        <source>a pesar</source>
+        <translation>to weigh</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lado A (kg)</source>
+        <translation>Side A (kg)</translation>
+    </message>
+    <message>
+        <source>Lado B (kg)</source>
+        <translation>Side B (kg)</translation>
+    </message>
+    <message>
+        <source>Carcaça (kg)</source>
+        <translation>Carcass (kg)</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Totais do lote</source>
+        <translation>Lot totals</translation>
+    </message>
+    <message>
+        <source>Lados a pesar</source>
+        <translation>Sides to weigh</translation>
+    </message>
+    <message>
+        <source>Lados estornados</source>
+        <translation>Reversed sides</translation>
+    </message>
+    <message>
+        <source>Lados na linha DIF</source>
+        <translation>Sides on the DIF line</translation>
+    </message>
+    <message>
+        <source>Peso total (kg)</source>
+        <translation>Total weight (kg)</translation>
+    </message>
+    <message>
+        <source>Média por carcaça (kg)</source>
+        <translation>Average per carcass (kg)</translation>
+    </message>
+    <message>
+        <source>Média por carcaça (@ de 15 kg)</source>
+        <translation>Average per carcass (@ of 15 kg)</translation>
+    </message>
+    <message>
+        <source>Distribuição por classe</source>
+        <translation>Distribution by class</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>Total (kg)</source>
+        <translation>Total (kg)</translation>
+    </message>
+    <message>
+        <source>Média (kg)</source>
+        <translation>Average (kg)</translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1</source>
+        <translation>Lot statement %1</translation>
+    </message>
+    <message>
+        <source>%1 · extrato do lote %2 de %3</source>
+        <translation>%1 · statement of lot %2 of %3</translation>
+    </message>
+    <message>
+        <source>lote encerrado</source>
+        <translation>lot closed</translation>
+    </message>
+    <message>
+        <source>lote em pesagem</source>
+        <translation>lot being weighed</translation>
+    </message>
+    <message>
+        <source>Data do abate</source>
+        <translation>Kill date</translation>
+    </message>
+    <message>
+        <source>Ordem de compra</source>
+        <translation>Purchase order</translation>
+    </message>
+    <message>
+        <source>Linha de produção</source>
+        <translation>Production line</translation>
+    </message>
+    <message>
+        <source>Carcaças na sequência</source>
+        <translation>Carcasses in the sequence</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Carcasses</translation>
+    </message>
+    <message>
+        <source>Pesos em kg como gravados pela estação. Um lado estornado foi retirado depois de pesado e não entra nos totais; &quot;a pesar&quot; ainda espera a balança.</source>
+        <translation>Weights in kg as the station recorded them. A reversed side was withdrawn after weighing and is not in the totals; &quot;to weigh&quot; is still waiting for the scale.</translation>
     </message>
 </context>
 </TS>

@@ -858,6 +858,34 @@
         <source>sem etiqueta, para reimprimir: %1</source>
         <translation>sin etiqueta, para reimprimir: %1</translation>
     </message>
+    <message>
+        <source>Nenhum lote acompanhado para o extrato.</source>
+        <translation>Ningún lote seguido para el extracto.</translation>
+    </message>
+    <message>
+        <source>Sem operador o extrato vai para a pasta da configuração (reports/folder), que não está definida.</source>
+        <translation>Sin operador el extracto va a la carpeta de la configuración (reports/folder), que no está definida.</translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1</source>
+        <translation>Extracto del lote %1</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1 gravado em %2</source>
+        <translation>Extracto del lote %1 grabado en %2</translation>
+    </message>
+    <message>
+        <source>E&amp;xtrato do Lote</source>
+        <translation>E&amp;xtracto del Lote</translation>
+    </message>
+    <message>
+        <source>Grava o extrato do lote acompanhado (PDF)</source>
+        <translation>Graba el extracto del lote seguido (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -2044,36 +2072,6 @@
         <translation>Muestra cada estación de trabajo de la planta que pesó en el día o está en marcha, como se anunció por última vez (cada estación abierta graba su señal de vida cada pocos segundos): desde cuándo funciona, los lados grabados en el día y el último, con la hora; las conexiones con la balanza, la base de datos, la impresora y la trazabilidad; los eventos de su cola de trazabilidad pendientes y los del día que fallaron. Una estación sin señal hace más de un minuto se marca SIN SEÑAL; una cuya pantalla se cerró, cerrada. Salida 1 cuando la base de datos no puede leerse, 2 para opciones erróneas.</translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate balanca monitor|detectar [opções]
-                                      comissionar a balança da estação
-     pesagem-abate etiqueta previa --layout N --png ARQUIVO
-                                      prévia de uma etiqueta sem impressora
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
-     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
-     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
-                                        imagen de la pantalla con el día de demostración
-     pesagem-abate rastreabilidade OPERACIÓN [opciones]
-                                        una operación del servicio de trazabilidad
-     pesagem-abate estado [--date D]    las estaciones de la planta: lados, conexiones, cola
-     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
-     pesagem-abate balanca monitor|detectar [opciones]
-                                        poner en marcha la balanza de la estación
-     pesagem-abate etiqueta previa --layout N --png ARCHIVO
-                                        vista previa de una etiqueta sin impresora
-     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
-</translation>
-    </message>
-    <message>
         <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
         <translation>Configuración: /etc/pesagem-abate/pesagem-abate.conf, después el archivo del usuario $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (predeterminado ~/.config) sobre él (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE y PESAGEM_METRICS valen sobre los archivos; $PESAGEM_CONFIG, cuando está definida, es el único archivo leído.</translation>
     </message>
@@ -2181,6 +2179,126 @@
         <source>--metrics precisa de PORTA ou ENDEREÇO:PORTA</source>
         <translation>--metrics necesita PUERTO o DIRECCIÓN:PUERTO</translation>
     </message>
+    <message>
+        <source>monitor --window: o peso mínimo de um lado no gráfico do peso (padrão 10 kg, o da estação quando a espécie não tem outro); a estação confirmaria o primeiro peso estável acima dele depois de a balança ter ficado abaixo.</source>
+        <translation>monitor --window: el peso mínimo de una media canal en el gráfico del peso (por defecto 10 kg, el de la estación cuando la especie no tiene otro); la estación confirmaría el primer peso estable por encima después de que la balanza haya quedado por debajo.</translation>
+    </message>
+    <message>
+        <source>lote: o número do lote (LOTE_ABATE.NUMERO_LOTE).</source>
+        <translation>lote: el número del lote (LOTE_ABATE.NUMERO_LOTE).</translation>
+    </message>
+    <message>
+        <source>NUMERO</source>
+        <translation>NUMERO</translation>
+    </message>
+    <message>
+        <source>lote: a data do abate do lote (padrão: o mais recente com esse número). dia: o dia (padrão: hoje).</source>
+        <translation>lote: la fecha de faena del lote (por defecto: el más reciente con ese número). dia: el día (por defecto: hoy).</translation>
+    </message>
+    <message>
+        <source>Empresa (padrão 1).</source>
+        <translation>Empresa (por defecto 1).</translation>
+    </message>
+    <message>
+        <source>Grava as páginas A4 neste arquivo PDF.</source>
+        <translation>Graba las páginas A4 en este archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Grava os lados pesados e estornados neste arquivo CSV (RFC 4180, UTF-8, ponto decimal; colunas data, lote, sequencia, lado, peso, classe, estacao, hora, estornado).</source>
+        <translation>Graba las medias canales pesadas y anuladas en este archivo CSV (RFC 4180, UTF-8, punto decimal; columnas data, lote, sequencia, lado, peso, classe, estacao, hora, estornado).</translation>
+    </message>
+    <message>
+        <source>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv ARQUIVO]
+     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
+        <translation>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARCHIVO [--csv ARCHIVO]
+     pesagem-abate relatorio dia [--date D] --pdf ARCHIVO [--csv ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>lote: o extrato do lote para o pecuarista: empresa, pecuarista, ordem de compra, lote e data do abate, cabeças; uma linha por sequência de abate com os pesos dos lados A e B, o total da carcaça, a classe, a tipificação e o destino; lados estornados marcados (o estorno é conhecido pela fila de saída da rastreabilidade) e lados a pesar contados; os totais e a distribuição por classe, os mesmos números do resumo do lote da tela de pesagem. dia: uma página por linha de produção com os lotes e os seus totais, o peso das carcaças por grupo de espécie, os lados por hora e estação, as classes, os estornos e a fila de saída da rastreabilidade. Saída 1 quando o lote não existe ou o arquivo não pode ser gravado, 2 para opções erradas.</source>
+        <translation>lote: el extracto del lote para el ganadero: empresa, ganadero, orden de compra, lote y fecha de faena, cabezas; una línea por secuencia de faena con los pesos de los lados A y B, el total de la canal, la clase, la tipificación y el destino; medias canales anuladas marcadas (la anulación se conoce por la cola de salida de trazabilidad) y medias canales por pesar contadas; los totales y la distribución por clase, las mismas cifras del resumen del lote de la pantalla de pesaje. dia: una página por línea de producción con los lotes y sus totales, el peso de las canales por grupo de especie, las medias canales por hora y estación, las clases, las anulaciones y la cola de salida de trazabilidad. Salida 1 cuando el lote no existe o el archivo no se puede grabar, 2 para opciones erróneas.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate relatorio lote|dia [opções]
+                                      extrato do lote, relatório do dia (PDF, CSV)
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
+     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
+     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
+                                        imagen de la pantalla con el día de demostración
+     pesagem-abate rastreabilidade OPERACIÓN [opciones]
+                                        una operación del servicio de trazabilidad
+     pesagem-abate estado [--date D]    las estaciones de la planta: lados, conexiones, cola
+     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
+     pesagem-abate relatorio lote|dia [opciones]
+                                        extracto del lote, informe del día (PDF, CSV)
+     pesagem-abate balanca monitor|detectar [opciones]
+                                        poner en marcha la balanza de la estación
+     pesagem-abate etiqueta previa --layout N --png ARCHIVO
+                                        vista previa de una etiqueta sin impresora
+     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
+</translation>
+    </message>
+    <message>
+        <source>--min-weight precisa de um peso em kg maior que zero</source>
+        <translation>--min-weight necesita un peso en kg mayor que cero</translation>
+    </message>
+    <message>
+        <source>peso mínimo %1 kg</source>
+        <translation>peso mínimo %1 kg</translation>
+    </message>
+    <message>
+        <source>confirmaria %1 kg</source>
+        <translation>confirmaría %1 kg</translation>
+    </message>
+    <message>
+        <source>diga lote ou dia</source>
+        <translation>diga lote o dia</translation>
+    </message>
+    <message>
+        <source>um relatório só, não %1</source>
+        <translation>un informe solo, no %1</translation>
+    </message>
+    <message>
+        <source>relatório desconhecido: %1 (lote ou dia)</source>
+        <translation>informe desconocido: %1 (lote o dia)</translation>
+    </message>
+    <message>
+        <source>lote precisa de --lot</source>
+        <translation>lote necesita --lot</translation>
+    </message>
+    <message>
+        <source>--lot não vale para dia</source>
+        <translation>--lot no vale para dia</translation>
+    </message>
+    <message>
+        <source>diga o arquivo: --pdf ARQUIVO, --csv ARQUIVO ou os dois</source>
+        <translation>diga el archivo: --pdf ARCHIVO, --csv ARCHIVO o los dos</translation>
+    </message>
+    <message>
+        <source>lote %1 de %2: lados pesados %3, a pesar %4, estornados %5</source>
+        <translation>lote %1 del %2: medias canales pesadas %3, por pesar %4, anuladas %5</translation>
+    </message>
+    <message>
+        <source>dia %1: linhas de produção %2, lotes %3</source>
+        <translation>día %1: líneas de producción %2, lotes %3</translation>
+    </message>
+    <message>
+        <source>lote ou dia</source>
+        <translation>lote o dia</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::programa::Vigia</name>
@@ -2195,6 +2313,269 @@
     <message>
         <source>lados gravados: %1</source>
         <translation>lados grabados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::relatorios::TextosRelatorio</name>
+    <message>
+        <source>não foi possível gravar %1: %2</source>
+        <translation>no se pudo grabar %1: %2</translation>
+    </message>
+    <message>
+        <source>não há lote %1 em %2 na empresa %3</source>
+        <translation>no hay lote %1 el %2 en la empresa %3</translation>
+    </message>
+    <message>
+        <source>não há lote %1 na empresa %2</source>
+        <translation>no hay lote %1 en la empresa %2</translation>
+    </message>
+    <message>
+        <source>o lote %1 não existe</source>
+        <translation>el lote %1 no existe</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar %1</source>
+        <translation>no se pudo grabar %1</translation>
+    </message>
+    <message>
+        <source>página %1</source>
+        <translation>página %1</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lotes</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Pesadas</source>
+        <translation>Pesadas</translation>
+    </message>
+    <message>
+        <source>Graxaria</source>
+        <translation>Grasería</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>kg/carcaça</source>
+        <translation>kg/canal</translation>
+    </message>
+    <message>
+        <source>@/carcaça</source>
+        <translation>@/canal</translation>
+    </message>
+    <message>
+        <source>Peso das carcaças inteiras: %1 — %2 carcaças, faixas de %3 kg</source>
+        <translation>Peso de las canales enteras: %1 — %2 canales, intervalos de %3 kg</translation>
+    </message>
+    <message>
+        <source>Lados pesados por hora e estação</source>
+        <translation>Medias canales pesadas por hora y estación</translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado.</source>
+        <translation>Ninguna media canal pesada.</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Distribuição por classe (cabeças)</source>
+        <translation>Distribución por clase (cabezas)</translation>
+    </message>
+    <message>
+        <source>lote %1, sequência %2, lado %3%4</source>
+        <translation>lote %1, secuencia %2, lado %3%4</translation>
+    </message>
+    <message>
+        <source>Lados estornados: %1</source>
+        <translation>Medias canales anuladas: %1</translation>
+    </message>
+    <message>
+        <source>Fila de saída da rastreabilidade (eventos do dia, todas as linhas)</source>
+        <translation>Cola de salida de trazabilidad (eventos del día, todas las líneas)</translation>
+    </message>
+    <message>
+        <source>Relatório do dia %1</source>
+        <translation>Informe del día %1</translation>
+    </message>
+    <message>
+        <source>%1 · relatório do dia %2</source>
+        <translation>%1 · informe del día %2</translation>
+    </message>
+    <message>
+        <source>Nenhum lote neste dia.</source>
+        <translation>Ningún lote en este día.</translation>
+    </message>
+    <message>
+        <source>Linha %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Linha %1 (%2)</source>
+        <translation>Línea %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Relatório do dia %1 — %2</source>
+        <translation>Informe del día %1 — %2</translation>
+    </message>
+    <message>
+        <source>Lados pesados</source>
+        <translation>Medias canales pesadas</translation>
+    </message>
+    <message>
+        <source>Cabeças (Totais)</source>
+        <translation>Cabezas (Totales)</translation>
+    </message>
+    <message>
+        <source>linha DIF</source>
+        <translation>línea DIF</translation>
+    </message>
+    <message>
+        <source>estornado (%1)</source>
+        <translation>anulada (%1)</translation>
+    </message>
+    <message>
+        <source>estornado</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>a pesar</source>
+        <translation>por pesar</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lado A (kg)</source>
+        <translation>Lado A (kg)</translation>
+    </message>
+    <message>
+        <source>Lado B (kg)</source>
+        <translation>Lado B (kg)</translation>
+    </message>
+    <message>
+        <source>Carcaça (kg)</source>
+        <translation>Canal (kg)</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Totais do lote</source>
+        <translation>Totales del lote</translation>
+    </message>
+    <message>
+        <source>Lados a pesar</source>
+        <translation>Medias canales por pesar</translation>
+    </message>
+    <message>
+        <source>Lados estornados</source>
+        <translation>Medias canales anuladas</translation>
+    </message>
+    <message>
+        <source>Lados na linha DIF</source>
+        <translation>Medias canales en la línea DIF</translation>
+    </message>
+    <message>
+        <source>Peso total (kg)</source>
+        <translation>Peso total (kg)</translation>
+    </message>
+    <message>
+        <source>Média por carcaça (kg)</source>
+        <translation>Promedio por canal (kg)</translation>
+    </message>
+    <message>
+        <source>Média por carcaça (@ de 15 kg)</source>
+        <translation>Promedio por canal (@ de 15 kg)</translation>
+    </message>
+    <message>
+        <source>Distribuição por classe</source>
+        <translation>Distribución por clase</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <source>Total (kg)</source>
+        <translation>Total (kg)</translation>
+    </message>
+    <message>
+        <source>Média (kg)</source>
+        <translation>Promedio (kg)</translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1</source>
+        <translation>Extracto del lote %1</translation>
+    </message>
+    <message>
+        <source>%1 · extrato do lote %2 de %3</source>
+        <translation>%1 · extracto del lote %2 del %3</translation>
+    </message>
+    <message>
+        <source>lote encerrado</source>
+        <translation>lote cerrado</translation>
+    </message>
+    <message>
+        <source>lote em pesagem</source>
+        <translation>lote en pesaje</translation>
+    </message>
+    <message>
+        <source>Data do abate</source>
+        <translation>Fecha de faena</translation>
+    </message>
+    <message>
+        <source>Ordem de compra</source>
+        <translation>Orden de compra</translation>
+    </message>
+    <message>
+        <source>Linha de produção</source>
+        <translation>Línea de producción</translation>
+    </message>
+    <message>
+        <source>Carcaças na sequência</source>
+        <translation>Canales en la secuencia</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Pesos em kg como gravados pela estação. Um lado estornado foi retirado depois de pesado e não entra nos totais; &quot;a pesar&quot; ainda espera a balança.</source>
+        <translation>Pesos en kg tal como los grabó la estación. Una media canal anulada se retiró después de pesada y no entra en los totales; &quot;por pesar&quot; todavía espera la balanza.</translation>
     </message>
 </context>
 </TS>

@@ -858,6 +858,34 @@
         <source>sem etiqueta, para reimprimir: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nenhum lote acompanhado para o extrato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem operador o extrato vai para a pasta da configuração (reports/folder), que não está definida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1 gravado em %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtrato do Lote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava o extrato do lote acompanhado (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -2043,23 +2071,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate balanca monitor|detectar [opções]
-                                      comissionar a balança da estação
-     pesagem-abate etiqueta previa --layout N --png ARQUIVO
-                                      prévia de uma etiqueta sem impressora
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2167,6 +2178,110 @@
         <source>--metrics precisa de PORTA ou ENDEREÇO:PORTA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>monitor --window: o peso mínimo de um lado no gráfico do peso (padrão 10 kg, o da estação quando a espécie não tem outro); a estação confirmaria o primeiro peso estável acima dele depois de a balança ter ficado abaixo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote: o número do lote (LOTE_ABATE.NUMERO_LOTE).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUMERO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote: a data do abate do lote (padrão: o mais recente com esse número). dia: o dia (padrão: hoje).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empresa (padrão 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava as páginas A4 neste arquivo PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grava os lados pesados e estornados neste arquivo CSV (RFC 4180, UTF-8, ponto decimal; colunas data, lote, sequencia, lado, peso, classe, estacao, hora, estornado).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate relatorio lote --lot NUMERO [--date D] --pdf ARQUIVO [--csv ARQUIVO]
+     pesagem-abate relatorio dia [--date D] --pdf ARQUIVO [--csv ARQUIVO]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote: o extrato do lote para o pecuarista: empresa, pecuarista, ordem de compra, lote e data do abate, cabeças; uma linha por sequência de abate com os pesos dos lados A e B, o total da carcaça, a classe, a tipificação e o destino; lados estornados marcados (o estorno é conhecido pela fila de saída da rastreabilidade) e lados a pesar contados; os totais e a distribuição por classe, os mesmos números do resumo do lote da tela de pesagem. dia: uma página por linha de produção com os lotes e os seus totais, o peso das carcaças por grupo de espécie, os lados por hora e estação, as classes, os estornos e a fila de saída da rastreabilidade. Saída 1 quando o lote não existe ou o arquivo não pode ser gravado, 2 para opções erradas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate relatorio lote|dia [opções]
+                                      extrato do lote, relatório do dia (PDF, CSV)
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-weight precisa de um peso em kg maior que zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peso mínimo %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>confirmaria %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga lote ou dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>um relatório só, não %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relatório desconhecido: %1 (lote ou dia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote precisa de --lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lot não vale para dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diga o arquivo: --pdf ARQUIVO, --csv ARQUIVO ou os dois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote %1 de %2: lados pesados %3, a pesar %4, estornados %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dia %1: linhas de produção %2, lotes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote ou dia</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::programa::Vigia</name>
@@ -2180,6 +2295,269 @@
     </message>
     <message>
         <source>lados gravados: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::relatorios::TextosRelatorio</name>
+    <message>
+        <source>não foi possível gravar %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não há lote %1 em %2 na empresa %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não há lote %1 na empresa %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o lote %1 não existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não foi possível gravar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>página %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graxaria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg/carcaça</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>@/carcaça</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso das carcaças inteiras: %1 — %2 carcaças, faixas de %3 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lados pesados por hora e estação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum lado pesado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribuição por classe (cabeças)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote %1, sequência %2, lado %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lados estornados: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila de saída da rastreabilidade (eventos do dia, todas as linhas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório do dia %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · relatório do dia %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum lote neste dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linha %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linha %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório do dia %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lados pesados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cabeças (Totais)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linha DIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estornado (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estornado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pesar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lado A (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lado B (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carcaça (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totais do lote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lados a pesar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lados estornados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lados na linha DIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso total (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Média por carcaça (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Média por carcaça (@ de 15 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribuição por classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Média (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extrato do lote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · extrato do lote %2 de %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote encerrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lote em pesagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do abate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordem de compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linha de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carcaças na sequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesos em kg como gravados pela estação. Um lado estornado foi retirado depois de pesado e não entra nos totais; &quot;a pesar&quot; ainda espera a balança.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,7 +33,8 @@ Execucao executar(const QString& programa, const QStringList& args, int segundos
 
 const char* const kProgramas[] = {"bench_atualizacao_tela", "bench_pesagem",
                                   "bench_parser",           "bench_estacoes",
-                                  "bench_quadros",          "bench_troca_primario"};
+                                  "bench_quadros",          "bench_troca_primario",
+                                  "bench_relatorio_dia"};
 
 }  // namespace
 
