@@ -114,12 +114,12 @@ class Escuta : public ReceptorBalanca {
 public:
     Escuta(Estacao& e, InterfaceUsuario& ui) : conexao(*this, ui) {
         pausa_leitura = false;
-        conexao.Q_Parametro_Balanca = e.linha.get();
+        conexao.definirLinhaEstacao(e.linha.get());
         conexao.configurarBalanca(e.parametros);
     }
     ~Escuta() override { conexao.encerrarTruTest(); }
-    void despacharStringBalanca(const QString& frame) override {
-        if (aoQuadro) aoQuadro(LeitorQuadros::ler(conexao.objBalanca, frame));
+    void receberLeitura(const LeituraQuadro& leitura) override {
+        if (aoQuadro) aoQuadro(leitura);
     }
     bool pesando() const override { return true; }
 
@@ -132,10 +132,10 @@ public:
 void perguntarPeso(const QCommandLineParser& p, QTimer& timer, Estacao& e, Escuta& escuta) {
     if (!p.isSet("poll")) return;
     QObject::connect(&timer, &QTimer::timeout, [&e, &escuta] {
-        if (e.serial() && escuta.conexao.ComPort.aberto())
-            escuta.conexao.ComPort.escrever("{RW}");
-        else if (!e.serial() && escuta.conexao.ssClientBalanca.conectado())
-            escuta.conexao.ssClientBalanca.escrever("{RW}");
+        if (e.serial() && escuta.conexao.portaSerial().aberto())
+            escuta.conexao.portaSerial().escrever("{RW}");
+        else if (!e.serial() && escuta.conexao.socket().conectado())
+            escuta.conexao.socket().escrever("{RW}");
     });
     // The station's own period (SLEEP); none configured, the indicator is asked every 50 ms.
     timer.start(e.parametros.TempoEspera > 0 ? std::min(e.parametros.TempoEspera, 1000) : 50);
@@ -236,10 +236,10 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
     if (arquivo.isOpen()) gravarCaptura(fonte, arquivo);
     InterfaceUsuarioTexto ui;
     Escuta escuta(e, ui);
-    escuta.conexao.aoReceber = [&](const QByteArray& bytes) { fonte.bytesRecebidos(bytes); };
+    escuta.conexao.definirAoReceber([&](const QByteArray& bytes) { fonte.bytesRecebidos(bytes); });
     escuta.aoQuadro = [&](const LeituraQuadro& l) { fonte.quadroLido(l); };
-    QObject::connect(&escuta.conexao.estado, &EstadoLigacao::mudou,
-                     [&] { fonte.ligacaoMudou(escuta.conexao.estado.descricao()); });
+    QObject::connect(&escuta.conexao.estado(), &EstadoLigacao::mudou,
+                     [&] { fonte.ligacaoMudou(escuta.conexao.estado().descricao()); });
     escuta.conexao.abrirConexaoBalanca();
     QTimer pergunta;
     perguntarPeso(p, pergunta, e, escuta);
@@ -248,9 +248,9 @@ int monitor(const QCommandLineParser& p, QTextStream& out) {
         fonte.verificarSilencio();
         return fonte.bastam() || (janela && !janela->isVisible());
     });
-    escuta.conexao.aoReceber = nullptr;
-    escuta.conexao.fecharPortaComunicacao(escuta.conexao.ssClientBalanca);
-    escuta.conexao.fecharPortaComunicacao(escuta.conexao.ComPort);
+    escuta.conexao.definirAoReceber(nullptr);
+    escuta.conexao.fecharPortaComunicacao(escuta.conexao.socket());
+    escuta.conexao.fecharPortaComunicacao(escuta.conexao.portaSerial());
     if (janela) fotografar(*janela, out);
     out << Textos::tr("%1 quadros em %2 s")
                .arg(fonte.quadros())
@@ -407,14 +407,14 @@ int detectar(const QCommandLineParser& p, QTextStream& out) {
         QElapsedTimer inicio;
         inicio.start();
         c.origem = e->destino();
-        escuta.conexao.aoReceber = [&](const QByteArray& b) {
+        escuta.conexao.definirAoReceber([&](const QByteArray& b) {
             c.leituras << LeituraCapturada{inicio.elapsed(), b};
-        };
+        });
         escuta.conexao.abrirConexaoBalanca();
         QTimer pergunta;
         perguntarPeso(p, pergunta, *e, escuta);
         rodarAte(escutar, [] { return false; });
-        escuta.conexao.aoReceber = nullptr;
+        escuta.conexao.definirAoReceber(nullptr);
     }
     const QByteArray bytes = c.bytes();
     const qint64 duracao = c.leituras.isEmpty() ? 0 : c.leituras.last().ms - c.leituras.first().ms;

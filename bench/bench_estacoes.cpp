@@ -80,13 +80,13 @@ int estacao(const QString& url, int lados, int intervalo, int atraso) {
     QObject::connect(&tela, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
     // One side: "ok", "recusa", "erro" or "" when nothing is left to weigh.
     auto pesar = [&](int i, double& ms) -> QString {
-        tela.despacharStringBalanca(quadro(0, true));  // the previous carcass left the scale
-        tela.vIgnorarInteracoesBufferBalanca = 5;
+        tela.receberLeitura(
+            tela.balanca().lerQuadro(quadro(0, true)));  // the previous carcass left the scale
         ui.ultima.clear();
         const int antes = gravados;
         QElapsedTimer t;
         t.start();
-        tela.despacharStringBalanca(quadro(240 + i % 20, true));
+        tela.receberLeitura(tela.balanca().lerQuadro(quadro(240 + i % 20, true)));
         ms = t.nsecsElapsed() / 1e6;
         if (gravados > antes) return "ok";
         if (tela.pesando()) return {};

@@ -41,6 +41,11 @@ QString quadro(double kg, bool estavel) {
     return QString("%1%2 kg\r\n").arg(estavel ? 'E' : 'M').arg(qRound(kg * 10), 6, 10, QChar('0'));
 }
 
+// A frame as the scale link hands it on: read by the link's parser, then weighed.
+void entregar(ControladorPesagemAbate& t, const QString& frame) {
+    t.receberLeitura(t.balanca().lerQuadro(frame));
+}
+
 struct Estacao {
     InterfaceMuda ui;
     std::unique_ptr<ControladorPesagemAbate> tela;
@@ -66,8 +71,12 @@ void BM_QuadroNaoConfirmante(benchmark::State& state, bool postgres) {
     try {
         ControladorPesagemAbate& t = *estacao(postgres, 100).tela;
         const QString instavel = quadro(251.3, false);
-        for (auto _ : state) t.processarPesagem(instavel);
-        if (t.Peso_Gravar != 0 && t.Nova_Pesagem) state.SkipWithError("o quadro confirmou");
+        int gravados = 0;
+        auto ligacao =
+            QObject::connect(&t, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
+        for (auto _ : state) t.processarPesagem(t.balanca().lerQuadro(instavel));
+        QObject::disconnect(ligacao);
+        if (gravados != 0) state.SkipWithError("o quadro confirmou");
     } catch (const Erro& e) {
         state.SkipWithError(e.what());
     }
@@ -75,9 +84,8 @@ void BM_QuadroNaoConfirmante(benchmark::State& state, bool postgres) {
 
 // One recording cycle: the previous carcass leaves the scale, the next one confirms.
 void ciclo(ControladorPesagemAbate& t) {
-    t.despacharStringBalanca(quadro(0, true));
-    t.vIgnorarInteracoesBufferBalanca = 5;
-    t.despacharStringBalanca(quadro(252.4, true));
+    entregar(t, quadro(0, true));
+    entregar(t, quadro(252.4, true));
 }
 
 struct Envios {
@@ -161,10 +169,9 @@ void BM_CicloGravacao(benchmark::State& state, bool postgres) {
             QObject::connect(&t, &ControladorPesagemAbate::ladoGravado, [&] { ++gravados; });
         for (auto _ : state) {
             state.PauseTiming();
-            t.despacharStringBalanca(quadro(0, true));  // the previous carcass left the scale
-            t.vIgnorarInteracoesBufferBalanca = 5;
+            entregar(t, quadro(0, true));  // the previous carcass left the scale
             state.ResumeTiming();
-            t.despacharStringBalanca(quadro(252.4, true));
+            entregar(t, quadro(252.4, true));
         }
         if (gravados != int(state.iterations()))
             state.SkipWithError(QString("%1 lados gravados em %2 ciclos; %3 caixas")
@@ -190,9 +197,8 @@ void BM_Crescimento(benchmark::State& state, bool postgres) {
             for (int i = 0; i < 2; ++i) {
                 dia(postgres, dias[i]);  // the alias the station looks up names this day
                 ControladorPesagemAbate& t = *telas[i];
-                t.despacharStringBalanca(quadro(0, true));
-                t.vIgnorarInteracoesBufferBalanca = 5;
-                alternancia.medir(i, [&] { t.despacharStringBalanca(quadro(252.4, true)); });
+                entregar(t, quadro(0, true));
+                alternancia.medir(i, [&] { entregar(t, quadro(252.4, true)); });
             }
         }
         alternancia.relatar(state);

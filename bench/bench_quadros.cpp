@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         tela.show();
         ControladorPesagemAbate& c = tela.controlador();
         c.btnIniciarPesagemClick();
-        auto tratado = [&] { return std::llround(c.balanca.objBalanca.Peso() * 10); };
+        auto tratado = [&] { return std::llround(c.balanca().parser().Peso() * 10); };
 
         QElapsedTimer relogio;
         double cpu0 = 0, cpuFlood = 0, tratadosPorSegundo = 0, atrasoNoFim = 0, alcancou = -1;
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
 
         // The controller's reading of the last frame, as the display must show it.
         const bool mostra =
-            tratado() == balanca.total() && tela.lblPesoLiquido->text() == c.lblPesoLiquido;
+            tratado() == balanca.total() && tela.lblPesoLiquido()->text() == c.pesoMostrado();
         std::printf(
             "%d quadros/s durante %d s (%s): %lld quadros enviados\n"
             "tratados por segundo durante a enxurrada: %.0f; CPU da estação %.0f %% de um núcleo\n"
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
             static_cast<long long>(atrasoQuadros), atrasoNoFim,
             alcancou < 0 ? "nunca"
                          : qPrintable(QString("%1 s depois do fim").arg(alcancou, 0, 'f', 3)),
-            mostra ? "sim" : "não", qPrintable(tela.lblPesoLiquido->text()));
+            mostra ? "sim" : "não", qPrintable(tela.lblPesoLiquido()->text()));
         bench::apagarBancosPg();
         return alcancou >= 0 && mostra ? 0 : 1;
     } catch (const Erro& e) {

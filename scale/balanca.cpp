@@ -175,12 +175,12 @@ void TBalanca::restaurar() {
 // counted towards stability, and the owner is told to ignore the call.
 void TBalanca::recusar(MotivoRecusa motivo) {
     FRecusa = motivo;
-    StringProcessada = false;
+    processada_ = false;
     restaurar();
 }
 
 void TBalanca::processarString(const QVariant& stringBalanca) {
-    StringProcessada = false;
+    processada_ = false;
     FRecusa = MotivoRecusa::Nenhum;
     const QString s = stringBalanca.toString();
     // Sequence mode: the number places this frame's weight field, which is checked with the rest.
@@ -195,21 +195,33 @@ void TBalanca::processarString(const QVariant& stringBalanca) {
         FPesoEstavel = true;
         FPeso = 0;
         QuantidadeVezesPesoVerificado = 0;
-        StringProcessada = true;
+        processada_ = true;
         vSeqPesagemAnterior = q;
         return;
     }
-    if (ProtocoloCapturaPeso == 2) StringProcessada = true;
+    if (ProtocoloCapturaPeso == 2) processada_ = true;
     try {
         if (ProtocoloCapturaPeso == 2) {
             FPeso = lerPesoTruTest(s);
             aceitarTruTest();
         } else {
-            StringProcessada = lerPesoPosicional(s);
+            processada_ = lerPesoPosicional(s);
         }
     } catch (...) {
         restaurar();
     }
+}
+
+LeituraQuadro TBalanca::ler(const QString& quadro) {
+    ajustarFormatoNumerico();
+    processarString(quadro);
+    LeituraQuadro l;
+    l.quadro = quadro;
+    l.processado = processada_;
+    l.peso = FPeso;
+    l.estavel = FPesoEstavel;
+    l.recusa = FRecusa;
+    return l;
 }
 
 MotivoRecusa TBalanca::verificarQuadro(const QString& s) const {
@@ -284,11 +296,11 @@ void TBalanca::aceitarTruTest() {
     QuantidadeChecagemPeso = FPeso == FPesoAnteriorChecagem ? QuantidadeChecagemPeso + 1 : 0;
     FPesoAnteriorChecagem = FPeso;
     if (QuantidadeChecagemPeso >= 2) {
-        StringProcessada = true;
+        processada_ = true;
     } else {
         FPeso = FPesoAnterior;
         FPesoEstavelAnterior = FPesoEstavel;
-        StringProcessada = false;
+        processada_ = false;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scale frame parser: cuts the received text into fixed-length frames and reads each frame
 // into a weight and a stability flag. Plain class, no I/O; one instance per weighing screen.
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -25,6 +26,18 @@ enum class MotivoRecusa : std::uint8_t {
 // A stable key (metric labels, logs) and the text a person reads, in the active language.
 const char* chaveMotivoRecusa(MotivoRecusa motivo);
 QString textoMotivoRecusa(MotivoRecusa motivo);
+
+// One frame as the link cut it and what the parser read from it: the value the link hands up.
+struct LeituraQuadro {
+    QString quadro;           // as cut, without its start character
+    QDateTime hora;           // when the link handed it on (UTC); null when read outside a link
+    bool processado = false;  // the parser produced a weight the station would use
+    double peso = 0;          // gross, as the scale sent it
+    bool estavel = false;
+    MotivoRecusa recusa = MotivoRecusa::Nenhum;  // why the frame was no reading, if it was not
+    bool zero() const { return processado && peso == 0; }
+    bool recusado() const { return recusa != MotivoRecusa::Nenhum; }
+};
 
 class TBalanca {
 public:
@@ -54,7 +67,7 @@ public:
 
     double Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
-    bool StringProcessada = false;  // the last call produced a weight the owner may use
+    bool processada() const { return processada_; }  // the last call produced a weight to use
     // Why the last call's frame was refused; Nenhum when it was not.
     MotivoRecusa Recusa() const { return FRecusa; }
 
@@ -62,6 +75,8 @@ public:
     // character), or the empty text. The buffer is never left above 200 characters.
     QString geraStringLeitura(const QString& str);
     void processarString(const QVariant& stringBalanca);
+    // One whole frame read into a value, in the library's number format.
+    LeituraQuadro ler(const QString& quadro);
 
     // Exposed for the tests and the benchmark; the screen only uses the two calls above.
     std::optional<double> lerPeso(const QString& s) const;  // none: not a number
@@ -92,6 +107,7 @@ private:
     qint32 QuantidadeChecagemPeso = 0;
     double vSeqPesagemAnterior = 0;
     MotivoRecusa FRecusa = MotivoRecusa::Nenhum;
+    bool processada_ = false;
 };
 
 }  // namespace pesagem

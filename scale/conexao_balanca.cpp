@@ -76,14 +76,12 @@ ConfiguracaoSerial ConfiguracaoSerial::daLinha(const db::TQuery& q) {
 
 ConexaoBalanca::ConexaoBalanca(ReceptorBalanca& receptor, InterfaceUsuario& ui, QObject* pai)
     : QObject(pai), receptor_(receptor), ui_(ui) {
-    connect(&ComPort, &LinkBalanca::bytesRecebidos, this, &ConexaoBalanca::ComPortRxChar);
-    connect(&ssClientBalanca, &LinkBalanca::bytesRecebidos, this,
-            &ConexaoBalanca::ssClientBalancaRead);
-    connect(&ssClientBalanca, &LinkBalanca::erro, this, &ConexaoBalanca::ssClientBalancaError);
-    connect(&ssClientBalanca, &LinkBalanca::ligou, this, [this] { ligou(); });
-    connect(&ssClientBalanca, &LinkBalanca::caiu, this,
-            [this] { caiu(ssClientBalanca.errorString()); });
-    connect(&ComPort, &LinkBalanca::caiu, this, [this] { caiu(ComPort.errorString()); });
+    connect(&portaSerial_, &LinkBalanca::bytesRecebidos, this, &ConexaoBalanca::ComPortRxChar);
+    connect(&socket_, &LinkBalanca::bytesRecebidos, this, &ConexaoBalanca::ssClientBalancaRead);
+    connect(&socket_, &LinkBalanca::erro, this, &ConexaoBalanca::ssClientBalancaError);
+    connect(&socket_, &LinkBalanca::ligou, this, [this] { ligou(); });
+    connect(&socket_, &LinkBalanca::caiu, this, [this] { caiu(socket_.errorString()); });
+    connect(&portaSerial_, &LinkBalanca::caiu, this, [this] { caiu(portaSerial_.errorString()); });
     reconexao_.setSingleShot(true);
     connect(&reconexao_, &QTimer::timeout, this,
             [this] { executarGuardado([this] { reconectar(); }); });
@@ -93,27 +91,27 @@ ConexaoBalanca::ConexaoBalanca(ReceptorBalanca& receptor, InterfaceUsuario& ui, 
 
 ConexaoBalanca::~ConexaoBalanca() {
     // Closing the links below must not reach this half-destroyed object through their signals.
-    ComPort.disconnect(this);
-    ssClientBalanca.disconnect(this);
+    portaSerial_.disconnect(this);
+    socket_.disconnect(this);
     encerrarTruTest();
-    fecharPortaComunicacao(ComPort);
-    fecharPortaComunicacao(ssClientBalanca);
+    fecharPortaComunicacao(portaSerial_);
+    fecharPortaComunicacao(socket_);
 }
 
 void ConexaoBalanca::configurarBalanca(const TParametrizacaoPeriferico& p) {
-    parametroPeriferico = p;
-    configurarParser(objBalanca, p);
-    if (p.protocoloCapturaPeso == 2 && !oTruTest) {
+    parametros_ = p;
+    configurarParser(parser_, p);
+    if (p.protocoloCapturaPeso == 2 && !truTest_) {
         // The period is a 16-bit count of milliseconds: kept within it rather than wrapped.
         const qint16 periodo = qint16(std::clamp(p.TempoEspera, 0, 32767));
-        oTruTest.reset(TTruTest::SolicitarPesagens(ComPort, periodo));
+        truTest_.reset(TTruTest::SolicitarPesagens(portaSerial_, periodo));
     }
 }
 
 void ConexaoBalanca::encerrarTruTest() {
-    if (!oTruTest) return;
-    oTruTest->terminarEAguardar();
-    oTruTest.reset();
+    if (!truTest_) return;
+    truTest_->terminarEAguardar();
+    truTest_.reset();
 }
 
 void ConexaoBalanca::encerrar() {
@@ -122,15 +120,15 @@ void ConexaoBalanca::encerrar() {
     reconexao_.stop();
     verificacao_.stop();
     encerrarTruTest();
-    fecharPortaComunicacao(ComPort);
-    fecharPortaComunicacao(ssClientBalanca);
+    fecharPortaComunicacao(portaSerial_);
+    fecharPortaComunicacao(socket_);
     atualizarEstado();
 }
 
 void ConexaoBalanca::abrirConexaoBalanca() {
     if (encerrada_) return;
     // Parameters that failed to load are named as such, not as an unreachable port ":0".
-    const QString problema = problemaLinkBalanca(parametroPeriferico);
+    const QString problema = problemaLinkBalanca(parametros_);
     if (!problema.isEmpty()) {
         ui_.mensagem(tituloAdvertencia(), problema, TipoMensagem::Aviso);
         return;
@@ -140,15 +138,15 @@ void ConexaoBalanca::abrirConexaoBalanca() {
     ++geracao_;
     monitorando_ = true;
     reconexao_.stop();
-    atrasoMs_ = atrasoInicialMs;
+    atrasoMs_ = atrasoInicialMs_;
     ultimoErro_.clear();
     ultimaAtividade_.start();
-    verificacao_.start(std::clamp(semDadosMs / 4, 20, 500));
+    verificacao_.start(std::clamp(semDadosMs_ / 4, 20, 500));
     if (!serial()) {
-        fecharPortaComunicacao(ssClientBalanca);
-        abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);
-        verificarConexaoSocket(ssClientBalanca);
-        abrirPortaComunicacao(ssClientBalanca, parametroPeriferico);
+        fecharPortaComunicacao(socket_);
+        abrirPortaComunicacao(socket_, parametros_);
+        verificarConexaoSocket(socket_);
+        abrirPortaComunicacao(socket_, parametros_);
         abrindo_ = false;
         atualizarEstado();
     } else {
@@ -166,8 +164,8 @@ void ConexaoBalanca::abrirConexaoBalanca() {
 
 // Opens the serial port with the workstation row's settings; false when it did not open.
 bool ConexaoBalanca::abrirSerial() {
-    if (!Q_Parametro_Balanca || Q_Parametro_Balanca->Eof()) return false;
-    const ConfiguracaoSerial c = ConfiguracaoSerial::daLinha(*Q_Parametro_Balanca);
+    if (!linhaEstacao_ || linhaEstacao_->Eof()) return false;
+    const ConfiguracaoSerial c = ConfiguracaoSerial::daLinha(*linhaEstacao_);
     const QString porta = c.PORTA.toString();
     if (!portaSerialExiste(porta)) {
         ultimoErro_ = QStringLiteral("dispositivo ausente");
@@ -175,31 +173,28 @@ bool ConexaoBalanca::abrirSerial() {
     }
     // From here on a failure leaves the port as it is, without a message.
     try {
-        ComPort.fechar();
-        ComPort.porta().setPortName(porta);
+        portaSerial_.fechar();
+        portaSerial_.porta().setPortName(porta);
         aplicarConfiguracaoSerial(c);
-        if (ComPort.abrir()) {
-            ComPort.limparBuffers();
+        if (portaSerial_.abrir()) {
+            portaSerial_.limparBuffers();
             ligou();
             return true;
         }
-        ultimoErro_ = ComPort.errorString();
+        ultimoErro_ = portaSerial_.errorString();
     } catch (const std::exception&) {
     }
     return false;
 }
 
 QString ConexaoBalanca::destinoLigacao() const {
-    if (!serial())
-        return parametroPeriferico.balancaIP + ":" +
-               QString::number(parametroPeriferico.balancaIpPorta);
-    if (Q_Parametro_Balanca && !Q_Parametro_Balanca->Eof())
-        return Q_Parametro_Balanca->valor("PORTA").toString();
-    return ComPort.porta().portName();
+    if (!serial()) return parametros_.balancaIP + ":" + QString::number(parametros_.balancaIpPorta);
+    if (linhaEstacao_ && !linhaEstacao_->Eof()) return linhaEstacao_->valor("PORTA").toString();
+    return portaSerial_.porta().portName();
 }
 
 void ConexaoBalanca::ligou() {
-    objBalanca.descartarRecebido();
+    parser_.descartarRecebido();
     ultimaAtividade_.start();
     conectadoHa_.start();
     ultimoErro_.clear();
@@ -209,8 +204,8 @@ void ConexaoBalanca::ligou() {
 void ConexaoBalanca::caiu(const QString& motivo) {
     if (!motivo.isEmpty()) ultimoErro_ = motivo;
     // A link that held for a while starts the delays again; one that keeps dropping waits longer.
-    if (conectadoHa_.isValid() && conectadoHa_.elapsed() >= 2 * atrasoMaximoMs)
-        atrasoMs_ = atrasoInicialMs;
+    if (conectadoHa_.isValid() && conectadoHa_.elapsed() >= 2 * atrasoMaximoMs_)
+        atrasoMs_ = atrasoInicialMs_;
     conectadoHa_.invalidate();
     // Decided once whatever closed it has finished: an opening in progress is not a drop.
     QTimer::singleShot(0, this, [this] { executarGuardado([this] { verificar(); }); });
@@ -227,17 +222,17 @@ void ConexaoBalanca::verificar() {
         atualizarEstado();
         return;
     }
-    if (!serial() && ssClientBalanca.conectando() && ultimaAtividade_.elapsed() > semDadosMs) {
-        ssClientBalanca.fechar();  // "host unreachable" may take minutes to come by itself
+    if (!serial() && socket_.conectando() && ultimaAtividade_.elapsed() > semDadosMs_) {
+        socket_.fechar();  // "host unreachable" may take minutes to come by itself
         ultimoErro_ = QStringLiteral("sem resposta à conexão");
     }
-    const bool aberto = serial() ? ComPort.aberto() : ssClientBalanca.aberto();
+    const bool aberto = serial() ? portaSerial_.aberto() : socket_.aberto();
     if (!aberto && !abrindo_ && !reconexao_.isActive()) {
         reconexao_.start(atrasoMs_);
-        atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs);
+        atrasoMs_ = std::min(2 * atrasoMs_, atrasoMaximoMs_);
     }
     // Data left waiting (reading was paused, or the read buffer was full) is taken now.
-    if (serial() ? ComPort.bytesDisponiveis() > 0 : ssClientBalanca.bytesDisponiveis() > 0)
+    if (serial() ? portaSerial_.bytesDisponiveis() > 0 : socket_.bytesDisponiveis() > 0)
         serial() ? ComPortRxChar() : ssClientBalancaRead();
     atualizarEstado();
 }
@@ -248,12 +243,11 @@ void ConexaoBalanca::reconectar() {
     ++geracao_;
     ultimaAtividade_.start();
     if (serial()) {
-        if (!ComPort.aberto()) abrirSerial();
-    } else if (!ssClientBalanca.conectado()) {
-        ssClientBalanca.fechar();
-        ssClientBalanca.definirDestino(parametroPeriferico.balancaIP,
-                                       parametroPeriferico.balancaIpPorta);
-        if (!ssClientBalanca.abrir()) ultimoErro_ = ssClientBalanca.errorString();
+        if (!portaSerial_.aberto()) abrirSerial();
+    } else if (!socket_.conectado()) {
+        socket_.fechar();
+        socket_.definirDestino(parametros_.balancaIP, parametros_.balancaIpPorta);
+        if (!socket_.abrir()) ultimoErro_ = socket_.errorString();
     }
     verificar();
 }
@@ -262,54 +256,47 @@ void ConexaoBalanca::atualizarEstado() {
     using S = EstadoLigacao::Situacao;
     // The opening closes and reconnects on purpose: what it passes through is no change of state.
     if (abrindo_) return;
-    if (!monitorando_) return estado.definir(S::Parada, destinoLigacao());
-    if (!serial() && ssClientBalanca.conectando()) return;  // stays as it was until it is decided
-    const bool aberto = serial() ? ComPort.aberto() : ssClientBalanca.conectado();
+    if (!monitorando_) return estado_.definir(S::Parada, destinoLigacao());
+    if (!serial() && socket_.conectando()) return;  // stays as it was until it is decided
+    const bool aberto = serial() ? portaSerial_.aberto() : socket_.conectado();
     if (!aberto)
-        estado.definir(S::Desconectada,
-                       destinoLigacao() + (ultimoErro_.isEmpty() ? QString() : ": " + ultimoErro_));
+        estado_.definir(
+            S::Desconectada,
+            destinoLigacao() + (ultimoErro_.isEmpty() ? QString() : ": " + ultimoErro_));
     else
-        estado.definir(ultimaAtividade_.elapsed() >= semDadosMs ? S::SemDados : S::Conectada,
-                       destinoLigacao());
+        estado_.definir(ultimaAtividade_.elapsed() >= semDadosMs_ ? S::SemDados : S::Conectada,
+                        destinoLigacao());
 }
 
 void ConexaoBalanca::aplicarConfiguracaoSerial(const ConfiguracaoSerial& c) {
-    QSerialPort& porta = ComPort.porta();
+    QSerialPort& porta = portaSerial_.porta();
     static constexpr std::array<int, 15> kVelocidades = {110,   300,   600,    1200,   2400,
                                                          4800,  9600,  14400,  19200,  38400,
                                                          56000, 57600, 115200, 128000, 256000};
     const double velocidade = c.BITS_SEGUNDOS.isNull() ? -1 : c.BITS_SEGUNDOS.toDouble();
     for (int v : kVelocidades)
-        if (velocidade == v && porta.setBaudRate(v)) BaudRate = v;
+        if (velocidade == v) porta.setBaudRate(v);
     const double dados = c.BITS_DADOS.isNull() ? -1 : c.BITS_DADOS.toDouble();
-    if (dados >= 5 && dados <= 8 && dados == int(dados)) {
-        DataBits = QSerialPort::DataBits(int(dados));
-        porta.setDataBits(DataBits);
-    }
+    if (dados >= 5 && dados <= 8 && dados == int(dados))
+        porta.setDataBits(QSerialPort::DataBits(int(dados)));
+    // 1.5 as well: a POSIX line has no setting of its own for it; its two-stop-bit setting is
+    // what makes a UART send 1.5 with five data bits, and asking QSerialPort for 1.5 would fail
+    // the opening.
     const double parada = c.BITS_PARADA.isNull() ? -1 : c.BITS_PARADA.toDouble();
-    StopBits = parada == 1     ? QSerialPort::OneStop
-               : parada == 1.5 ? QSerialPort::OneAndHalfStop
-                               : QSerialPort::TwoStop;
-    // A POSIX line has no setting of its own for 1.5: its two-stop-bit setting is what makes a
-    // UART send 1.5 with five data bits, and asking QSerialPort for 1.5 would fail the opening.
-    porta.setStopBits(StopBits == QSerialPort::OneAndHalfStop ? QSerialPort::TwoStop : StopBits);
+    porta.setStopBits(parada == 1 ? QSerialPort::OneStop : QSerialPort::TwoStop);
     const QString paridade = c.PARIDADE.toString();  // compared exactly, case included
-    Parity = paridade == QStringLiteral("Nenhum")  ? QSerialPort::NoParity
-             : paridade == QStringLiteral("Par")   ? QSerialPort::EvenParity
-             : paridade == QStringLiteral("Ímpar") ? QSerialPort::OddParity
-             : paridade == QStringLiteral("Marca") ? QSerialPort::MarkParity
-                                                   : QSerialPort::SpaceParity;
-    porta.setParity(Parity);
+    porta.setParity(paridade == QStringLiteral("Nenhum")  ? QSerialPort::NoParity
+                    : paridade == QStringLiteral("Par")   ? QSerialPort::EvenParity
+                    : paridade == QStringLiteral("Ímpar") ? QSerialPort::OddParity
+                    : paridade == QStringLiteral("Marca") ? QSerialPort::MarkParity
+                                                          : QSerialPort::SpaceParity);
     const QString fluxo = c.CONTROLE_FLUXO.toString();
     if (fluxo == QStringLiteral("Nenhum"))
-        FlowControl = QSerialPort::NoFlowControl;
+        porta.setFlowControl(QSerialPort::NoFlowControl);
     else if (fluxo == QStringLiteral("Hardware"))
-        FlowControl = QSerialPort::HardwareControl;
+        porta.setFlowControl(QSerialPort::HardwareControl);
     else if (fluxo == QStringLiteral("Software"))
-        FlowControl = QSerialPort::SoftwareControl;
-    else
-        return;
-    porta.setFlowControl(FlowControl);
+        porta.setFlowControl(QSerialPort::SoftwareControl);
 }
 
 void ConexaoBalanca::abrirPortaComunicacao(LinkTcp& socket, const TParametrizacaoPeriferico& p) {
@@ -352,11 +339,11 @@ bool ConexaoBalanca::portaSerialExiste(const QString& nome) {
 }
 
 void ConexaoBalanca::ComPortRxChar() {
-    executarGuardado([this] { receber(ComPort, true); });
+    executarGuardado([this] { receber(portaSerial_, true); });
 }
 
 void ConexaoBalanca::ssClientBalancaRead() {
-    executarGuardado([this] { receber(ssClientBalanca, false); });
+    executarGuardado([this] { receber(socket_, false); });
 }
 
 // Takes what is waiting and hands on every whole frame in it, oldest first, so that the last
@@ -371,8 +358,8 @@ void ConexaoBalanca::receber(LinkBalanca& link, bool serial) {
     if (!link.aberto() || link.bytesDisponiveis() <= 0) return;
     const int geracao = geracao_;
     const QByteArray bytes = link.ler(-1);
-    if (aoReceber) aoReceber(bytes);
-    const QStringList quadros = cortarQuadros(objBalanca, QString::fromLatin1(bytes));
+    if (aoReceber_) aoReceber_(bytes);
+    const QStringList quadros = cortarQuadros(parser_, QString::fromLatin1(bytes));
     for (const QString& q : quadros) {
         if (geracao != geracao_) break;  // reopened: what the old link held is gone
         entregar(q, serial);
@@ -383,16 +370,25 @@ void ConexaoBalanca::receber(LinkBalanca& link, bool serial) {
             Qt::QueuedConnection);
 }
 
+LeituraQuadro ConexaoBalanca::lerQuadro(const QString& frame) {
+    LeituraQuadro l = parser_.ler(frame);
+    l.hora = QDateTime::currentDateTimeUtc();
+    return l;
+}
+
+// A frame is read only when it is handed on: the parser's count towards stability sees exactly
+// the frames the screen weighs.
 void ConexaoBalanca::entregar(const QString& frame, bool serial) {
     ultimaAtividade_.start();
-    if (estado.situacao() != EstadoLigacao::Situacao::Conectada) atualizarEstado();
+    if (estado_.situacao() != EstadoLigacao::Situacao::Conectada) atualizarEstado();
     if (!serial) {
-        if (!frame.isEmpty()) receptor_.despacharStringBalanca(frame);
+        if (!frame.isEmpty() && !receptor_.pausa_leitura)
+            receptor_.receberLeitura(lerQuadro(frame));
         return;
     }
     if (semConteudo(frame) || receptor_.pausa_leitura) return;  // the frame is lost
     if (receptor_.vIgnorarInteracoesBufferBalanca > 4)
-        receptor_.despacharStringBalanca(frame);
+        receptor_.receberLeitura(lerQuadro(frame));
     else
         ++receptor_.vIgnorarInteracoesBufferBalanca;
 }
@@ -400,7 +396,7 @@ void ConexaoBalanca::entregar(const QString& frame, bool serial) {
 // Socket errors raise nothing and show no box: the link's state says it, and a drop is reopened.
 void ConexaoBalanca::ssClientBalancaError() {
     executarGuardado([this] {
-        if (!ssClientBalanca.aberto()) caiu(ssClientBalanca.errorString());
+        if (!socket_.aberto()) caiu(socket_.errorString());
     });
 }
 

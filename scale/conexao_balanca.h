@@ -2,8 +2,9 @@
 // The weighing screen's scale link: opens the serial port or the TCP connection of the
 // workstation, cuts what arrives into frames with the parser and hands them to the screen, and
 // runs the Tru-Test poller. The screen owns one and gives it the state it shares (ReceptorBalanca)
-// and its user interface. On show: Q_Parametro_Balanca and configurarBalanca; on start:
-// abrirConexaoBalanca; on stop and close: fecharPortaComunicacao(ComPort) and encerrarTruTest.
+// and its user interface. On show: definirLinhaEstacao (Q_Parametro_Balanca) and
+// configurarBalanca; on start: abrirConexaoBalanca; on stop and close: fecharPortaComunicacao and
+// encerrarTruTest.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -32,7 +33,8 @@ public:
     bool pausa_leitura = true;                // while true no frame is dispatched
     int vIgnorarInteracoesBufferBalanca = 5;  // serial frames are dispatched only above 4
     QStringList stringbalanca, stringbalancaLog;
-    virtual void despacharStringBalanca(const QString& frame) = 0;
+    // Each frame the link hands on, already read by its parser.
+    virtual void receberLeitura(const LeituraQuadro& leitura) = 0;
     // Weighing is running: the link is kept open, and reopened when it drops.
     virtual bool pesando() const = 0;
 };
@@ -54,32 +56,41 @@ extern const QString kTituloAdvertencia;  // ".:: Advertência ::."
 
 class ConexaoBalanca : public QObject {
     Q_OBJECT
+    LinkSerial portaSerial_;
+    LinkTcp socket_;
+    TBalanca parser_;
+    TParametrizacaoPeriferico parametros_;
+    const db::TQuery* linhaEstacao_ = nullptr;
+    std::unique_ptr<TTruTest> truTest_;
+    std::function<void(const QByteArray&)> aoReceber_;
+    EstadoLigacao estado_{QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "balança")};
+    int semDadosMs_ = 5000;  // no frame for this long while weighing is a link problem
+    int atrasoInicialMs_ = 1000, atrasoMaximoMs_ = 10000;
+
 public:
     ConexaoBalanca(ReceptorBalanca& receptor, InterfaceUsuario& ui, QObject* pai = nullptr);
     ~ConexaoBalanca() override;
 
-    LinkSerial ComPort;
-    LinkTcp ssClientBalanca;
-    TBalanca objBalanca;
-    TParametrizacaoPeriferico parametroPeriferico;
+    LinkSerial& portaSerial() { return portaSerial_; }
+    LinkTcp& socket() { return socket_; }
+    const TBalanca& parser() const { return parser_; }
+    const TParametrizacaoPeriferico& parametros() const { return parametros_; }
+    // Parameters that name no generic scale routine: kept for the labels, no parser configured.
+    void definirParametros(const TParametrizacaoPeriferico& p) { parametros_ = p; }
     // The screen's open query of its PARAMETRO_BALANCA row: source of the serial settings.
-    const db::TQuery* Q_Parametro_Balanca = nullptr;
-    std::unique_ptr<TTruTest> oTruTest;
+    void definirLinhaEstacao(const db::TQuery* linha) { linhaEstacao_ = linha; }
+    TTruTest* truTest() const { return truTest_.get(); }
     // Every read as it came from the link, before it is cut into frames (the frame monitor).
-    std::function<void(const QByteArray&)> aoReceber;
+    void definirAoReceber(std::function<void(const QByteArray&)> f) { aoReceber_ = std::move(f); }
 
     // The link's health while weighing runs: connected, no frame for a while, or down since when
-    // and why. A link that drops is reopened with a growing delay.
-    EstadoLigacao estado{QT_TRANSLATE_NOOP("pesagem::EstadoLigacao", "balança")};
-    int semDadosMs = 5000;  // no frame for this long while weighing is a link problem
-    int atrasoInicialMs = 1000, atrasoMaximoMs = 10000;  // between attempts, doubling
-
-    // The settings last applied to the serial port; nothing reads them.
-    qint32 BaudRate = QSerialPort::Baud9600;
-    QSerialPort::DataBits DataBits = QSerialPort::Data8;
-    QSerialPort::StopBits StopBits = QSerialPort::OneStop;
-    QSerialPort::Parity Parity = QSerialPort::NoParity;
-    QSerialPort::FlowControl FlowControl = QSerialPort::NoFlowControl;
+    // and why. A link that drops is reopened with a growing delay, doubling between attempts.
+    EstadoLigacao& estado() { return estado_; }
+    void definirSemDadosMs(int ms) { semDadosMs_ = ms; }
+    void definirAtrasos(int inicialMs, int maximoMs) {
+        atrasoInicialMs_ = inicialMs;
+        atrasoMaximoMs_ = maximoMs;
+    }
 
     // Takes the station parameters into the parser; starts the poller for the Tru-Test protocol.
     void configurarBalanca(const TParametrizacaoPeriferico& parametros);
@@ -93,6 +104,8 @@ public:
     static void fecharPortaComunicacao(LinkBalanca& componente);
     static bool portaSerialExiste(const QString& nome);
     void aplicarConfiguracaoSerial(const ConfiguracaoSerial& c);
+    // A whole frame read with the link's parser, stamped with the time it is handed on.
+    LeituraQuadro lerQuadro(const QString& frame);
 
 public slots:
     void ComPortRxChar();
@@ -100,7 +113,7 @@ public slots:
     void ssClientBalancaError();
 
 private:
-    bool serial() const { return parametroPeriferico.balancaComunicacao == QStringLiteral("S"); }
+    bool serial() const { return parametros_.balancaComunicacao == QStringLiteral("S"); }
     bool abrirSerial();
     void receber(LinkBalanca& link, bool serial);
     void entregar(const QString& frame, bool serial);

@@ -31,25 +31,13 @@ LeitorQuadros::LeitorQuadros(const TParametrizacaoPeriferico& p, bool serial) : 
     configurarParser(parser_, p);
 }
 
-LeituraQuadro LeitorQuadros::ler(TBalanca& parser, const QString& quadro) {
-    ajustarFormatoNumerico();  // as the dispatch does before the weighing routine reads
-    parser.processarString(quadro);
-    LeituraQuadro l;
-    l.quadro = quadro;
-    l.processado = parser.StringProcessada;
-    l.peso = parser.Peso();
-    l.estavel = parser.PesoEstavel();
-    l.recusa = parser.Recusa();
-    return l;
-}
-
 QList<LeituraQuadro> LeitorQuadros::receber(const QByteArray& bytes) {
     QList<LeituraQuadro> r;
     for (const QString& q : cortarQuadros(parser_, QString::fromLatin1(bytes))) {
         const bool vazio =
             std::all_of(q.begin(), q.end(), [](QChar c) { return c.unicode() <= ' '; });
         if (q.isEmpty() || (serial_ && vazio)) continue;
-        r << ler(parser_, q);
+        r << parser_.ler(q);
     }
     return r;
 }

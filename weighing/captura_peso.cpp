@@ -33,65 +33,60 @@ const char* const kSqlFatores =
 
 }  // namespace
 
-void ControladorPesagemAbate::despacharStringBalanca(const QString& frame) {
+void ControladorPesagemAbate::receberLeitura(const LeituraQuadro& leitura) {
     if (pausa_leitura || encerrando_) return;
-    registrarStringBalanca(*this, frame);
-    ajustarFormatoNumerico();
-    processarPesagem(frame);
+    registrarStringBalanca(*this, leitura.quadro);
+    processarPesagem(leitura);
     ui_.processarEventos();
 }
 
 void ControladorPesagemAbate::mostrarPeso(double pesoLiquido) {
-    lblTara = "-" + formatar(vTara, 1);
-    lblPesoLiquido = formatar(pesoLiquido, 4);
+    taraMostrada_ = "-" + formatar(tara_, 1);
+    pesoMostrado_ = formatar(pesoLiquido, 4);
 }
 
-void ControladorPesagemAbate::processarPesagem(const QString& frame) {
+void ControladorPesagemAbate::processarPesagem(const LeituraQuadro& leitura) {
     if (pausa_leitura) {
         emit estadoMudou();
         return;
     }
     try {
-        const TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+        const TParametrizacaoPeriferico& p = balanca_.parametros();
         ui_.esperar(p.TempoEspera);
-        TBalanca& parser = balanca.objBalanca;
-        parser.processarString(frame);
-        if (!parser.StringProcessada) return;
-        const double bruto = parser.Peso();
+        if (!leitura.processado) return;
+        const double bruto = leitura.peso;
         const double w = pesoAjustado(bruto);
-        mostrarPeso(bruto - vTara < 0 ? w : w - vTara);
+        mostrarPeso(bruto - tara_ < 0 ? w : w - tara_);
         emit estadoMudou();
         ui_.processarEventos();
 
-        const bool estavel = parser.PesoEstavel();
+        const bool estavel = leitura.estavel;
         // Without the database the weight is still shown, but the status line keeps saying
         // that the connection is lost, and nothing is confirmed until it is back.
         const bool semBanco = db_.perdida();
-        if (bruto < PesoMinimo) {
-            corPeso = CorPeso::Amarelo;
-            Nova_Pesagem = true;
-            if (!semBanco) exibirMensagem(false, tr("Aguardando Pesagem.."));
+        if (bruto < pesoMinimo_) {
+            corPeso_ = CorPeso::Amarelo;
+            armar();
+            if (!semBanco) anunciar(Fase::Aguardando);
         } else if (estavel || semBanco) {
-            corPeso = estavel ? CorPeso::Verde : CorPeso::Vermelho;
+            corPeso_ = estavel ? CorPeso::Verde : CorPeso::Vermelho;
             emit estadoMudou();
         } else {
-            corPeso = CorPeso::Vermelho;
-            exibirMensagem(false,
-                           Nova_Pesagem ? tr("Estabilizando Peso..") : tr("Aguardando Pesagem.."));
+            corPeso_ = CorPeso::Vermelho;
+            anunciar(armada() ? Fase::Estabilizando : Fase::EsperandoVazia);
         }
         ui_.processarEventos();
 
-        if (estavel) {
-            // w is the reading after factor and interval; the candidate subtracts the tare.
-            const double liquido = w - vTara;
-            Peso_Gravar =
-                bruto > 0 && Nova_Pesagem && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
-        }
-        if (Peso_Gravar > PesoMinimo && Nova_Pesagem && estavel && !db_.perdida()) confirmar(bruto);
+        // w is the reading after factor and interval; the candidate subtracts the tare.
+        const double liquido = w - tara_;
+        const double candidato =
+            bruto > 0 && armada() && liquido > 0 ? arredondarDecimal(liquido, 4) : 0;
+        if (candidato > pesoMinimo_ && armada() && estavel && !db_.perdida())
+            confirmarEGravar(bruto);
     } catch (const ConexaoPerdida&) {
         // Lost before the recording began: nothing was stored, and the carcass on the scale is
         // recorded once the connection is back.
-        Nova_Pesagem = true;
+        armar();
     } catch (const std::exception& e) {
         ui_.mensagem(tr("Pesagem Abate"),
                      tr("Erro na Rotina de Pesagem Genérica. Erro:") + mensagemDe(e),
@@ -99,60 +94,76 @@ void ControladorPesagemAbate::processarPesagem(const QString& frame) {
     }
 }
 
-// The weight recorded for a scale reading as the list's first side: its factor, then its tare.
-double ControladorPesagemAbate::pesoLiquido(double bruto) {
-    return arredondarDecimal(pesoAjustado(bruto) - vTara, 4);
+// The weight recorded for a scale reading as the list's current side: its factor, then its tare.
+PesoConfirmado ControladorPesagemAbate::pesoLiquido(double bruto) {
+    PesoConfirmado p;
+    p.bruto = bruto;
+    p.liquido = arredondarDecimal(pesoAjustado(bruto, &p.fator) - tara_, 4);
+    return p;
 }
 
-// The scale weight after the factor in force and the interval rounding.
-double ControladorPesagemAbate::pesoAjustado(double bruto) {
+// The scale weight after the factor in force and the interval rounding; fator, when given, gets
+// the factor it was deducted with.
+double ControladorPesagemAbate::pesoAjustado(double bruto, double* fator) {
     if (bruto <= 0) return bruto;
-    const TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
-    const QString sexo =
-        Q_ProxRegistroAbate.IsEmpty() ? QString() : Q_ProxRegistroAbate.asString("SEXO");
-    return arredondarPeso(p.NumeroDecimais, p.IntervaloPeso,
-                          deduzirFator(fatores, bruto, sexo, fator_gravar));
+    const TParametrizacaoPeriferico& p = balanca_.parametros();
+    const QString sexo = consultas_.Q_ProxRegistroAbate.IsEmpty()
+                             ? QString()
+                             : consultas_.Q_ProxRegistroAbate.asString("SEXO");
+    double usado = 0;
+    const double ajustado = arredondarPeso(p.NumeroDecimais, p.IntervaloPeso,
+                                           deduzirFator(fatores_, bruto, sexo, usado));
+    if (fator) *fator = usado;
+    return ajustado;
 }
 
-void ControladorPesagemAbate::confirmar(double bruto) {
-    Nova_Pesagem = false;
-    mostrarPeso(Peso_Gravar);
-    exibirMensagem(false, tr("Confirmando Pesagem.."));
-    // Reading the list again loads the factor and tare of the side now first (its after-open
-    // event): it may belong to another lot or species group, and its own factor and tare are
-    // what its weight is deducted with and what its row stores.
+// A settled reading on an armed scale: confirmed on the list's current side, then recorded.
+void ControladorPesagemAbate::confirmarEGravar(double bruto) {
+    fase_ = Fase::Confirmando;
     adiarResumo_ = true;
-    chaveFatorTara_.clear();  // the confirmation always reads them
     fatorTaraDoCiclo_ = true;
     struct Fim {
         ControladorPesagemAbate& c;
         ~Fim() {
             c.adiarResumo_ = false;
             c.fatorTaraDoCiclo_ = false;
-            c.brutoGravar_ = 0;
             if (c.resumoAdiado_) c.abrirResumoLote(*c.resumoAdiado_);
         }
     } fim{*this};
-    carregarProximaCarcaca();
-    brutoGravar_ = bruto;
-    Peso_Gravar = pesoLiquido(bruto);
-    mostrarPeso(Peso_Gravar);
+    const PesoConfirmado peso = confirmar(bruto);
     pausa_leitura = true;
-    adiarResumo_ = false;  // the recording's own reopening of the list refreshes them
-    gravarPesagem();
+    adiarResumo_ = false;  // the recording's own reading of the list refreshes them
+    gravar(ladoAtual(), peso);
     // A failed recording stops weighing, and reading then stays paused until the operator starts.
     if (pesando() && !encerrando_) pausa_leitura = false;
 }
 
+// The side and its weight: the factor and tare of the side now first, which may belong to
+// another lot or species group, are what its weight is deducted with and what its row stores.
+PesoConfirmado ControladorPesagemAbate::confirmar(double bruto) {
+    anunciar(Fase::Confirmando);
+    chaveFatorTara_.clear();  // the confirmation always reads them
+    if (listaLida_) {
+        carregarFatorTara();
+    } else {
+        // A recording that stopped early left the list as it was: it is read now.
+        carregarProximaCarcaca();
+    }
+    listaLida_ = false;
+    const PesoConfirmado peso = pesoLiquido(bruto);
+    mostrarPeso(peso.liquido);
+    return peso;
+}
+
 void ControladorPesagemAbate::carregarFatorTara() {
-    const double assessor = Q_Cabecalho.Active() && !Q_Cabecalho.IsEmpty()
-                                ? Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
+    const double assessor = consultas_.Q_Cabecalho.Active() && !consultas_.Q_Cabecalho.IsEmpty()
+                                ? consultas_.Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
                                 : 0;
     QVariant grupo;
-    if (!Q_ProxRegistroAbate.IsEmpty())
-        grupo = Q_ProxRegistroAbate.valor("ID_GRUPO_ESPECIE");
-    else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty())
-        grupo = Q_GridPrincipal.valor("ID_GRUPO_ESPECIE");
+    if (!consultas_.Q_ProxRegistroAbate.IsEmpty())
+        grupo = consultas_.Q_ProxRegistroAbate.valor("ID_GRUPO_ESPECIE");
+    else if (consultas_.Q_GridPrincipal.Active() && !consultas_.Q_GridPrincipal.IsEmpty())
+        grupo = consultas_.Q_GridPrincipal.valor("ID_GRUPO_ESPECIE");
     if (!grupo.isNull()) grupo = qint64(db::comoNumero(grupo));
     const QString chave = QString::number(assessor, 'g', 17) + '/' + grupo.toString();
     if (fatorTaraDoCiclo_ && chave == chaveFatorTara_) return;
@@ -168,25 +179,26 @@ void ControladorPesagemAbate::carregarFatorTara() {
         if (q.IsEmpty()) throw Erro("sem fator");
         for (const char* c : {"tipo_fator", "fator", "k", "fator_macho", "fator_femea"})
             if (q.isNull(c)) throw Erro("fator nulo");
-        fatores.tipo_fator = q.asString("tipo_fator");
-        fatores.fator = int(q.asInteger("fator"));
-        fatores.k = q.asFloat("k");
-        fatores.fator_macho = q.asFloat("fator_macho");
-        fatores.fator_femea = q.asFloat("fator_femea");
+        fatores_.tipo_fator = q.asString("tipo_fator");
+        fatores_.fator = int(q.asInteger("fator"));
+        fatores_.k = q.asFloat("k");
+        fatores_.fator_macho = q.asFloat("fator_macho");
+        fatores_.fator_femea = q.asFloat("fator_femea");
     } catch (const std::exception&) {
-        fatores = FatoresPesagem{};  // no deduction
+        fatores_ = FatoresPesagem{};  // no deduction
     }
 
-    qryTaraGrupoEspecie.setParam("id_grupo_especie", grupo);
-    qryTaraGrupoEspecie.setParam("codigo_empresa", vCodigoEmpresa);
-    qryTaraGrupoEspecie.Open();
-    vTara = qryTaraGrupoEspecie.IsEmpty() ? parametro("tara_pesagem_carcaca")
-                                          : qryTaraGrupoEspecie.asFloat("TARA");
+    consultas_.qryTaraGrupoEspecie.setParam("id_grupo_especie", grupo);
+    consultas_.qryTaraGrupoEspecie.setParam("codigo_empresa", codigoEmpresa_);
+    consultas_.qryTaraGrupoEspecie.Open();
+    tara_ = consultas_.qryTaraGrupoEspecie.IsEmpty()
+                ? parametro("tara_pesagem_carcaca")
+                : consultas_.qryTaraGrupoEspecie.asFloat("TARA");
 }
 
 QVariant ControladorPesagemAbate::lerParametroPesagem(const QString& coluna) {
-    const double assessor = Q_Cabecalho.Active() && !Q_Cabecalho.IsEmpty()
-                                ? Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
+    const double assessor = consultas_.Q_Cabecalho.Active() && !consultas_.Q_Cabecalho.IsEmpty()
+                                ? consultas_.Q_Cabecalho.asFloat("ID_ENTIDADE_ACESSOR")
                                 : 0;
     // The column is one of the factor columns this screen names, never outside text.
     static const QStringList permitidas = {"fator", "tipo_fator", "k", "fator_macho",

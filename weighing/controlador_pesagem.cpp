@@ -15,33 +15,35 @@ namespace pesagem {
 ControladorPesagemAbate::ControladorPesagemAbate(db::TDatabase& db, InterfaceUsuario& ui,
                                                  QObject* pai)
     : QObject(pai),
-      ConsultasPesagem(db),
-      balanca(*this, ui),
-      vigiaBanco(db),
-      ecoTrace(db),
+      consultas_(db),
+      balanca_(*this, ui),
+      vigiaBanco_(db),
+      ecoTrace_(db),
       db_(db),
       ui_(ui) {
     ligarVigiaBanco();
     ligarImpressoras();
-    TimerProximaSequencia.setInterval(20000);
-    connect(&TimerProximaSequencia, &QTimer::timeout, this,
+    timerProximaSequencia_.setInterval(20000);
+    connect(&timerProximaSequencia_, &QTimer::timeout, this,
             [this] { executarGuardado([this] { TimerProximaSequenciaTimer(); }); });
-    TimerProximaSequencia.start();
-    Q_ProxRegistroAbate.AfterOpen = [this](db::TQuery&) { Q_ProxRegistroAbateAfterOpen(); };
+    timerProximaSequencia_.start();
+    consultas_.Q_ProxRegistroAbate.AfterOpen = [this](db::TQuery&) {
+        Q_ProxRegistroAbateAfterOpen();
+    };
 }
 
 ControladorPesagemAbate::~ControladorPesagemAbate() { FormCloseQuery(); }
 
 double ControladorPesagemAbate::parametro(const QString& coluna) const {
-    if (!Q_Parametro.Active() || Q_Parametro.IsEmpty()) return 0;
-    return Q_Parametro.asFloat(coluna);
+    if (!consultas_.Q_Parametro.Active() || consultas_.Q_Parametro.IsEmpty()) return 0;
+    return consultas_.Q_Parametro.asFloat(coluna);
 }
 
 void ControladorPesagemAbate::FormCreate() {
     pausa_leitura = true;
-    vCodigoEmpresa = empresaSessao();
-    Q_Parametro.setParam("codigo_empresa", vCodigoEmpresa);
-    Q_Parametro.Open();
+    codigoEmpresa_ = empresaSessao();
+    consultas_.Q_Parametro.setParam("codigo_empresa", codigoEmpresa_);
+    consultas_.Q_Parametro.Open();
     if (parametro("MODO_CLASSIFICACAO_FINAL") != 0) {
         ui_.mensagem(tr("Pesagem Abate"),
                      tr("Operação não permitida! É necessário informar modo de classificação "
@@ -56,67 +58,68 @@ void ControladorPesagemAbate::FormCreate() {
     ajustarFormatoNumerico();
     vIgnorarInteracoesBufferBalanca = 5;
     ajustarPaineisResumo();
-    ecoTrace.criarClienteEcoTrace(vCodigoEmpresa, parametro("MODO_CLASSIFICACAO_FINAL"));
-    etiquetas = std::make_unique<EtiquetasEstacao>(
-        EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal, balanca.parametroPeriferico},
+    ecoTrace_.criarClienteEcoTrace(codigoEmpresa_, parametro("MODO_CLASSIFICACAO_FINAL"));
+    etiquetas_ = std::make_unique<EtiquetasEstacao>(
+        EstadoTelaEtiquetas{consultas_.Q_Parametro, dataAbate_, nomeTerminal_,
+                            balanca_.parametros()},
         ui_);
-    etiquetas->vImpressaoEtq.impressoras = &impressoras;
+    etiquetas_->vImpressaoEtq.impressoras = &impressoras_;
 }
 
 void ControladorPesagemAbate::FormShow() {
-    vConfirmouPesagem = false;
+    confirmouPesagem_ = false;
     exibirMensagem(false, {});
-    vNomeTerminal = maiusculasAscii(nomeEstacao());
-    vDataAbate = dataHoraServidor().date();
-    Q_Parametro_Balanca.setParam("ESTACAO", vNomeTerminal);
-    Q_Parametro_Balanca.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
-    Q_Parametro_Balanca.Open();
-    if (Q_Parametro_Balanca.IsEmpty())
+    nomeTerminal_ = maiusculasAscii(nomeEstacao());
+    dataAbate_ = dataHoraServidor().date();
+    consultas_.Q_Parametro_Balanca.setParam("ESTACAO", nomeTerminal_);
+    consultas_.Q_Parametro_Balanca.setParam("CODIGO_EMPRESA", codigoEmpresa_);
+    consultas_.Q_Parametro_Balanca.Open();
+    if (consultas_.Q_Parametro_Balanca.IsEmpty())
         exibirMensagem(true, tr("Parâmetros do Terminal não encontrado para esssa estação (%1) e "
                                 "Empresa (%2)")
-                                 .arg(vNomeTerminal, QString::number(vCodigoEmpresa)));
-    balanca.Q_Parametro_Balanca = &Q_Parametro_Balanca;
-    balanca.parametroPeriferico = carregarParametrosPeriferico(vCodigoEmpresa, vNomeTerminal, 0);
-    if (balanca.parametroPeriferico.TipoRotinaBalanca == "G")
-        balanca.configurarBalanca(balanca.parametroPeriferico);
-    else if (balanca.parametroPeriferico.Parametrizado)
+                                 .arg(nomeTerminal_, QString::number(codigoEmpresa_)));
+    balanca_.definirLinhaEstacao(&consultas_.Q_Parametro_Balanca);
+    balanca_.definirParametros(carregarParametrosPeriferico(codigoEmpresa_, nomeTerminal_, 0));
+    if (balanca_.parametros().TipoRotinaBalanca == "G")
+        balanca_.configurarBalanca(balanca_.parametros());
+    else if (balanca_.parametros().Parametrizado)
         exibirMensagem(true,
                        tr("É Necessário parametrizar a estação de trabalho como balança genérica"));
     // Without the workstation row there is no scale routine to speak of: the status line keeps
     // naming the missing row.
     carregarProximaCarcaca();
-    fatores.fator = int(db::comoNumero(lerParametroPesagem("Fator")));
-    fatores.tipo_fator = lerParametroPesagem("Tipo_Fator").toString();
-    fatores.k = db::comoNumero(lerParametroPesagem("k"));
-    fatores.fator_macho = db::comoNumero(lerParametroPesagem("fator_macho"));
-    fatores.fator_femea = db::comoNumero(lerParametroPesagem("fator_femea"));
+    fatores_.fator = int(db::comoNumero(lerParametroPesagem("Fator")));
+    fatores_.tipo_fator = lerParametroPesagem("Tipo_Fator").toString();
+    fatores_.k = db::comoNumero(lerParametroPesagem("k"));
+    fatores_.fator_macho = db::comoNumero(lerParametroPesagem("fator_macho"));
+    fatores_.fator_femea = db::comoNumero(lerParametroPesagem("fator_femea"));
     abrirGridPrincipal();
-    etiquetas->configurarEtiquetasClassificacao(0);
+    etiquetas_->configurarEtiquetasClassificacao(0);
     emit estadoMudou();
 }
 
 void ControladorPesagemAbate::abrirGridPrincipal() {
-    Q_GridPrincipal.setParam("DATA_ABATE", vDataAbate);
-    Q_GridPrincipal.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
-    Q_GridPrincipal.Open();
+    consultas_.Q_GridPrincipal.setParam("DATA_ABATE", dataAbate_);
+    consultas_.Q_GridPrincipal.setParam("CODIGO_EMPRESA", codigoEmpresa_);
+    consultas_.Q_GridPrincipal.Open();
     emit listasReabertas();
 }
 
 void ControladorPesagemAbate::btnIniciarPesagemClick() {
     exibirMensagem(false, {});
-    if (captionBotao == kIniciar) {
-        balanca.abrirConexaoBalanca();
+    if (!pesando()) {
+        balanca_.abrirConexaoBalanca();
         pausa_leitura = false;
-        captionBotao = kParar;
+        // A carcass already on the scale at the start is not recorded: the scale empties first.
+        fase_ = Fase::EsperandoVazia;
         emit estadoMudou();
         carregarProximaCarcaca();
         carregarFatorTara();
     } else {
-        ConexaoBalanca::fecharPortaComunicacao(balanca.ComPort);
-        balanca.encerrarTruTest();
-        Nova_Pesagem = false;
+        ConexaoBalanca::fecharPortaComunicacao(balanca_.portaSerial());
+        balanca_.encerrarTruTest();
         pausa_leitura = true;
-        captionBotao = kIniciar;
+        fase_ = Fase::Parada;
     }
     emit estadoMudou();
 }
@@ -137,15 +140,45 @@ void ControladorPesagemAbate::B_SairClick() {
 void ControladorPesagemAbate::FormCloseQuery() {
     encerrando_ = true;
     pausa_leitura = true;
-    balanca.encerrar();
-    ecoTrace.enviarPendentes([this](const QString& texto) { exibirMensagem(false, texto); });
+    balanca_.encerrar();
+    ecoTrace_.enviarPendentes([this](const QString& texto) { exibirMensagem(false, texto); });
 }
 
 void ControladorPesagemAbate::exibirMensagem(bool erro, const QString& texto) {
-    mensagem = texto;
-    mensagemErro = erro;
+    using T = LinhaStatus::Tipo;
+    status_ = {texto.isEmpty() ? T::Vazia : erro ? T::Erro : T::Aviso, fase_, texto};
     emit estadoMudou();
     ui_.processarEventos();
+}
+
+void ControladorPesagemAbate::anunciar(Fase fase) {
+    if (pesando()) fase_ = fase;
+    status_ = {LinhaStatus::Tipo::Fase, fase, {}};
+    emit estadoMudou();
+    ui_.processarEventos();
+}
+
+void ControladorPesagemAbate::armar() {
+    if (pesando()) fase_ = Fase::Aguardando;
+}
+
+QString ControladorPesagemAbate::mensagem() const {
+    if (status_.tipo != LinhaStatus::Tipo::Fase) return status_.texto;
+    switch (status_.fase) {
+        case Fase::EsperandoVazia:
+        case Fase::Aguardando:
+            return tr("Aguardando Pesagem..");
+        case Fase::Estabilizando:
+            return tr("Estabilizando Peso..");
+        case Fase::Confirmando:
+            return tr("Confirmando Pesagem..");
+        case Fase::Gravando:
+            return tr("Peso Confirmado!");
+        case Fase::Parada:
+        case Fase::Erro:
+            break;
+    }
+    return {};
 }
 
 void ControladorPesagemAbate::sinalizarOk() {
@@ -176,7 +209,7 @@ void ControladorPesagemAbate::ajustarPaineisResumo() {
             if (a.visivel[p] && p != ArranjoPaineis::Resumo) a.preenche = p;
         if (a.visivel[ArranjoPaineis::Sexo] && a.preenche != ArranjoPaineis::Sexo)
             a.largura[ArranjoPaineis::Sexo] = 370;
-        paineis = a;
+        paineis_ = a;
     } catch (const std::exception&) {
         // The layout stays as it was.
     }

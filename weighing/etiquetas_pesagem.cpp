@@ -11,10 +11,10 @@ namespace pesagem {
 
 QString ControladorPesagemAbate::imprimirEtiquetasLado(double idCarcaca, const QString& banda,
                                                        const QString& cracha, qint64 sequencia) {
-    const int falhasAntes = impressoras.falhas();
+    const int falhasAntes = impressoras_.falhas();
     QString falha;
     try {
-        etiquetas->imprimirEtiquetasPesagem(idCarcaca, banda, cracha);
+        etiquetas_->imprimirEtiquetasPesagem(idCarcaca, banda, cracha);
     } catch (const ConexaoPerdida&) {
         throw;  // the label is printed once the connection is back
     } catch (const FalhaPorta& e) {
@@ -25,25 +25,25 @@ QString ControladorPesagemAbate::imprimirEtiquetasLado(double idCarcaca, const Q
     // A printer that did not take the label: the side is listed for reprint, on the printer's
     // panel until the printer is back. The line says how many and the latest; the whole list is
     // said once, when the printer is back (and at the end of an unattended run).
-    if (impressoras.falhas() != falhasAntes) {
-        ladosSemEtiqueta << tr("sequência %1 lado %2").arg(sequencia).arg(banda);
-        impressoras.definirSemEtiqueta(ladosSemEtiqueta);
+    if (impressoras_.falhas() != falhasAntes) {
+        ladosSemEtiqueta_ << tr("sequência %1 lado %2").arg(sequencia).arg(banda);
+        impressoras_.definirSemEtiqueta(ladosSemEtiqueta_);
         exibirMensagem(true, tr("Impressora %1 falhou; %2 lado(s) sem etiqueta para reimprimir, o "
                                 "último: %3")
-                                 .arg(impressoras.portasForaDoAr().join(", "))
-                                 .arg(ladosSemEtiqueta.size())
-                                 .arg(ladosSemEtiqueta.last()));
+                                 .arg(impressoras_.portasForaDoAr().join(", "))
+                                 .arg(ladosSemEtiqueta_.size())
+                                 .arg(ladosSemEtiqueta_.last()));
     }
     return falha;
 }
 
 void ControladorPesagemAbate::ligarImpressoras() {
-    connect(&impressoras, &SituacaoImpressoras::voltou, this, [this](const QString& porta) {
-        if (ladosSemEtiqueta.isEmpty()) return;
+    connect(&impressoras_, &SituacaoImpressoras::voltou, this, [this](const QString& porta) {
+        if (ladosSemEtiqueta_.isEmpty()) return;
         exibirMensagem(false, tr("Impressora %1 respondendo de novo; reimprima as etiquetas de: %2")
-                                  .arg(porta, ladosSemEtiqueta.join(", ")));
-        ladosSemEtiqueta.clear();
-        impressoras.definirSemEtiqueta({});
+                                  .arg(porta, ladosSemEtiqueta_.join(", ")));
+        ladosSemEtiqueta_.clear();
+        impressoras_.definirSemEtiqueta({});
         emit estadoMudou();
     });
 }

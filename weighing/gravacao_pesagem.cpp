@@ -27,33 +27,45 @@ public:
 }  // namespace
 
 void ControladorPesagemAbate::sairGravacao(bool congelou) {
-    TimerProximaSequencia.start();
-    if (congelou) gridPrincipalCongelado = false;
+    if (pesando()) fase_ = Fase::EsperandoVazia;
+    timerProximaSequencia_.start();
+    if (congelou) gridPrincipalCongelado_ = false;
     emit estadoMudou();
 }
 
-void ControladorPesagemAbate::gravarPesagem() {
-    TimerProximaSequencia.stop();
+LadoEspera ControladorPesagemAbate::ladoAtual() const {
+    const db::TQuery& lista = consultas_.Q_ProxRegistroAbate;
+    if (!lista.Active() || lista.IsEmpty()) return {};
+    return {lista.RecNo() - 1, lista.asString("BANDA"), lista.asInteger("SEQUENCIA_ABATE")};
+}
+
+// Records the weight on the side, or on the list's next side weighed alike when another station
+// holds or took it. The list's row of the side is where its columns are read from.
+void ControladorPesagemAbate::gravar(const LadoEspera& lado, const PesoConfirmado& peso) {
+    timerProximaSequencia_.stop();
     pausa_leitura = true;
-    if (Q_ProxRegistroAbate.IsEmpty()) {
+    if (pesando()) fase_ = Fase::Gravando;
+    if (lado.existe() && lado.linha < consultas_.Q_ProxRegistroAbate.RecordCount())
+        consultas_.Q_ProxRegistroAbate.moverPara(lado.linha);
+    if (!lado.existe() || consultas_.Q_ProxRegistroAbate.IsEmpty()) {
         exibirMensagem(true, tr("Classificação não encontrada!"));
         return sairGravacao(false);
     }
-    if (balanca.parametroPeriferico.terminalDIF == 1) {
+    if (balanca_.parametros().terminalDIF == 1) {
         exibirMensagem(true, tr("Terminal Utilizado para pesagem DIF!"));
         return sairGravacao(false);
     }
-    gridPrincipalCongelado = true;
+    gridPrincipalCongelado_ = true;
     double idCarcaca = 0;
     bool gravou = false;  // committed: whatever fails afterwards, the side is stored
     bool etiquetou = false;
     try {
         bool vinculado = false;
         try {
-            vinculado = gravarLinha(idCarcaca);
+            vinculado = gravarLinha(peso, idCarcaca);
         } catch (const LadoJaPesado& e) {
             if (regravando_) throw;  // refused twice: fails as any recording does
-            return regravarNoProximoLado(e.mensagem());
+            return regravarNoProximoLado(e.mensagem(), peso);
         }
         if (!vinculado) {
             ui_.mensagem(tr(kTitulo),
@@ -63,10 +75,10 @@ void ControladorPesagemAbate::gravarPesagem() {
         }
         gravou = true;
         // The side recorded: the list's first, or a side after it that took its place.
-        const QString banda = Q_ProxRegistroAbate.asString("BANDA");
-        const qint64 sequencia = Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
+        const QString banda = consultas_.Q_ProxRegistroAbate.asString("BANDA");
+        const qint64 sequencia = consultas_.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
         // Stored and committed: a label that fails is reported once the screen moved on.
-        const QString cracha = Q_ProxRegistroAbate.asString("CRACHA");
+        const QString cracha = consultas_.Q_ProxRegistroAbate.asString("CRACHA");
         const QString falhaEtiqueta = imprimirEtiquetasLado(idCarcaca, banda, cracha, sequencia);
         etiquetou = true;
         stringbalanca.clear();
@@ -74,21 +86,23 @@ void ControladorPesagemAbate::gravarPesagem() {
         pausa_leitura = encerrando_;
         vIgnorarInteracoesBufferBalanca = 0;
         sinalizarOk();
-        vConfirmouPesagem = true;
-        const QString lote = Q_ProxRegistroAbate.asString("NUMERO_LOTE");
-        Q_ProxRegistroAbate.Open();
+        confirmouPesagem_ = true;
+        const QString lote = consultas_.Q_ProxRegistroAbate.asString("NUMERO_LOTE");
+        // The one reading of the list per recording: the next confirmation records on it.
+        lerListaEspera();
         abrirGridPrincipal();
-        gridPrincipalCongelado = false;
-        TimerProximaSequencia.start();
-        balanca.ComPort.limparBuffers();
-        if (balanca.parametroPeriferico.balancaComunicacao == "I") balanca.abrirConexaoBalanca();
+        if (pesando()) fase_ = Fase::EsperandoVazia;
+        gridPrincipalCongelado_ = false;
+        timerProximaSequencia_.start();
+        balanca_.portaSerial().limparBuffers();
+        if (balanca_.parametros().balancaComunicacao == "I") balanca_.abrirConexaoBalanca();
         emit estadoMudou();
-        ultimoLado = LadoPesado{idCarcaca, banda, sequencia, lote, cracha};
-        emit ladoGravado(lote, sequencia, banda, Peso_Gravar, qint64(idCarcaca));
+        ultimoLado_ = LadoPesado{idCarcaca, banda, sequencia, lote, cracha};
+        emit ladoGravado(lote, sequencia, banda, peso.liquido, qint64(idCarcaca));
         if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(banda, sequencia, falhaEtiqueta);
     } catch (const ConexaoPerdida&) {
         // Weighing goes on; once the connection is back the operator is told what was stored.
-        gravacaoInterrompida(idCarcaca, gravou, etiquetou);
+        gravacaoInterrompida(idCarcaca, peso.liquido, gravou, etiquetou);
     } catch (const std::exception& e) {
         pausa_leitura = true;
         ui_.mensagem(
@@ -96,9 +110,10 @@ void ControladorPesagemAbate::gravarPesagem() {
             tr("Atenção! Problemas ao registrar peso desta carcaça!") + "\r" + mensagemDe(e),
             TipoMensagem::Erro);
         sinalizarErro();
-        gridPrincipalCongelado = false;
+        gridPrincipalCongelado_ = false;
         if (pesando()) btnIniciarPesagemClick();
-        TimerProximaSequencia.start();
+        fase_ = Fase::Erro;
+        timerProximaSequencia_.start();
         emit estadoMudou();
     }
 }
@@ -106,44 +121,45 @@ void ControladorPesagemAbate::gravarPesagem() {
 // The carcass on the scale is the list's next side now: the list is read again and the weight
 // recorded on the side first in it, once, deducted with that side's factor and tare (its lot's
 // assessor, its sex, its species group) and checked against its minimum.
-void ControladorPesagemAbate::regravarNoProximoLado(const QString& recusa) {
+void ControladorPesagemAbate::regravarNoProximoLado(const QString& recusa, PesoConfirmado peso) {
     carregarProximaCarcaca();
-    if (brutoGravar_ > 0 && !Q_ProxRegistroAbate.IsEmpty()) {
-        Peso_Gravar = pesoLiquido(brutoGravar_);
-        mostrarPeso(Peso_Gravar);
+    if (peso.bruto > 0 && !consultas_.Q_ProxRegistroAbate.IsEmpty()) {
+        peso = pesoLiquido(peso.bruto);
+        mostrarPeso(peso.liquido);
     }
-    if (!Q_ProxRegistroAbate.IsEmpty())
-        exibirMensagem(false, recusa + " " +
-                                  tr("O peso vai para o lado %1 da sequência %2.")
-                                      .arg(Q_ProxRegistroAbate.asString("BANDA"),
-                                           Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE")));
+    if (!consultas_.Q_ProxRegistroAbate.IsEmpty())
+        exibirMensagem(false,
+                       recusa + " " +
+                           tr("O peso vai para o lado %1 da sequência %2.")
+                               .arg(consultas_.Q_ProxRegistroAbate.asString("BANDA"),
+                                    consultas_.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE")));
     regravando_ = true;
     struct Fim {
         bool& f;
         ~Fim() { f = false; }
     } fim{regravando_};
-    gravarPesagem();
+    gravar(ladoAtual(), peso);
 }
 
 // Writes the side into the carcass weighing row, stamps the kill-sequence row, writes the scale
 // log, queues the weight report and checks the link, all in one transaction: a recording is
 // stored and reported whole or not at all, and a link that does not hold withdraws exactly what
 // this recording wrote. Returns false then.
-bool ControladorPesagemAbate::gravarLinha(double& idCarcaca) {
+bool ControladorPesagemAbate::gravarLinha(const PesoConfirmado& peso, double& idCarcaca) {
     try {
         db::Transacao t(db_);
-        prepararLinha();
-        const int banda = Q_ProxRegistroAbate.asString("BANDA") == "A" ? 1 : 2;
-        idCarcaca = db::comoNumero(Upd_Principal.campo("ID_CARCACA_PESAGEM"));
-        Upd_Principal.Post();
+        prepararLinha(peso);
+        const int banda = consultas_.Q_ProxRegistroAbate.asString("BANDA") == "A" ? 1 : 2;
+        idCarcaca = db::comoNumero(consultas_.Upd_Principal.campo("ID_CARCACA_PESAGEM"));
+        consultas_.Upd_Principal.Post();
         carimbarRegistro(idCarcaca);
         gravarLogBalanca(stringbalancaLog, idCarcaca, banda);  // 2 for side B, as the report
         if (!registroVinculado(idCarcaca)) return false;
-        ecoTrace.atualizarPeso(Q_LoteAbate, vDataAbate, Q_ProxRegistroAbate.asString("BANDA"),
-                               Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), Peso_Gravar,
-                               idCarcaca);
+        ecoTrace_.atualizarPeso(
+            consultas_.Q_LoteAbate, dataAbate_, consultas_.Q_ProxRegistroAbate.asString("BANDA"),
+            consultas_.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), peso.liquido, idCarcaca);
         t.commit();
-        ecoTrace.acordar();
+        ecoTrace_.acordar();
     } catch (const SemClassificacao&) {
         ui_.mensagem(tr(kTitulo),
                      tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
@@ -151,7 +167,7 @@ bool ControladorPesagemAbate::gravarLinha(double& idCarcaca) {
         throw Abortado();
     }
     // The factor and tare follow the next side when the list is read again.
-    exibirMensagem(false, tr("Peso Confirmado!"));
+    anunciar(Fase::Gravando);
     return true;
 }
 
@@ -159,7 +175,7 @@ bool ControladorPesagemAbate::gravarLinha(double& idCarcaca) {
 // (same lot, species group, sex and minimum): the carcass on the scale may be recorded on it
 // without reading the list again. -1 when there is none.
 int ControladorPesagemAbate::proximoLadoEquivalente() {
-    db::TQuery& lista = Q_ProxRegistroAbate;
+    db::TQuery& lista = consultas_.Q_ProxRegistroAbate;
     const int atual = lista.RecNo() - 1;
     if (atual + 1 >= lista.RecordCount()) return -1;
     static const char* const campos[] = {"ID_LOTE_ABATE", "ID_GRUPO_ESPECIE", "SEXO",
@@ -179,7 +195,7 @@ int ControladorPesagemAbate::proximoLadoEquivalente() {
 // weighed alike, so that stations weighing one day do not wait on each other's recordings;
 // otherwise the station waits for the lock and, the side taken, reads the list again.
 QVariant ControladorPesagemAbate::bloquearLado() {
-    db::TQuery& lado = Q_ProxRegistroAbate;
+    db::TQuery& lado = consultas_.Q_ProxRegistroAbate;
     const db::Backend& b = db_.backend();
     for (;;) {
         const bool ladoA = lado.asString("BANDA") == "A";
@@ -219,32 +235,35 @@ bool ControladorPesagemAbate::registroExiste(const QVariant& idRegistro) {
 
 // Inside the recording's transaction: the kill-sequence row and the lot are locked first, so the
 // side's state and the lot's count are read as no other station can change them before commit.
-void ControladorPesagemAbate::prepararLinha() {
+void ControladorPesagemAbate::prepararLinha(const PesoConfirmado& peso) {
     const QVariant idCarcacaRegistro = bloquearLado();
-    const db::TQuery& lado = Q_ProxRegistroAbate;
+    const db::TQuery& lado = consultas_.Q_ProxRegistroAbate;
     const bool ladoA = lado.asString("BANDA") == "A";
     const QString bloqueio = db_.backend().bloqueioLinhas();
 
-    Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", idCarcacaRegistro);
-    Q_GravaPesagem.Open();
-    const QVariant loteAtual =
-        Q_LoteAbate.IsEmpty() ? QVariant() : Q_LoteAbate.valor("ID_LOTE_ABATE");
-    if (!Q_GravaPesagem.IsEmpty()) {
-        Upd_Principal.Edit();
+    consultas_.Q_GravaPesagem.setParam("ID_CARCACA_PESAGEM", idCarcacaRegistro);
+    consultas_.Q_GravaPesagem.Open();
+    const QVariant loteAtual = consultas_.Q_LoteAbate.IsEmpty()
+                                   ? QVariant()
+                                   : consultas_.Q_LoteAbate.valor("ID_LOTE_ABATE");
+    if (!consultas_.Q_GravaPesagem.IsEmpty()) {
+        consultas_.Upd_Principal.Edit();
     } else {
-        Upd_Principal.Append();
-        Upd_Principal.setCampo("ID_CARCACA_PESAGEM", proximoSequencial(kSequenciaCarcaca));
-        Upd_Principal.setCampo("ID_LOTE_ABATE", loteAtual);
-        Upd_Principal.setCampo("IMPRESSO", 0);
-        Upd_Principal.setCampo("ID_ESPECIE_GADO", lado.valor("ID_ESPECIE_GADO"));
-        Upd_Principal.setCampo("ID_IDADE", lado.valor("ID_IDADE"));
-        Upd_Principal.setCampo("ID_TIPIFICACAO_CARCACA", lado.valor("ID_TIPIFICACAO_CARCACA"));
-        Upd_Principal.setCampo("NOME_TERMINAL", vNomeTerminal);
-        Upd_Principal.setCampo("TARA", vTara);
+        consultas_.Upd_Principal.Append();
+        consultas_.Upd_Principal.setCampo("ID_CARCACA_PESAGEM",
+                                          proximoSequencial(kSequenciaCarcaca));
+        consultas_.Upd_Principal.setCampo("ID_LOTE_ABATE", loteAtual);
+        consultas_.Upd_Principal.setCampo("IMPRESSO", 0);
+        consultas_.Upd_Principal.setCampo("ID_ESPECIE_GADO", lado.valor("ID_ESPECIE_GADO"));
+        consultas_.Upd_Principal.setCampo("ID_IDADE", lado.valor("ID_IDADE"));
+        consultas_.Upd_Principal.setCampo("ID_TIPIFICACAO_CARCACA",
+                                          lado.valor("ID_TIPIFICACAO_CARCACA"));
+        consultas_.Upd_Principal.setCampo("NOME_TERMINAL", nomeTerminal_);
+        consultas_.Upd_Principal.setCampo("TARA", tara_);
         for (const char* c :
              {"Número Carcaça1", "Número Carcaça2", "Peso", "PESO2", "SEQUENCIA1", "SEQUENCIA2"})
-            Upd_Principal.setCampo(c, 0);
-        Upd_Principal.setCampo("LOCAL_PESAGEM_DIF", "B");
+            consultas_.Upd_Principal.setCampo(c, 0);
+        consultas_.Upd_Principal.setCampo("LOCAL_PESAGEM_DIF", "B");
     }
     if (!loteAtual.isNull()) {
         db::TQuery lote(
@@ -253,36 +272,41 @@ void ControladorPesagemAbate::prepararLinha() {
         lote.setParam("id", loteAtual);
         lote.Open();
     }
-    Q_TotalCarcaca.setParam("id_lote_abate", loteAtual);
-    Q_TotalCarcaca.Open();
-    const double pesadas = Q_TotalCarcaca.IsEmpty() ? 0 : Q_TotalCarcaca.asFloat("QTDE");
+    consultas_.Q_TotalCarcaca.setParam("id_lote_abate", loteAtual);
+    consultas_.Q_TotalCarcaca.Open();
+    const double pesadas =
+        consultas_.Q_TotalCarcaca.IsEmpty() ? 0 : consultas_.Q_TotalCarcaca.asFloat("QTDE");
 
-    Upd_Principal.setCampo(ladoA ? "Peso" : "PESO2", Peso_Gravar);
-    Upd_Principal.setCampo(ladoA ? "SEQUENCIA1" : "SEQUENCIA2", fator_gravar);
-    Upd_Principal.setCampo(ladoA ? "ID_ENDERECO_ALMOXARIFADO" : "ID_ENDERECO_ALMOXARIFADO_B",
-                           lado.valor("ID_ENDERECO_ALMOXARIFADO"));
-    Upd_Principal.setCampo(ladoA ? "ID_QUALIDADE_CARCACA" : "ID_QUALIDADE_CARCACA_B",
-                           lado.valor("ID_QUALIDADE_CARCACA"));
-    Upd_Principal.setCampo(ladoA ? "ID_TIPIFICACAO_GADO" : "ID_TIPIFICACAO_GADO_B",
-                           lado.valor("ID_TIPIFICACAO_GADO"));
-    Upd_Principal.setCampo(ladoA ? "Número Carcaça1" : "Número Carcaça2", pesadas + 1);
-    const double total = Upd_Principal.asFloat("Total") + Peso_Gravar;
-    Upd_Principal.setCampo("Total", total);
+    consultas_.Upd_Principal.setCampo(ladoA ? "Peso" : "PESO2", peso.liquido);
+    consultas_.Upd_Principal.setCampo(ladoA ? "SEQUENCIA1" : "SEQUENCIA2", peso.fator);
+    consultas_.Upd_Principal.setCampo(
+        ladoA ? "ID_ENDERECO_ALMOXARIFADO" : "ID_ENDERECO_ALMOXARIFADO_B",
+        lado.valor("ID_ENDERECO_ALMOXARIFADO"));
+    consultas_.Upd_Principal.setCampo(ladoA ? "ID_QUALIDADE_CARCACA" : "ID_QUALIDADE_CARCACA_B",
+                                      lado.valor("ID_QUALIDADE_CARCACA"));
+    consultas_.Upd_Principal.setCampo(ladoA ? "ID_TIPIFICACAO_GADO" : "ID_TIPIFICACAO_GADO_B",
+                                      lado.valor("ID_TIPIFICACAO_GADO"));
+    consultas_.Upd_Principal.setCampo(ladoA ? "Número Carcaça1" : "Número Carcaça2", pesadas + 1);
+    const double total = consultas_.Upd_Principal.asFloat("Total") + peso.liquido;
+    consultas_.Upd_Principal.setCampo("Total", total);
 
     const double percentual = parametro("perc_desconto_acerto_preco");
     const double desconto = parametro("utiliza_desconto_default_preco") == 1 && percentual > 0
                                 ? total * percentual / 100
                                 : 0;
-    Q_ClassifPeso.setParam("PESO_TOTAL", total - desconto);
-    Q_ClassifPeso.setParam("ID_ESPECIE_GADO", lado.valor("ID_ESPECIE_GADO"));
-    Q_ClassifPeso.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
-    Q_ClassifPeso.Open();
-    if (Q_ClassifPeso.IsEmpty()) throw SemClassificacao();
-    Upd_Principal.setCampo("ID_CLASSIFICACAO_PESAGEM",
-                           Q_ClassifPeso.valor("ID_CLASSIFICACAO_PESAGEM"));
-    Upd_Principal.setCampo("PERCENTUAL_DESCONTO_PESO", percentual);
+    consultas_.Q_ClassifPeso.setParam("PESO_TOTAL", total - desconto);
+    consultas_.Q_ClassifPeso.setParam("ID_ESPECIE_GADO", lado.valor("ID_ESPECIE_GADO"));
+    consultas_.Q_ClassifPeso.setParam("CODIGO_EMPRESA", codigoEmpresa_);
+    consultas_.Q_ClassifPeso.Open();
+    if (consultas_.Q_ClassifPeso.IsEmpty()) throw SemClassificacao();
+    consultas_.Upd_Principal.setCampo("ID_CLASSIFICACAO_PESAGEM",
+                                      consultas_.Q_ClassifPeso.valor("ID_CLASSIFICACAO_PESAGEM"));
+    consultas_.Upd_Principal.setCampo("PERCENTUAL_DESCONTO_PESO", percentual);
 
-    if (Peso_Gravar > 0 && Peso_Gravar <= PesoMinimo) {
+    // The side's own minimum, as the list gave it with the side.
+    double minimo = lado.asFloat("PESO_MINIMO");
+    if (minimo == 0) minimo = 10;
+    if (peso.liquido > 0 && peso.liquido <= minimo) {
         sinalizarErro();
         throw Erro(tr("Peso miníno inválido para está espécie!"));
     }
@@ -290,14 +314,15 @@ void ControladorPesagemAbate::prepararLinha() {
 
 // Stamps only a side still waiting: a side another station recorded meanwhile fails the recording.
 void ControladorPesagemAbate::carimbarRegistro(double idCarcaca) {
-    const QString data = Q_ProxRegistroAbate.asString("BANDA") == "A" ? "data_pesagem_banda_a"
-                                                                      : "data_pesagem_banda_b";
+    const QString data = consultas_.Q_ProxRegistroAbate.asString("BANDA") == "A"
+                             ? "data_pesagem_banda_a"
+                             : "data_pesagem_banda_b";
     db::TQuery q(db_, "qryCarimbaRegistro",
                  QString("UPDATE registro_abate SET %1 = sysdate(), id_carcaca_pesagem = :id"
                          " WHERE id_registro_abate = :id_registro_abate AND %1 IS NULL")
                      .arg(data));
     q.setParam("id", idCarcaca);
-    q.setParam("id_registro_abate", Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
+    q.setParam("id_registro_abate", consultas_.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
     q.ExecSQL();
     if (q.linhasAfetadas() != 1)
         throw ErroBancoDados(
@@ -309,7 +334,7 @@ bool ControladorPesagemAbate::registroVinculado(double idCarcaca) {
                        "SELECT COUNT(*) AS n FROM registro_abate"
                        " WHERE id_carcaca_pesagem = :id AND data_abate = :data_abate");
     vinculo.setParam("id", idCarcaca);
-    vinculo.setParam("data_abate", vDataAbate);
+    vinculo.setParam("data_abate", dataAbate_);
     vinculo.Open();
     return vinculo.asInteger("n") > 0;
 }

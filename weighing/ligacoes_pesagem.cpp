@@ -26,8 +26,8 @@ void ControladorPesagemAbate::bancoPerdido() {
 
 void ControladorPesagemAbate::bancoRestabelecido() {
     exibirMensagem(false, tr("Conexão com o banco de dados restabelecida."));
-    if (gravacaoPendente) {
-        const GravacaoInterrompida g = *gravacaoPendente;
+    if (gravacaoPendente_) {
+        const GravacaoInterrompida g = *gravacaoPendente_;
         bool gravou = g.gravou;
         if (!gravou && g.idCarcaca != 0) {
             // The recording is whole or absent: it was stored exactly when the side's stamp
@@ -46,7 +46,7 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             gravou && !g.etiquetou
                 ? imprimirEtiquetasLado(g.idCarcaca, g.banda, g.cracha, g.sequencia)
                 : QString();
-        gravacaoPendente.reset();
+        gravacaoPendente_.reset();
         const QString lado = tr("lado %1 da sequência %2 (%3 kg)")
                                  .arg(g.banda)
                                  .arg(g.sequencia)
@@ -55,11 +55,11 @@ void ControladorPesagemAbate::bancoRestabelecido() {
             stringbalanca.clear();
             stringbalancaLog.clear();
             vIgnorarInteracoesBufferBalanca = 0;
-            vConfirmouPesagem = true;
+            confirmouPesagem_ = true;
             sinalizarOk();
             exibirMensagem(false,
                            tr("A pesagem do %1 foi gravada antes da queda da conexão.").arg(lado));
-            ultimoLado = LadoPesado{g.idCarcaca, g.banda, g.sequencia, g.lote, g.cracha};
+            ultimoLado_ = LadoPesado{g.idCarcaca, g.banda, g.sequencia, g.lote, g.cracha};
             emit ladoGravado(g.lote, g.sequencia, g.banda, g.peso, qint64(g.idCarcaca));
             if (!falhaEtiqueta.isEmpty()) etiquetaFalhou(g.banda, g.sequencia, falhaEtiqueta);
         } else if (g.ocupado || g.semEspaco) {
@@ -85,22 +85,23 @@ void ControladorPesagemAbate::bancoRestabelecido() {
     abrirGridPrincipal();
 }
 
-void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou, bool etiquetou) {
+void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, double peso, bool gravou,
+                                                   bool etiquetou) {
     GravacaoInterrompida g;
-    g.idRegistroAbate = Q_ProxRegistroAbate.asFloat("ID_REGISTRO_ABATE");
-    g.banda = Q_ProxRegistroAbate.asString("BANDA");
-    g.lote = Q_ProxRegistroAbate.asString("NUMERO_LOTE");
-    g.cracha = Q_ProxRegistroAbate.asString("CRACHA");
-    g.sequencia = Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
+    g.idRegistroAbate = consultas_.Q_ProxRegistroAbate.asFloat("ID_REGISTRO_ABATE");
+    g.banda = consultas_.Q_ProxRegistroAbate.asString("BANDA");
+    g.lote = consultas_.Q_ProxRegistroAbate.asString("NUMERO_LOTE");
+    g.cracha = consultas_.Q_ProxRegistroAbate.asString("CRACHA");
+    g.sequencia = consultas_.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE");
     g.idCarcaca = idCarcaca;
-    g.peso = Peso_Gravar;
+    g.peso = peso;
     g.gravou = gravou;
     g.etiquetou = etiquetou;
     g.ocupado = db_.ocupado();
     g.semEspaco = db_.semEspaco();
-    gravacaoPendente = g;
+    gravacaoPendente_ = g;
     if (g.semEspaco) {
-        Nova_Pesagem = true;
+        armar();
         exibirMensagem(true, tr("Disco cheio: não há espaço para gravar o lado %1 da sequência %2 "
                                 "no banco de dados (%3); nada foi gravado. A pesagem continua "
                                 "quando houver espaço.")
@@ -108,7 +109,7 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
                                  .arg(g.sequencia)
                                  .arg(db_.destino()));
     } else if (g.ocupado) {
-        Nova_Pesagem = true;
+        armar();
         exibirMensagem(true, tr("Banco de dados ocupado por outro processo durante a gravação do "
                                 "lado %1 da sequência %2; nada foi gravado. A pesagem continua "
                                 "quando ele for liberado.")
@@ -121,19 +122,19 @@ void ControladorPesagemAbate::gravacaoInterrompida(double idCarcaca, bool gravou
                                  .arg(g.banda)
                                  .arg(g.sequencia));
     }
-    gridPrincipalCongelado = false;
+    gridPrincipalCongelado_ = false;
     pausa_leitura = encerrando_;
-    TimerProximaSequencia.start();
+    timerProximaSequencia_.start();
     emit estadoMudou();
 }
 
 void ControladorPesagemAbate::ligarVigiaBanco() {
-    connect(&vigiaBanco, &VigiaBanco::perdida, this,
+    connect(&vigiaBanco_, &VigiaBanco::perdida, this,
             [this] { executarGuardado([this] { bancoPerdido(); }); });
-    connect(&vigiaBanco, &VigiaBanco::restabelecida, this,
+    connect(&vigiaBanco_, &VigiaBanco::restabelecida, this,
             [this] { executarGuardado([this] { bancoRestabelecido(); }); });
     // The operator has to act on a database that is back but cannot be used.
-    connect(&vigiaBanco, &VigiaBanco::recusada, this, [this](const QString& mensagem) {
+    connect(&vigiaBanco_, &VigiaBanco::recusada, this, [this](const QString& mensagem) {
         ui_.mensagem(QStringLiteral("Pesagem Abate"), mensagem, TipoMensagem::Erro);
     });
 }

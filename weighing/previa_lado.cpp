@@ -34,9 +34,9 @@ private:
 }  // namespace
 
 QString ControladorPesagemAbate::semPreviaEtiqueta() const {
-    if (!ultimoLado) return tr("Nenhum lado pesado por esta estação desde que a tela abriu.");
-    const bool carcaca = etiquetas && etiquetas->imprimeEtiquetaCarcaca();
-    if (!carcaca && !(etiquetas && etiquetas->imprimeEtiquetasSimultaneas()))
+    if (!ultimoLado_) return tr("Nenhum lado pesado por esta estação desde que a tela abriu.");
+    const bool carcaca = etiquetas_ && etiquetas_->imprimeEtiquetaCarcaca();
+    if (!carcaca && !(etiquetas_ && etiquetas_->imprimeEtiquetasSimultaneas()))
         return tr("Esta estação não imprime etiqueta na pesagem.");
     if (parametro(carcaca ? "ID_LAYOUT_ETQ_ABATE" : "LAYOUT_ETIQUETA_CLASSIFICACAO") <= 0)
         return tr("Nenhum layout de etiqueta definido para a pesagem.");
@@ -45,11 +45,11 @@ QString ControladorPesagemAbate::semPreviaEtiqueta() const {
 
 PreviaLado ControladorPesagemAbate::previaEtiquetaUltimoLado() {
     if (const QString motivo = semPreviaEtiqueta(); !motivo.isEmpty()) throw Erro(motivo);
-    const LadoPesado lado = *ultimoLado;
+    const LadoPesado lado = *ultimoLado_;
     PreviaLado r;
     r.idLayout =
-        int(parametro(etiquetas->imprimeEtiquetaCarcaca() ? "ID_LAYOUT_ETQ_ABATE"
-                                                          : "LAYOUT_ETIQUETA_CLASSIFICACAO"));
+        int(parametro(etiquetas_->imprimeEtiquetaCarcaca() ? "ID_LAYOUT_ETQ_ABATE"
+                                                           : "LAYOUT_ETIQUETA_CLASSIFICACAO"));
     r.descricao = tr("Lote %1 · Sequência %2 · Banda %3 · Layout %4")
                       .arg(lado.lote)
                       .arg(lado.sequencia)
@@ -59,8 +59,8 @@ PreviaLado ControladorPesagemAbate::previaEtiquetaUltimoLado() {
     QByteArray impresso, registro;
     {
         db::Transacao naoGrava(db_);  // never committed: the label's stamps are undone
-        EtiquetasEstacao rotulos(EstadoTelaEtiquetas{Q_Parametro, vDataAbate, vNomeTerminal,
-                                                     balanca.parametroPeriferico},
+        EtiquetasEstacao rotulos(EstadoTelaEtiquetas{consultas_.Q_Parametro, dataAbate_,
+                                                     nomeTerminal_, balanca_.parametros()},
                                  ui);
         CapturaEtiqueta captura(rotulos.vImpressaoEtq);
         rotulos.desviarPorta = [&captura](int impressora) {

@@ -4,68 +4,77 @@
 namespace pesagem {
 
 void ControladorPesagemAbate::carregarProximaCarcaca() {
-    Q_ProxRegistroAbate.setParam("DATA_ABATE", vDataAbate);
-    Q_ProxRegistroAbate.setParam("CODIGO_EMPRESA", vCodigoEmpresa);
-    Q_ProxRegistroAbate.Open();
-    const double lote =
-        Q_ProxRegistroAbate.IsEmpty() ? 0 : Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
-    const bool gridAberto = Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty();
-    const double lotePesado = gridAberto ? Q_GridPrincipal.asFloat("ID_LOTE_ABATE") : 0;
-    Q_LoteAbate.setParam("DATA_ABATE", vDataAbate);
-    Q_LoteAbate.setParam("codigo_empresa", vCodigoEmpresa);
-    Q_LoteAbate.setParam("lote_proximo", lote);
-    Q_LoteAbate.setParam("lote_pesado", lotePesado);
-    Q_LoteAbate.Open();
-
-    if (!Q_LoteAbate.Locate("ID_LOTE_ABATE", lote)) {
-        if (!gridAberto || !Q_LoteAbate.Locate("ID_LOTE_ABATE", lotePesado)) Q_LoteAbate.First();
-    }
-    if (!Q_ProxRegistroAbate.IsEmpty()) {
-        PesoMinimo = Q_ProxRegistroAbate.asFloat("PESO_MINIMO");
-    } else {
+    lerListaEspera();
+    if (consultas_.Q_ProxRegistroAbate.IsEmpty())
         exibirMensagem(true, tr("Classificação não encontrada!"));
-        if (gridAberto) PesoMinimo = Q_GridPrincipal.asFloat("PESO_MINIMO");
-    }
-    if (PesoMinimo == 0) PesoMinimo = 10;
     emit listasReabertas();
+}
+
+// The list, the lot it is in and its minimum weight, without a word on the status line.
+void ControladorPesagemAbate::lerListaEspera() {
+    consultas_.Q_ProxRegistroAbate.setParam("DATA_ABATE", dataAbate_);
+    consultas_.Q_ProxRegistroAbate.setParam("CODIGO_EMPRESA", codigoEmpresa_);
+    consultas_.Q_ProxRegistroAbate.Open();
+    const double lote = consultas_.Q_ProxRegistroAbate.IsEmpty()
+                            ? 0
+                            : consultas_.Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
+    const bool gridAberto =
+        consultas_.Q_GridPrincipal.Active() && !consultas_.Q_GridPrincipal.IsEmpty();
+    const double lotePesado = gridAberto ? consultas_.Q_GridPrincipal.asFloat("ID_LOTE_ABATE") : 0;
+    consultas_.Q_LoteAbate.setParam("DATA_ABATE", dataAbate_);
+    consultas_.Q_LoteAbate.setParam("codigo_empresa", codigoEmpresa_);
+    consultas_.Q_LoteAbate.setParam("lote_proximo", lote);
+    consultas_.Q_LoteAbate.setParam("lote_pesado", lotePesado);
+    consultas_.Q_LoteAbate.Open();
+
+    if (!consultas_.Q_LoteAbate.Locate("ID_LOTE_ABATE", lote)) {
+        if (!gridAberto || !consultas_.Q_LoteAbate.Locate("ID_LOTE_ABATE", lotePesado))
+            consultas_.Q_LoteAbate.First();
+    }
+    if (!consultas_.Q_ProxRegistroAbate.IsEmpty())
+        pesoMinimo_ = consultas_.Q_ProxRegistroAbate.asFloat("PESO_MINIMO");
+    else if (gridAberto)
+        pesoMinimo_ = consultas_.Q_GridPrincipal.asFloat("PESO_MINIMO");
+    if (pesoMinimo_ == 0) pesoMinimo_ = 10;
+    listaLida_ = true;
 }
 
 void ControladorPesagemAbate::Q_ProxRegistroAbateAfterOpen() {
     double lote = 0;
     int atual = 0;
-    if (!Q_ProxRegistroAbate.IsEmpty()) {
-        lote = Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
+    if (!consultas_.Q_ProxRegistroAbate.IsEmpty()) {
+        lote = consultas_.Q_ProxRegistroAbate.asFloat("ID_LOTE_ABATE");
         atual = 1;  // the side about to be weighed counts in the header
-    } else if (Q_GridPrincipal.Active() && !Q_GridPrincipal.IsEmpty()) {
-        lote = Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
+    } else if (consultas_.Q_GridPrincipal.Active() && !consultas_.Q_GridPrincipal.IsEmpty()) {
+        lote = consultas_.Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
     } else {
         // Nothing waiting and nothing weighed: no lot to follow, and the caption names none.
-        lblResumo = tr("Resumo do Lote %1 - %2").arg(QString(), QString());
+        tituloResumo_ = tr("Resumo do Lote %1 - %2").arg(QString(), QString());
         return;
     }
     if (adiarResumo_)
         resumoAdiado_ = lote;
     else
         abrirResumoLote(lote);
-    Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
-    Q_Cabecalho.setParam("PESAGEM_ATUAL", atual);
-    Q_Cabecalho.Open();
+    consultas_.Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
+    consultas_.Q_Cabecalho.setParam("PESAGEM_ATUAL", atual);
+    consultas_.Q_Cabecalho.Open();
     // Every frame is deducted with the factor and tare of the side it will be recorded as: its
     // lot's assessor and its species group, read again whenever the first side changes.
     carregarFatorTara();
 }
 
 void ControladorPesagemAbate::TimerProximaSequenciaTimer() {
-    TimerProximaSequencia.stop();
+    timerProximaSequencia_.stop();
     struct Religar {
         QTimer& t;
         ~Religar() { t.start(); }
-    } religar{TimerProximaSequencia};
+    } religar{timerProximaSequencia_};
     if (!pesando()) return;
     carregarProximaCarcaca();
-    if (vConfirmouPesagem) {
-        vConfirmouPesagem = false;
-        Q_ProxRegistroAbate.Open();
+    if (confirmouPesagem_) {
+        confirmouPesagem_ = false;
+        consultas_.Q_ProxRegistroAbate.Open();
         abrirGridPrincipal();
     }
 }
@@ -83,47 +92,55 @@ double ControladorPesagemAbate::linhaProducaoDoLote(double idLote) {
 
 void ControladorPesagemAbate::abrirResumoLote(double idLote) {
     resumoAdiado_.reset();
-    idLoteResumo = idLote;
+    idLoteResumo_ = idLote;
     try {
-        for (db::TQuery* q : {&Q_TotalLote, &Q_Tipificacao, &Q_Classificacao}) {
+        for (db::TQuery* q :
+             {&consultas_.Q_TotalLote, &consultas_.Q_Tipificacao, &consultas_.Q_Classificacao}) {
             q->setParam("ID_LOTE_ABATE", idLote);
             q->Open();
         }
         // The day's totals are those of the followed lot's line, also before its first side.
-        Q_TotalDia.setParam("DATA_ABATE", vDataAbate);
-        Q_TotalDia.setParam("ID_LINHA_PRODUCAO", Q_TotalLote.IsEmpty()
-                                                     ? linhaProducaoDoLote(idLote)
-                                                     : Q_TotalLote.asFloat("ID_LINHA_PRODUCAO"));
-        Q_TotalDia.Open();
-        for (db::TQuery* q : {&Q_Media, &Q_MediaSexo, &Q_Nomenclatura}) {
+        consultas_.Q_TotalDia.setParam("DATA_ABATE", dataAbate_);
+        consultas_.Q_TotalDia.setParam("ID_LINHA_PRODUCAO",
+                                       consultas_.Q_TotalLote.IsEmpty()
+                                           ? linhaProducaoDoLote(idLote)
+                                           : consultas_.Q_TotalLote.asFloat("ID_LINHA_PRODUCAO"));
+        consultas_.Q_TotalDia.Open();
+        for (db::TQuery* q :
+             {&consultas_.Q_Media, &consultas_.Q_MediaSexo, &consultas_.Q_Nomenclatura}) {
             q->setParam("ID_LOTE_ABATE", idLote);
             q->Open();
         }
     } catch (const std::exception&) {
         // Summaries that fail keep what the queries that opened show.
     }
-    const bool temLote = Q_TotalLote.Active() && !Q_TotalLote.IsEmpty();
-    lblResumo = tr("Resumo do Lote %1 - %2")
-                    .arg(temLote ? Q_TotalLote.asString("NUMERO_LOTE") : QString(),
-                         temLote ? Q_TotalLote.asString("PECUARISTA") : QString());
+    const bool temLote = consultas_.Q_TotalLote.Active() && !consultas_.Q_TotalLote.IsEmpty();
+    tituloResumo_ = tr("Resumo do Lote %1 - %2")
+                        .arg(temLote ? consultas_.Q_TotalLote.asString("NUMERO_LOTE") : QString(),
+                             temLote ? consultas_.Q_TotalLote.asString("PECUARISTA") : QString());
     emit listasReabertas();
 }
 
 void ControladorPesagemAbate::ampliarLista(db::TQuery& lista) {
-    lista.setParam("limite_linhas", lista.param("limite_linhas").toInt() + kLinhasListas);
+    lista.setParam("limite_linhas",
+                   lista.param("limite_linhas").toInt() + ConsultasPesagem::kLinhasListas);
     lista.Open();
     emit listasReabertas();
 }
 
 void ControladorPesagemAbate::grdPrincipalCellClick(int linha) {
-    if (!Q_GridPrincipal.Active() || linha < 0 || linha >= Q_GridPrincipal.RecordCount()) return;
-    Q_GridPrincipal.moverPara(linha);
-    if (Q_GridPrincipal.isNull("ID_LOTE_ABATE") || !Q_ProxRegistroAbate.IsEmpty()) return;
-    const double lote = Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
+    if (!consultas_.Q_GridPrincipal.Active() || linha < 0 ||
+        linha >= consultas_.Q_GridPrincipal.RecordCount())
+        return;
+    consultas_.Q_GridPrincipal.moverPara(linha);
+    if (consultas_.Q_GridPrincipal.isNull("ID_LOTE_ABATE") ||
+        !consultas_.Q_ProxRegistroAbate.IsEmpty())
+        return;
+    const double lote = consultas_.Q_GridPrincipal.asFloat("ID_LOTE_ABATE");
     abrirResumoLote(lote);
-    Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
-    Q_Cabecalho.setParam("PESAGEM_ATUAL", 0);
-    Q_Cabecalho.Open();
+    consultas_.Q_Cabecalho.setParam("ID_LOTE_ABATE", lote);
+    consultas_.Q_Cabecalho.setParam("PESAGEM_ATUAL", 0);
+    consultas_.Q_Cabecalho.Open();
     emit listasReabertas();
 }
 

@@ -123,13 +123,13 @@ TF_PesagemAbateNovo::TF_PesagemAbateNovo(QWidget* dono, InterfaceUsuario* ui)
     montarToolBar();
     leiaute->addWidget(
         new IndicadorLigacoes({{QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "BALANÇA"),
-                                &controlador_->balanca.estado, "Balanca"},
+                                &controlador_->balanca().estado(), "Balanca"},
                                {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "BANCO DE DADOS"),
-                                &controlador_->vigiaBanco.estado, "Banco"},
+                                &controlador_->vigiaBanco().estado, "Banco"},
                                {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "IMPRESSORA"),
-                                &controlador_->impressoras.estado, "Impressora", true},
+                                &controlador_->impressoras().estado, "Impressora", true},
                                {QT_TRANSLATE_NOOP("pesagem::IndicadorLigacoes", "RASTREABILIDADE"),
-                                &controlador_->ecoTrace.estado, "Rastreabilidade", true}},
+                                &controlador_->ecoTrace().estado, "Rastreabilidade", true}},
                               Conteudo));
     leiaute->addWidget(montarCabecalho());
     leiaute->addWidget(montarCentro(), 1);
@@ -174,33 +174,33 @@ void TF_PesagemAbateNovo::abrirNaTela() {
 }
 
 void TF_PesagemAbateNovo::montarToolBar() {
-    pnlIniciar = new QFrame(ToolBar1);
-    pnlIniciar->setObjectName("pnlIniciar");
-    pnlIniciar->setProperty("tag", 0);
-    btnIniciarPesagem = new QToolButton(pnlIniciar);
-    btnIniciarPesagem->setObjectName("btnIniciarPesagem");
-    btnIniciarPesagem->setAutoRaise(true);
-    btnIniciarPesagem->setCursor(Qt::PointingHandCursor);
-    btnIniciarPesagem->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto* dentro = new QHBoxLayout(pnlIniciar);
+    pnlIniciar_ = new QFrame(ToolBar1);
+    pnlIniciar_->setObjectName("pnlIniciar");
+    pnlIniciar_->setProperty("tag", 0);
+    btnIniciarPesagem_ = new QToolButton(pnlIniciar_);
+    btnIniciarPesagem_->setObjectName("btnIniciarPesagem");
+    btnIniciarPesagem_->setAutoRaise(true);
+    btnIniciarPesagem_->setCursor(Qt::PointingHandCursor);
+    btnIniciarPesagem_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* dentro = new QHBoxLayout(pnlIniciar_);
     dentro->setContentsMargins(0, 0, 0, 0);
-    dentro->addWidget(btnIniciarPesagem);
-    btnEstornar = novoBotaoToolBar("btnEstornar", {}, {}, 2);
-    btnPreviaEtiqueta = novoBotaoToolBar("btnPreviaEtiqueta", {}, {}, 3);
+    dentro->addWidget(btnIniciarPesagem_);
+    btnEstornar_ = novoBotaoToolBar("btnEstornar", {}, {}, 2);
+    btnPreviaEtiqueta_ = novoBotaoToolBar("btnPreviaEtiqueta", {}, {}, 3);
     separador_ = new QFrame(ToolBar1);
     separador_->setObjectName("ToolButton1");
     separador_->setFrameShape(QFrame::VLine);
     separador_->setProperty("tag", 4);
     B_Sair->setProperty("tag", 5);
     // Gloved hands on the line: tall buttons with large captions.
-    for (QToolButton* b : {btnIniciarPesagem, btnEstornar, btnPreviaEtiqueta, B_Sair})
+    for (QToolButton* b : {btnIniciarPesagem_, btnEstornar_, btnPreviaEtiqueta_, B_Sair})
         definirFonte(b, 14, true);
     definirAlturaBotoes(kAlturaBotoes);
-    connect(btnIniciarPesagem, &QToolButton::clicked, this,
+    connect(btnIniciarPesagem_, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { controlador_->btnIniciarPesagemClick(); }); });
-    connect(btnEstornar, &QToolButton::clicked, this,
+    connect(btnEstornar_, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { controlador_->btnEstornarClick(); }); });
-    connect(btnPreviaEtiqueta, &QToolButton::clicked, this,
+    connect(btnPreviaEtiqueta_, &QToolButton::clicked, this,
             [this] { executarGuardado([this] { mostrarPreviaEtiqueta(); }); });
 }
 
@@ -212,16 +212,16 @@ void TF_PesagemAbateNovo::mostrarPreviaEtiqueta() {
 
 // The start panel is as wide as the wider of its two captions, so it does not jump.
 void TF_PesagemAbateNovo::ajustarPainelIniciar() {
-    const QFontMetrics m(btnIniciarPesagem->font());
+    const QFontMetrics m(btnIniciarPesagem_->font());
     const int texto = std::max(m.horizontalAdvance(tr("&Iniciar Pesagem")),
                                m.horizontalAdvance(tr("&Parar Pesagem")));
-    pnlIniciar->setFixedSize(std::max(120, texto + 28), alturaBotoes());
+    pnlIniciar_->setFixedSize(std::max(120, texto + 28), alturaBotoes());
 }
 
 // The toolbar's controls sized to their captions and the bar's height, then placed in order.
 void TF_PesagemAbateNovo::ajustarToolBar() {
-    ajustarLarguraBotao(btnEstornar);
-    ajustarLarguraBotao(btnPreviaEtiqueta);
+    ajustarLarguraBotao(btnEstornar_);
+    ajustarLarguraBotao(btnPreviaEtiqueta_);
     ajustarLarguraBotao(B_Sair);
     ajustarPainelIniciar();
     separador_->setFixedSize(8, alturaBotoes());
@@ -280,21 +280,22 @@ QWidget* TF_PesagemAbateNovo::montarCentro() {
     auto* tituloEsquerda = titulo(QT_TR_NOOP("Carcaças Classificadas e não Pesadas"), w);
     definirFonte(tituloEsquerda, 11, true);
     esquerda->addWidget(tituloEsquerda);
-    grdClassificadas = grade(c.Q_ProxRegistroAbate,
-                             {{QT_TR_NOOP("Lote"), "NUMERO_LOTE", {}},
-                              {QT_TR_NOOP("Sequência"), "SEQUENCIA_ABATE", {}},
-                              {QT_TR_NOOP("Banda"), "BANDA", {}},
-                              {QT_TR_NOOP("Classificação"), "HORA_CLASSIFICACAO", {}},
-                              {QT_TR_NOOP("Habilitação"), "SIGLA", {}}},
-                             false, w);
+    grdClassificadas_ = grade(c.consultas().Q_ProxRegistroAbate,
+                              {{QT_TR_NOOP("Lote"), "NUMERO_LOTE", {}},
+                               {QT_TR_NOOP("Sequência"), "SEQUENCIA_ABATE", {}},
+                               {QT_TR_NOOP("Banda"), "BANDA", {}},
+                               {QT_TR_NOOP("Classificação"), "HORA_CLASSIFICACAO", {}},
+                               {QT_TR_NOOP("Habilitação"), "SIGLA", {}}},
+                              false, w);
     auto* classificadas = modelos_.last();
-    classificadas->destacar = [this] { return !controlador_->vConfirmouPesagem; };
+    classificadas->destacar = [this] { return !controlador_->confirmouPesagem(); };
     classificadas->buscarMais = [this] {
-        executarGuardado([this] { controlador_->ampliarLista(controlador_->Q_ProxRegistroAbate); });
+        executarGuardado(
+            [this] { controlador_->ampliarLista(controlador_->consultas().Q_ProxRegistroAbate); });
     };
-    grdClassificadas->setObjectName("grdClassificadas");
-    definirFonte(grdClassificadas, 11, false);
-    esquerda->addWidget(grdClassificadas, 1);
+    grdClassificadas_->setObjectName("grdClassificadas");
+    definirFonte(grdClassificadas_, 11, false);
+    esquerda->addWidget(grdClassificadas_, 1);
     h->addLayout(esquerda);
 
     h->addWidget(montarPeso(w), 1);
@@ -303,24 +304,25 @@ QWidget* TF_PesagemAbateNovo::montarCentro() {
     auto* tituloDireita = titulo(QT_TR_NOOP("Carcaças Classificadas e Pesadas"), w);
     definirFonte(tituloDireita, 11, true);
     direita->addWidget(tituloDireita);
-    grdPrincipal = grade(c.Q_GridPrincipal,
-                         {{QT_TR_NOOP("Lote"), "NUMERO_LOTE", {}},
-                          {QT_TR_NOOP("Sequência"), "Rastreabilidade", {}},
-                          {QT_TR_NOOP("Banda"), "BANDA", {}},
-                          {QT_TR_NOOP("Pesagem"), "HORA_PESAGEM", {}},
-                          {QT_TR_NOOP("Peso"), "Peso", "##,###,##0.0"}},
-                         false, w);
+    grdPrincipal_ = grade(c.consultas().Q_GridPrincipal,
+                          {{QT_TR_NOOP("Lote"), "NUMERO_LOTE", {}},
+                           {QT_TR_NOOP("Sequência"), "Rastreabilidade", {}},
+                           {QT_TR_NOOP("Banda"), "BANDA", {}},
+                           {QT_TR_NOOP("Pesagem"), "HORA_PESAGEM", {}},
+                           {QT_TR_NOOP("Peso"), "Peso", "##,###,##0.0"}},
+                          false, w);
     modeloPrincipal_ = modelos_.last();
-    modeloPrincipal_->destacar = [this] { return controlador_->vConfirmouPesagem; };
+    modeloPrincipal_->destacar = [this] { return controlador_->confirmouPesagem(); };
     modeloPrincipal_->buscarMais = [this] {
-        executarGuardado([this] { controlador_->ampliarLista(controlador_->Q_GridPrincipal); });
+        executarGuardado(
+            [this] { controlador_->ampliarLista(controlador_->consultas().Q_GridPrincipal); });
     };
-    grdPrincipal->setObjectName("grdPrincipal");
-    definirFonte(grdPrincipal, 11, false);
-    connect(grdPrincipal, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    grdPrincipal_->setObjectName("grdPrincipal");
+    definirFonte(grdPrincipal_, 11, false);
+    connect(grdPrincipal_, &QTableView::clicked, this, [this](const QModelIndex& i) {
         executarGuardado([&] { controlador_->grdPrincipalCellClick(i.row()); });
     });
-    direita->addWidget(grdPrincipal, 1);
+    direita->addWidget(grdPrincipal_, 1);
     h->addLayout(direita);
     return w;
 }
@@ -333,14 +335,14 @@ QWidget* TF_PesagemAbateNovo::montarPeso(QWidget* pai) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
 
-    lblMensagem = new QLabel(coluna);
-    lblMensagem->setObjectName("lblMensagem");
-    lblMensagem->setWordWrap(true);
-    lblMensagem->setAlignment(Qt::AlignCenter);
-    lblMensagem->setMargin(6);
-    definirFonte(lblMensagem, 20, true);
-    lblMensagem->setMinimumHeight(2 * QFontMetrics(lblMensagem->font()).lineSpacing() + 12);
-    v->addWidget(lblMensagem);
+    lblMensagem_ = new QLabel(coluna);
+    lblMensagem_->setObjectName("lblMensagem");
+    lblMensagem_->setWordWrap(true);
+    lblMensagem_->setAlignment(Qt::AlignCenter);
+    lblMensagem_->setMargin(6);
+    definirFonte(lblMensagem_, 20, true);
+    lblMensagem_->setMinimumHeight(2 * QFontMetrics(lblMensagem_->font()).lineSpacing() + 12);
+    v->addWidget(lblMensagem_);
 
     auto* painel = new QFrame(coluna);
     painel->setObjectName("pnlPeso");
@@ -348,45 +350,44 @@ QWidget* TF_PesagemAbateNovo::montarPeso(QWidget* pai) {
     auto* p = new QVBoxLayout(painel);
     p->setContentsMargins(6, 0, 6, 6);
     p->setSpacing(0);
-    lblPesoLiquido = new MostradorPeso("0.0", painel);
-    lblPesoLiquido->setObjectName("lblPesoLiquido");
-    p->addWidget(lblPesoLiquido, 1);
+    lblPesoLiquido_ = new MostradorPeso("0.0", painel);
+    lblPesoLiquido_->setObjectName("lblPesoLiquido");
+    p->addWidget(lblPesoLiquido_, 1);
     auto* linhaTara = new QHBoxLayout;
     auto* tituloTara = titulo(QT_TR_NOOP("Tara"), painel);
     definirFonte(tituloTara, 16, true);
-    lblTara = new QLabel("0.0", painel);
-    lblTara->setObjectName("lblTara");
-    definirFonte(lblTara, 16, true);
+    lblTara_ = new QLabel("0.0", painel);
+    lblTara_->setObjectName("lblTara");
+    definirFonte(lblTara_, 16, true);
     linhaTara->addStretch(1);
     linhaTara->addWidget(tituloTara);
     linhaTara->addSpacing(10);
-    linhaTara->addWidget(lblTara);
+    linhaTara->addWidget(lblTara_);
     p->addLayout(linhaTara);
     v->addWidget(painel, 1);
 
-    lblProximaCarcaca = new QLabel(coluna);
-    lblProximaCarcaca->setObjectName("lblProximaCarcaca");
-    lblProximaCarcaca->setAlignment(Qt::AlignCenter);
-    lblProximaCarcaca->setWordWrap(true);  // a narrow centre column takes it on two lines
-    lblProximaCarcaca->setMargin(6);
-    definirFonte(lblProximaCarcaca, 16, true);
-    pintar(lblProximaCarcaca, QColor(225, 234, 250), kMarinho);
-    v->addWidget(lblProximaCarcaca);
+    lblProximaCarcaca_ = new QLabel(coluna);
+    lblProximaCarcaca_->setObjectName("lblProximaCarcaca");
+    lblProximaCarcaca_->setAlignment(Qt::AlignCenter);
+    lblProximaCarcaca_->setWordWrap(true);  // a narrow centre column takes it on two lines
+    lblProximaCarcaca_->setMargin(6);
+    definirFonte(lblProximaCarcaca_, 16, true);
+    pintar(lblProximaCarcaca_, QColor(225, 234, 250), kMarinho);
+    v->addWidget(lblProximaCarcaca_);
     return coluna;
 }
 
 QWidget* TF_PesagemAbateNovo::montarResumos() {
-    auto& c = *controlador_;
     auto* w = new QWidget(Conteudo);
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    lblResumo = new QLabel(w);
-    lblResumo->setObjectName("lblResumo");
-    lblResumo->setMargin(3);
-    definirFonte(lblResumo, 11, true);
-    pintar(lblResumo, kMarinho, Qt::white);
-    v->addWidget(lblResumo);
+    lblResumo_ = new QLabel(w);
+    lblResumo_->setObjectName("lblResumo");
+    lblResumo_->setMargin(3);
+    definirFonte(lblResumo_, 11, true);
+    pintar(lblResumo_, kMarinho, Qt::white);
+    v->addWidget(lblResumo_);
 
     // Panels that do not fit the width scroll sideways together rather than squeeze.
     rolagemResumos_ = new FaixaResumos(w);
@@ -397,46 +398,59 @@ QWidget* TF_PesagemAbateNovo::montarResumos() {
     auto* linhaWidget = new QWidget;
     auto* linha = new QHBoxLayout(linhaWidget);
     linha->setContentsMargins(0, 0, 0, 0);
-    Panel10 = new QWidget(linhaWidget);
-    Panel10->setObjectName("Panel10");
-    auto* h = new QHBoxLayout(Panel10);
+    painelResumos_ = new QWidget(linhaWidget);
+    painelResumos_->setObjectName("painelResumos");
+    auto* h = new QHBoxLayout(painelResumos_);
     h->setContentsMargins(0, 0, 0, 0);
-    linha->addWidget(Panel10, 1);
+    linha->addWidget(painelResumos_, 1);
+    montarPaineisLote();
+    montarTotais();
+    rolagemResumos_->setWidget(linhaWidget);
+    v->addWidget(rolagemResumos_);
+    return w;
+}
 
+// The lot's summary panels, each a grid over one of the controller's summary queries.
+void TF_PesagemAbateNovo::montarPaineisLote() {
+    auto& c = *controlador_;
     using P = ArranjoPaineis;
     auto painel = [&](P::Painel p, const char* nome, const db::TQuery& q, QList<ColunaGrade> cols) {
-        auto* g = grade(q, std::move(cols), true, Panel10);
+        auto* g = grade(q, std::move(cols), true, painelResumos_);
         g->setObjectName(nome);
         paineis_[p] = g;
     };
-    painel(P::Classificacao, "pnlClassificacao", c.Q_Classificacao,
+    painel(P::Classificacao, "pnlClassificacao", c.consultas().Q_Classificacao,
            {{QT_TR_NOOP("Faixa Peso"), "Classificação", {}},
             {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
-    painel(P::Especie, "pnlEspecie", c.Q_Media,
+    painel(P::Especie, "pnlEspecie", c.consultas().Q_Media,
            {{QT_TR_NOOP("Espécie"), "MEDIA", {}},
             {QT_TR_NOOP("KG"), "KG", kFmt},
             {QT_TR_NOOP("@"), "ARROBA", kFmt}});
-    painel(P::Nomenclatura, "pnlNomenclatura", c.Q_Nomenclatura,
+    painel(P::Nomenclatura, "pnlNomenclatura", c.consultas().Q_Nomenclatura,
            {{QT_TR_NOOP("Classificação"), "NOMENCLATURA", {}},
             {QT_TR_NOOP("Qtde."), "QUANTIDADE", {}},
             {QT_TR_NOOP("%"), "PERCENTUAL", {}}});
-    painel(P::Resumo, "pnlResumo", c.Q_TotalLote,
+    painel(P::Resumo, "pnlResumo", c.consultas().Q_TotalLote,
            {{QT_TR_NOOP("Totais"), "QUANTIDADE_LOTE", kFmt},
             {QT_TR_NOOP("Pesadas"), "Pesadas", kFmt},
             {QT_TR_NOOP("Graxaria"), "Graxaria", kFmt},
             {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}});
-    painel(P::Tipificacao, "pnlTipificacao", c.Q_Tipificacao,
+    painel(P::Tipificacao, "pnlTipificacao", c.consultas().Q_Tipificacao,
            {{QT_TR_NOOP("Destino"), "Tipificação", {}}, {QT_TR_NOOP("Cabeças"), "Cabeças", kFmt}});
-    painel(P::Sexo, "pnlSexo", c.Q_MediaSexo,
+    painel(P::Sexo, "pnlSexo", c.consultas().Q_MediaSexo,
            {{QT_TR_NOOP("Sexo"), "DESCRICAO", {}},
             {QT_TR_NOOP("CB"), "CABECAS", kFmt},
             {QT_TR_NOOP("KG"), "KG", kFmt},
             {QT_TR_NOOP("KG/CB"), "MEDIA_KG", kFmt},
             {QT_TR_NOOP("@/CB"), "MEDIA_ARROBA", kFmt}});
+}
 
-    // At the right, the lot's totals over the day's, the same four columns one above the other:
-    // side by side they would not fit a 1366-pixel display.
-    auto* totais = new QWidget(Panel10);
+// At the right, the lot's totals over the day's, the same four columns one above the other: side
+// by side they would not fit a 1366-pixel display.
+void TF_PesagemAbateNovo::montarTotais() {
+    auto& c = *controlador_;
+    using P = ArranjoPaineis;
+    auto* totais = new QWidget(painelResumos_);
     totais->setObjectName("pnlTotais");
     auto* dia = new QVBoxLayout(totais);
     dia->setContentsMargins(0, 0, 0, 0);
@@ -446,23 +460,20 @@ QWidget* TF_PesagemAbateNovo::montarResumos() {
     auto* tituloDia = titulo(QT_TR_NOOP("Resumo do Dia"), totais);
     definirFonte(tituloDia, 10, true);
     dia->addWidget(tituloDia);
-    grdResumoDia = grade(c.Q_TotalDia,
-                         {{QT_TR_NOOP("Totais"), "CABECAS", kFmt},
-                          {QT_TR_NOOP("Pesadas"), "PESADAS", kFmt},
-                          {QT_TR_NOOP("Graxaria"), "GRAXARIA", kFmt},
-                          {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}},
-                         true, totais);
-    grdResumoDia->setObjectName("grdResumoDia");
-    dia->addWidget(grdResumoDia);
+    grdResumoDia_ = grade(c.consultas().Q_TotalDia,
+                          {{QT_TR_NOOP("Totais"), "CABECAS", kFmt},
+                           {QT_TR_NOOP("Pesadas"), "PESADAS", kFmt},
+                           {QT_TR_NOOP("Graxaria"), "GRAXARIA", kFmt},
+                           {QT_TR_NOOP("Restantes"), "RESTANTES", kFmt}},
+                          true, totais);
+    grdResumoDia_->setObjectName("grdResumoDia");
+    dia->addWidget(grdResumoDia_);
     dia->addStretch(1);
-    rolagemResumos_->setWidget(linhaWidget);
-    v->addWidget(rolagemResumos_);
-    return w;
 }
 
 void TF_PesagemAbateNovo::aplicarPaineis() {
-    const ArranjoPaineis& a = controlador_->paineis;
-    auto* h = static_cast<QHBoxLayout*>(Panel10->layout());
+    const ArranjoPaineis& a = controlador_->paineis();
+    auto* h = static_cast<QHBoxLayout*>(painelResumos_->layout());
     while (h->count() > 0) delete h->takeAt(0);
     for (int p = 0; p < ArranjoPaineis::Quantidade; ++p) {
         if (p == ArranjoPaineis::Resumo) continue;
@@ -479,17 +490,17 @@ void TF_PesagemAbateNovo::aplicarPaineis() {
     if (a.preenche < 0) h->addStretch(1);
     paineis_[ArranjoPaineis::Resumo]->setVisible(true);
     paineis_[ArranjoPaineis::Resumo]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    grdResumoDia->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grdResumoDia_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     h->addWidget(paineis_[ArranjoPaineis::Resumo]->parentWidget());  // the totals stay on the right
 }
 
 void TF_PesagemAbateNovo::retraduzir() {
     TF_Single_Form5::retraduzir();
     setWindowTitle(tr("Pesagem Abate"));
-    btnIniciarPesagem->setToolTip(tr("Iniciar Pesagem"));
-    btnEstornar->setText(tr("&Estornar"));
-    btnEstornar->setToolTip(tr("Estornar Ultima Pesagem"));
-    btnPreviaEtiqueta->setText(tr("Prévia da E&tiqueta"));
+    btnIniciarPesagem_->setToolTip(tr("Iniciar Pesagem"));
+    btnEstornar_->setText(tr("&Estornar"));
+    btnEstornar_->setToolTip(tr("Estornar Ultima Pesagem"));
+    btnPreviaEtiqueta_->setText(tr("Prévia da E&tiqueta"));
     for (const auto& [rotulo, texto] : titulos_) rotulo->setText(tr(texto));
     for (ModeloConsulta* m : modelos_) m->retraduzir();
     ajustarToolBar();
@@ -500,17 +511,31 @@ void TF_PesagemAbateNovo::retraduzir() {
 }
 
 EstadoStatus TF_PesagemAbateNovo::estadoStatus() const {
-    const auto& c = *controlador_;
-    if (c.mensagem.isEmpty()) return EstadoStatus::Vazio;
-    if (c.mensagemErro) return EstadoStatus::Erro;
-    if (c.mensagem == ControladorPesagemAbate::tr("Aguardando Pesagem.."))
-        return EstadoStatus::Aguardando;
-    if (c.mensagem == ControladorPesagemAbate::tr("Estabilizando Peso.."))
-        return EstadoStatus::Estabilizando;
-    if (c.mensagem == ControladorPesagemAbate::tr("Confirmando Pesagem.."))
-        return EstadoStatus::Confirmando;
-    if (c.mensagem == ControladorPesagemAbate::tr("Peso Confirmado!"))
-        return EstadoStatus::Confirmado;
+    const LinhaStatus& s = controlador_->status();
+    switch (s.tipo) {
+        case LinhaStatus::Tipo::Vazia:
+            return EstadoStatus::Vazio;
+        case LinhaStatus::Tipo::Erro:
+            return EstadoStatus::Erro;
+        case LinhaStatus::Tipo::Aviso:
+            return EstadoStatus::Outro;
+        case LinhaStatus::Tipo::Fase:
+            break;
+    }
+    switch (s.fase) {
+        case Fase::EsperandoVazia:
+        case Fase::Aguardando:
+            return EstadoStatus::Aguardando;
+        case Fase::Estabilizando:
+            return EstadoStatus::Estabilizando;
+        case Fase::Confirmando:
+            return EstadoStatus::Confirmando;
+        case Fase::Gravando:
+            return EstadoStatus::Confirmado;
+        case Fase::Parada:
+        case Fase::Erro:
+            break;
+    }
     return EstadoStatus::Outro;
 }
 
@@ -530,11 +555,11 @@ QString TF_PesagemAbateNovo::estadoDiscreto() const {
     const auto& c = *controlador_;
     return QString("%1|%2|%3|%4|%5|%6|%7")
         .arg(int(c.pesando()))
-        .arg(int(c.mensagemErro))
-        .arg(int(c.corPeso))
-        .arg(int(c.vConfirmouPesagem))
-        .arg(int(c.gridPrincipalCongelado))
-        .arg(c.mensagem, c.lblResumo);
+        .arg(int(c.mensagemErro()))
+        .arg(int(c.corPeso()))
+        .arg(int(c.confirmouPesagem()))
+        .arg(int(c.gridPrincipalCongelado()))
+        .arg(c.mensagem(), c.tituloResumo());
 }
 
 void TF_PesagemAbateNovo::agendarEstado() {
@@ -552,42 +577,42 @@ void TF_PesagemAbateNovo::atualizarEstado() {
     ultimoEstado_.start();
     estadoMostrado_ = estadoDiscreto();
     const auto& c = *controlador_;
-    btnIniciarPesagem->setText(c.pesando() ? tr("&Parar Pesagem") : tr("&Iniciar Pesagem"));
+    btnIniciarPesagem_->setText(c.pesando() ? tr("&Parar Pesagem") : tr("&Iniciar Pesagem"));
     // Without a side or a layout the button says why on hovering, instead of opening a box.
     const QString semPrevia = c.semPreviaEtiqueta();
-    btnPreviaEtiqueta->setEnabled(semPrevia.isEmpty());
-    btnPreviaEtiqueta->setToolTip(semPrevia.isEmpty()
-                                      ? tr("A etiqueta do último lado pesado, como foi impressa")
-                                      : semPrevia);
+    btnPreviaEtiqueta_->setEnabled(semPrevia.isEmpty());
+    btnPreviaEtiqueta_->setToolTip(semPrevia.isEmpty()
+                                       ? tr("A etiqueta do último lado pesado, como foi impressa")
+                                       : semPrevia);
     if (painelPintado_ != int(c.pesando())) {  // styles are costly to apply on every frame
         painelPintado_ = int(c.pesando());
         const QColor painel = c.pesando() ? kVermelhoPesando : kVerdeParado;
-        pnlIniciar->setStyleSheet(QString("#pnlIniciar, #pnlIniciar QToolButton { background: %1;"
-                                          " color: white; font-weight: bold; border: none; }"
-                                          " #pnlIniciar QToolButton:hover { background: %2; }")
-                                      .arg(painel.name(), painel.darker(125).name()));
+        pnlIniciar_->setStyleSheet(QString("#pnlIniciar, #pnlIniciar QToolButton { background: %1;"
+                                           " color: white; font-weight: bold; border: none; }"
+                                           " #pnlIniciar QToolButton:hover { background: %2; }")
+                                       .arg(painel.name(), painel.darker(125).name()));
     }
-    lblMensagem->setText(c.mensagem);
+    lblMensagem_->setText(c.mensagem());
     const CoresStatus cores = coresStatus(estadoStatus());
-    pintar(lblMensagem, cores.fundo, cores.texto);
-    lblPesoLiquido->setText(c.lblPesoLiquido);
+    pintar(lblMensagem_, cores.fundo, cores.texto);
+    lblPesoLiquido_->setText(c.pesoMostrado());
     // Stopped, the last reading is no live weight: it stays grey until weighing starts again.
     const QColor cor =
-        !c.pesando()                                              ? QColor(85, 85, 85)
-        : c.corPeso == ControladorPesagemAbate::CorPeso::Amarelo  ? QColor(255, 221, 0)
-        : c.corPeso == ControladorPesagemAbate::CorPeso::Verde    ? QColor(0, 230, 64)
-        : c.corPeso == ControladorPesagemAbate::CorPeso::Vermelho ? QColor(255, 40, 40)
-                                                                  : QColor(235, 235, 235);
-    lblPesoLiquido->definirCor(cor);
-    lblTara->setText(c.lblTara);
-    lblResumo->setText(c.lblResumo);
-    if (principalPendente_ && !c.gridPrincipalCongelado) {
+        !c.pesando()                                                ? QColor(85, 85, 85)
+        : c.corPeso() == ControladorPesagemAbate::CorPeso::Amarelo  ? QColor(255, 221, 0)
+        : c.corPeso() == ControladorPesagemAbate::CorPeso::Verde    ? QColor(0, 230, 64)
+        : c.corPeso() == ControladorPesagemAbate::CorPeso::Vermelho ? QColor(255, 40, 40)
+                                                                    : QColor(235, 235, 235);
+    lblPesoLiquido_->definirCor(cor);
+    lblTara_->setText(c.taraMostrada());
+    lblResumo_->setText(c.tituloResumo());
+    if (principalPendente_ && !c.gridPrincipalCongelado()) {
         principalPendente_ = false;
         modeloPrincipal_->recarregar();
     }
     // The green rows follow the flag; the rows themselves change only when the lists reopen.
-    if (destaquePintado_ != int(c.vConfirmouPesagem)) {
-        destaquePintado_ = int(c.vConfirmouPesagem);
+    if (destaquePintado_ != int(c.confirmouPesagem())) {
+        destaquePintado_ = int(c.confirmouPesagem());
         for (ModeloConsulta* m : {modelos_.value(0), modeloPrincipal_})
             if (m)
                 emit m->dataChanged(m->index(0, 0),
@@ -597,12 +622,12 @@ void TF_PesagemAbateNovo::atualizarEstado() {
 
 void TF_PesagemAbateNovo::atualizarListas() {
     for (ModeloConsulta* m : modelos_) {
-        if (m == modeloPrincipal_ && controlador_->gridPrincipalCongelado)
+        if (m == modeloPrincipal_ && controlador_->gridPrincipalCongelado())
             principalPendente_ = true;  // shown when the grid is released
         else
             m->recarregar();
     }
-    const auto& q = controlador_->Q_Cabecalho;
+    const auto& q = controlador_->consultas().Q_Cabecalho;
     for (const auto& [rotulo, campo] : cabecalho_) {
         QString texto;
         if (q.Active() && !q.IsEmpty())
@@ -610,15 +635,15 @@ void TF_PesagemAbateNovo::atualizarListas() {
                 campo == "DATA_ABATE" ? q.asDate(campo).toString("dd/MM/yyyy") : q.asString(campo);
         rotulo->setText(texto);
     }
-    lblResumo->setText(controlador_->lblResumo);
+    lblResumo_->setText(controlador_->tituloResumo());
     atualizarProxima();
 }
 
 // The first side of the waiting list, the one the next stable weight is recorded as.
 void TF_PesagemAbateNovo::atualizarProxima() {
-    const db::TQuery& q = controlador_->Q_ProxRegistroAbate;
+    const db::TQuery& q = controlador_->consultas().Q_ProxRegistroAbate;
     if (!q.Active() || q.IsEmpty()) {
-        lblProximaCarcaca->setText(tr("Nenhuma carcaça aguardando pesagem"));
+        lblProximaCarcaca_->setText(tr("Nenhuma carcaça aguardando pesagem"));
         return;
     }
     auto campo = [&q](const char* nome) { return q.valorEm(0, nome).toString(); };
@@ -628,7 +653,7 @@ void TF_PesagemAbateNovo::atualizarProxima() {
                              .split(QStringLiteral(" · "));
     // On two lines it breaks between the items, never inside one.
     for (QString& parte : partes) parte.replace(' ', QChar::Nbsp);
-    lblProximaCarcaca->setText(partes.join(QStringLiteral(" · ")));
+    lblProximaCarcaca_->setText(partes.join(QStringLiteral(" · ")));
 }
 
 void TF_PesagemAbateNovo::resizeEvent(QResizeEvent* e) {
@@ -643,7 +668,7 @@ void TF_PesagemAbateNovo::aplicarEscala(double escala) {
     for (QWidget* w : findChildren<QWidget*>()) escalarFonte(w, escala);
     definirAlturaBotoes(qRound(kAlturaBotoes * escala));
     ajustarToolBar();
-    lblMensagem->setMinimumHeight(2 * QFontMetrics(lblMensagem->font()).lineSpacing() + 12);
+    lblMensagem_->setMinimumHeight(2 * QFontMetrics(lblMensagem_->font()).lineSpacing() + 12);
 }
 
 void TF_PesagemAbateNovo::showEvent(QShowEvent* e) {

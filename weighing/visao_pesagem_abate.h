@@ -34,22 +34,22 @@ public:
     ControladorPesagemAbate& controlador() { return *controlador_; }
     void B_SairClick() override;
 
-    // The state of the status line, told by its text.
+    // The state of the status line, told by the controller's phase or the text in its place.
     EstadoStatus estadoStatus() const;
 
-    QToolButton* btnEstornar;
-    QToolButton* btnPreviaEtiqueta;  // the label of the last side weighed here, drawn
-    QToolButton* btnIniciarPesagem;
-    QFrame* pnlIniciar;
-    QLabel* lblMensagem;
-    MostradorPeso* lblPesoLiquido;
-    QLabel* lblTara;
-    QLabel* lblProximaCarcaca;  // the next side: lot, kill sequence, side, species
-    QLabel* lblResumo;
-    GradeConsulta* grdClassificadas;
-    GradeConsulta* grdPrincipal;
-    GradeConsulta* grdResumoDia;
-    QWidget* Panel10;
+    // The widgets, for tests that look at what the operator sees.
+    QToolButton* btnEstornar() const { return btnEstornar_; }
+    QToolButton* btnPreviaEtiqueta() const { return btnPreviaEtiqueta_; }
+    QToolButton* btnIniciarPesagem() const { return btnIniciarPesagem_; }
+    QFrame* pnlIniciar() const { return pnlIniciar_; }
+    QLabel* lblMensagem() const { return lblMensagem_; }
+    MostradorPeso* lblPesoLiquido() const { return lblPesoLiquido_; }
+    QLabel* lblTara() const { return lblTara_; }
+    QLabel* lblProximaCarcaca() const { return lblProximaCarcaca_; }
+    QLabel* lblResumo() const { return lblResumo_; }
+    GradeConsulta* grdClassificadas() const { return grdClassificadas_; }
+    GradeConsulta* grdPrincipal() const { return grdPrincipal_; }
+    GradeConsulta* grdResumoDia() const { return grdResumoDia_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -63,6 +63,8 @@ private:
     QWidget* montarCentro();
     QWidget* montarPeso(QWidget* pai);
     QWidget* montarResumos();
+    void montarPaineisLote();
+    void montarTotais();
     GradeConsulta* grade(const db::TQuery& q, QList<ColunaGrade> colunas, bool inteira,
                          QWidget* pai);
     QLabel* titulo(const char* texto, QWidget* pai);
@@ -83,6 +85,20 @@ private:
     void escreverSaidaRastreabilidade();
     void capturarTela();
     void mostrarPreviaEtiqueta();
+
+    QToolButton* btnEstornar_ = nullptr;
+    QToolButton* btnPreviaEtiqueta_ = nullptr;  // the label of the last side weighed here, drawn
+    QToolButton* btnIniciarPesagem_ = nullptr;
+    QFrame* pnlIniciar_ = nullptr;
+    QLabel* lblMensagem_ = nullptr;
+    MostradorPeso* lblPesoLiquido_ = nullptr;
+    QLabel* lblTara_ = nullptr;
+    QLabel* lblProximaCarcaca_ = nullptr;  // the next side: lot, kill sequence, side, species
+    QLabel* lblResumo_ = nullptr;
+    GradeConsulta* grdClassificadas_ = nullptr;
+    GradeConsulta* grdPrincipal_ = nullptr;
+    GradeConsulta* grdResumoDia_ = nullptr;
+    QWidget* painelResumos_ = nullptr;  // the lot's summary panels, side by side
 
     std::unique_ptr<InterfaceUsuario> uiPropria_;
     InterfaceUsuario* ui_ = nullptr;

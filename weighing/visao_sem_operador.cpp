@@ -20,26 +20,29 @@ const QString kFmtResumo = QStringLiteral("#######0.0");
 void TF_PesagemAbateNovo::escreverResumo() {
     auto& c = *controlador_;
     // As they stand in the database now, other stations' sides included.
-    if (c.idLoteResumo != 0) executarGuardado([&c] { c.abrirResumoLote(c.idLoteResumo); });
+    if (c.idLoteResumo() != 0) executarGuardado([&c] { c.abrirResumoLote(c.idLoteResumo()); });
     QTextStream out(stdout);
     // A blank total (a lot without pens) stays blank, as on the screen, rather than a 0.0.
     auto n = [](const db::TQuery& q, const char* campo) {
         return q.isNull(campo) ? QString() : formatarNumero(q.asFloat(campo), kFmtResumo);
     };
-    if (c.Q_TotalLote.Active() && !c.Q_TotalLote.IsEmpty())
+    if (c.consultas().Q_TotalLote.Active() && !c.consultas().Q_TotalLote.IsEmpty())
         out << tr("%1: totais %2, pesadas %3, graxaria %4, restantes %5")
-                   .arg(c.lblResumo, n(c.Q_TotalLote, "QUANTIDADE_LOTE"),
-                        n(c.Q_TotalLote, "Pesadas"), n(c.Q_TotalLote, "Graxaria"),
-                        n(c.Q_TotalLote, "RESTANTES"))
+                   .arg(c.tituloResumo(), n(c.consultas().Q_TotalLote, "QUANTIDADE_LOTE"),
+                        n(c.consultas().Q_TotalLote, "Pesadas"),
+                        n(c.consultas().Q_TotalLote, "Graxaria"),
+                        n(c.consultas().Q_TotalLote, "RESTANTES"))
             << Qt::endl;
-    if (c.Q_TotalDia.Active() && !c.Q_TotalDia.IsEmpty())
+    if (c.consultas().Q_TotalDia.Active() && !c.consultas().Q_TotalDia.IsEmpty())
         out << tr("Resumo do Dia: totais %1, pesadas %2, graxaria %3, restantes %4")
-                   .arg(n(c.Q_TotalDia, "CABECAS"), n(c.Q_TotalDia, "PESADAS"),
-                        n(c.Q_TotalDia, "GRAXARIA"), n(c.Q_TotalDia, "RESTANTES"))
+                   .arg(n(c.consultas().Q_TotalDia, "CABECAS"),
+                        n(c.consultas().Q_TotalDia, "PESADAS"),
+                        n(c.consultas().Q_TotalDia, "GRAXARIA"),
+                        n(c.consultas().Q_TotalDia, "RESTANTES"))
             << Qt::endl;
     // The labels still to reprint, listed once in full.
-    if (!c.ladosSemEtiqueta.isEmpty())
-        out << tr("sem etiqueta, para reimprimir: %1").arg(c.ladosSemEtiqueta.join(", "))
+    if (!c.ladosSemEtiqueta().isEmpty())
+        out << tr("sem etiqueta, para reimprimir: %1").arg(c.ladosSemEtiqueta().join(", "))
             << Qt::endl;
     escreverSaidaRastreabilidade();
 }
@@ -47,9 +50,9 @@ void TF_PesagemAbateNovo::escreverResumo() {
 // What this station left in the traceability outbox: sent at its next start, or re-sent by staff.
 void TF_PesagemAbateNovo::escreverSaidaRastreabilidade() {
     auto& c = *controlador_;
-    if (!c.ecoTrace.possuiIntegracaoEcoTrace()) return;
+    if (!c.ecoTrace().possuiIntegracaoEcoTrace()) return;
     try {
-        const ContagemSaida n = c.ecoTrace.contagem(c.vDataAbate);
+        const ContagemSaida n = c.ecoTrace().contagem(c.dataAbate());
         QTextStream(stdout) << tr("rastreabilidade: %1 evento(s) pendente(s), %2 falharam")
                                    .arg(n.pendentes)
                                    .arg(n.falharam)
@@ -64,9 +67,9 @@ void TF_PesagemAbateNovo::escreverSaidaRastreabilidade() {
 // sides asked for (taking the picture of the screen first, when one was asked for).
 void TF_PesagemAbateNovo::prepararSemOperador() {
     auto& c = *controlador_;
-    escreverMudancasLigacoes(this,
-                             {&c.balanca.estado, &c.vigiaBanco.estado, &c.impressoras.estado});
-    c.ecoTrace.aoFalharEvento = [this](const QString& linha) {
+    escreverMudancasLigacoes(
+        this, {&c.balanca().estado(), &c.vigiaBanco().estado, &c.impressoras().estado});
+    c.ecoTrace().aoFalharEvento = [this](const QString& linha) {
         QTextStream(stdout) << tr("rastreabilidade: falhou em todas as tentativas: %1").arg(linha)
                             << Qt::endl;
     };
@@ -74,8 +77,9 @@ void TF_PesagemAbateNovo::prepararSemOperador() {
     auto ultimo = std::make_shared<QString>();
     connect(&c, &ControladorPesagemAbate::estadoMudou, this, [this, ultimo] {
         const auto& c = *controlador_;
-        const QString linha = c.mensagemErro ? tr("ERRO: %1").arg(c.mensagem) : c.mensagem;
-        if (c.mensagem.isEmpty() || linha == *ultimo) return;
+        const QString texto = c.mensagem();
+        const QString linha = c.mensagemErro() ? tr("ERRO: %1").arg(texto) : texto;
+        if (texto.isEmpty() || linha == *ultimo) return;
         *ultimo = linha;
         QTextStream(stdout) << tr("status: %1").arg(linha) << Qt::endl;
     });

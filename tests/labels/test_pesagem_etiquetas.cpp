@@ -71,7 +71,7 @@ TEST_P(PesagemComEtiquetas, cadaLadoPesadoSaiComSuaEtiqueta) {
 
     ui.esperasReais = true;
     auto& t = abrir();
-    const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+    const int especie = int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     t.btnIniciarPesagemClick();
     for (int i = 0; i < 400 && gravados.size() < 2; ++i) gravados.wait(100);
@@ -101,7 +101,7 @@ TEST_P(PesagemComEtiquetas, cadaLadoPesadoSaiComSuaEtiqueta) {
         for (const QString& trecho :
              {QString("^FDFrigorífico Demonstração Ltda^FS"), esperadoLote,
               "^FD" + kg(pesos[i]) + " kg^FS",
-              QString("^FDAbate %1^FS").arg(t.vDataAbate.toString("dd/MM/yyyy")),
+              QString("^FDAbate %1^FS").arg(t.dataAbate().toString("dd/MM/yyyy")),
               QString("^BCN,140,Y,N,N^FD%1%2^FS")
                   .arg(lado[4].toLongLong(), 10, 10, QChar('0'))
                   .arg(lado[2].toString() == "A" ? 1 : 2)})
@@ -143,7 +143,7 @@ TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
     EXPECT_GT(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), 200);
     EXPECT_FALSE(valor("SELECT data_pesagem_banda_b FROM registro_abate WHERE sequencia_abate = 1")
                      .isNull());
-    EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 2);
+    EXPECT_EQ(t.consultas().Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 2);
     // A register layout whose file the printer refuses: the box says the side is stored, with the
     // printer's reason.
     QTcpServer outro;
@@ -165,7 +165,7 @@ TEST_P(PesagemComEtiquetas, etiquetaQueFalhaNaoPerdeAPesagem) {
                                  {"tamanho", 7},
                                  {"elimina_espaco_vazio", 0}});
     executar("UPDATE parametros SET id_layout_etq_abate = 9");
-    t.Q_Parametro.Open();  // the screen keeps its company parameters open
+    t.consultas().Q_Parametro.Open();  // the screen keeps its company parameters open
     ui.caixas.clear();
     iniciar();
     pesar(238.0);
@@ -189,8 +189,8 @@ TEST_P(PesagemComEtiquetas, impressoraSemRespostaFicaForaDoArEVolta) {
     teste::LeitorFifo leitor(fifo);
     etiquetaDaCarcacaEm(fifo);
     auto& t = abrir();
-    t.etiquetas->vImpressaoEtq.prazos = {300, 500};
-    t.impressoras.sondaMs = 50;
+    t.etiquetas()->vImpressaoEtq.prazos = {300, 500};
+    t.impressoras().sondaMs = 50;
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     iniciar();
     for (double kg : {250.0, 248.0, 246.0}) pesar(kg);
@@ -202,23 +202,23 @@ TEST_P(PesagemComEtiquetas, impressoraSemRespostaFicaForaDoArEVolta) {
                                fifo + " da impressora !\r"))
         << textos()[0].toStdString();
     EXPECT_TRUE(t.pesando());
-    EXPECT_EQ(t.ladosSemEtiqueta.size(), 3);
-    EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    EXPECT_EQ(t.ladosSemEtiqueta().size(), 3);
+    EXPECT_EQ(t.impressoras().estado.situacao(), EstadoLigacao::Situacao::Desconectada);
     // The sides to reprint stay on the printer's panel; the status line moves on with the scale.
-    EXPECT_TRUE(t.impressoras.estado.motivo().contains(fifo));
-    EXPECT_TRUE(t.impressoras.estado.motivo().endsWith("3 lado(s) sem etiqueta, o último: " +
-                                                       t.ladosSemEtiqueta.last()))
-        << t.impressoras.estado.motivo().toStdString();
+    EXPECT_TRUE(t.impressoras().estado.motivo().contains(fifo));
+    EXPECT_TRUE(t.impressoras().estado.motivo().endsWith("3 lado(s) sem etiqueta, o último: " +
+                                                         t.ladosSemEtiqueta().last()))
+        << t.impressoras().estado.motivo().toStdString();
     // The printer back: the operator is told which labels to reprint, and the next side prints.
-    const QStringList reimprimir = t.ladosSemEtiqueta;
+    const QStringList reimprimir = t.ladosSemEtiqueta();
     leitor.ler();
     QDeadlineTimer prazo(10000);
-    while (t.impressoras.foraDoAr(fifo) && !prazo.hasExpired())
+    while (t.impressoras().foraDoAr(fifo) && !prazo.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(leitor.lido(), QByteArray());  // the probe writes nothing
-    EXPECT_EQ(t.impressoras.estado.situacao(), EstadoLigacao::Situacao::Conectada);
-    EXPECT_TRUE(t.mensagem.contains(reimprimir.join(", "))) << t.mensagem.toStdString();
-    EXPECT_TRUE(t.ladosSemEtiqueta.isEmpty());
+    EXPECT_EQ(t.impressoras().estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_TRUE(t.mensagem().contains(reimprimir.join(", "))) << t.mensagem().toStdString();
+    EXPECT_TRUE(t.ladosSemEtiqueta().isEmpty());
     leitor.ler();
     pesar(244.0);
     EXPECT_TRUE(leitor.lido().startsWith("^XA"));
@@ -235,12 +235,12 @@ TEST_P(PesagemComEtiquetas, impressoraDeRedeQueMenteNaoImprime) {
     rede.modo = Modo::LeParte;
     etiquetaDaCarcacaEm(rede.porta());
     auto& t = abrir();
-    t.etiquetas->vImpressaoEtq.prazos = {300, 500};
-    t.impressoras.sondaMs = 50;
+    t.etiquetas()->vImpressaoEtq.prazos = {300, 500};
+    t.impressoras().sondaMs = 50;
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     QStringList linhas;  // the status line as it changes
     QObject::connect(&t, &ControladorPesagemAbate::estadoMudou, &t, [&] {
-        if (linhas.value(linhas.size() - 1) != t.mensagem) linhas << t.mensagem;
+        if (linhas.value(linhas.size() - 1) != t.mensagem()) linhas << t.mensagem();
     });
     auto linhaDaImpressora = [&] {
         for (qsizetype i = linhas.size() - 1; i >= 0; --i)
@@ -250,7 +250,7 @@ TEST_P(PesagemComEtiquetas, impressoraDeRedeQueMenteNaoImprime) {
     iniciar();
     pesar(250.0);
     ASSERT_EQ(gravados.size(), 1);
-    EXPECT_EQ(t.ladosSemEtiqueta, QStringList{"sequência 1 lado A"});
+    EXPECT_EQ(t.ladosSemEtiqueta(), QStringList{"sequência 1 lado A"});
     EXPECT_EQ(linhaDaImpressora(), "Impressora " + rede.porta() +
                                        " falhou; 1 lado(s) sem etiqueta para reimprimir, o "
                                        "último: sequência 1 lado A");
@@ -264,36 +264,36 @@ TEST_P(PesagemComEtiquetas, impressoraDeRedeQueMenteNaoImprime) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     };
     // It reads an empty job, so the probe finds it back; now it stops reading.
-    esperar([&] { return !t.impressoras.foraDoAr(rede.porta()); }, 10000);
-    ASSERT_FALSE(t.impressoras.foraDoAr(rede.porta()));
+    esperar([&] { return !t.impressoras().foraDoAr(rede.porta()); }, 10000);
+    ASSERT_FALSE(t.impressoras().foraDoAr(rede.porta()));
     rede.modo = Modo::AceitaSemLer;
     ui.caixas.clear();
-    const int falhasAntes = t.impressoras.falhas();
+    const int falhasAntes = t.impressoras().falhas();
     for (double kg : {248.0, 246.0, 244.0}) pesar(kg);
     ASSERT_EQ(gravados.size(), 4);
-    EXPECT_EQ(t.impressoras.falhas(), falhasAntes + 3);
+    EXPECT_EQ(t.impressoras().falhas(), falhasAntes + 3);
     ASSERT_EQ(textos().size(), 1) << textos().join("\n").toStdString();
     EXPECT_TRUE(textos()[0].contains("tempo esgotado")) << textos()[0].toStdString();
     // The list began again when the printer came back. Only the count and the latest on the
     // line and the panel, not the whole list.
-    EXPECT_EQ(t.ladosSemEtiqueta.size(), 3);
+    EXPECT_EQ(t.ladosSemEtiqueta().size(), 3);
     EXPECT_EQ(linhaDaImpressora(), "Impressora " + rede.porta() +
                                        " falhou; 3 lado(s) sem etiqueta para reimprimir, o "
                                        "último: sequência 2 lado B");
     EXPECT_TRUE(
-        t.impressoras.estado.motivo().endsWith("3 lado(s) sem etiqueta, o último: "
-                                               "sequência 2 lado B"))
-        << t.impressoras.estado.motivo().toStdString();
+        t.impressoras().estado.motivo().endsWith("3 lado(s) sem etiqueta, o último: "
+                                                 "sequência 2 lado B"))
+        << t.impressoras().estado.motivo().toStdString();
     // Accepting is not reading: many probes later it is still down.
     esperar([] { return false; }, 600);
-    EXPECT_TRUE(t.impressoras.foraDoAr(rede.porta()));
+    EXPECT_TRUE(t.impressoras().foraDoAr(rede.porta()));
     // Reading again: back, the whole list said once, and the next side prints.
-    const QStringList reimprimir = t.ladosSemEtiqueta;
+    const QStringList reimprimir = t.ladosSemEtiqueta();
     rede.modo = Modo::Normal;
-    esperar([&] { return !t.impressoras.foraDoAr(rede.porta()); }, 10000);
-    ASSERT_FALSE(t.impressoras.foraDoAr(rede.porta()));
-    EXPECT_TRUE(t.mensagem.contains(reimprimir.join(", "))) << t.mensagem.toStdString();
-    EXPECT_TRUE(t.ladosSemEtiqueta.isEmpty());
+    esperar([&] { return !t.impressoras().foraDoAr(rede.porta()); }, 10000);
+    ASSERT_FALSE(t.impressoras().foraDoAr(rede.porta()));
+    EXPECT_TRUE(t.mensagem().contains(reimprimir.join(", "))) << t.mensagem().toStdString();
+    EXPECT_TRUE(t.ladosSemEtiqueta().isEmpty());
     pesar(242.0);
     ASSERT_EQ(gravados.size(), 5);
     const auto trabalhos = rede.trabalhos(1);
@@ -313,9 +313,9 @@ TEST_P(PesagemComEtiquetas, etiquetasDeClassificacaoNasDuasImpressoras) {
     EXPECT_EQ(textos(),
               QStringList{"Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de "
                           "Trabalho " +
-                          t.vNomeTerminal});
+                          t.nomeTerminal()});
     executar("UPDATE parametro_balanca SET porta_impressora_2 = :b", {{"b", pasta.filePath("p2")}});
-    t.balanca.parametroPeriferico.portaImpressora2 = pasta.filePath("p2");
+    t.FormShow();  // shown again, the screen reads the workstation's row anew
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     iniciar();
     pesar(250.0);

@@ -44,7 +44,7 @@ protected:
         c.btnIniciarPesagemClick();
         for (const auto& [peso, estavel] :
              {std::pair{0.0, true}, {kg, false}, {kg, true}, {0.0, true}})
-            c.despacharStringBalanca(teste::quadro(peso, estavel));
+            teste::entregar(c, teste::quadro(peso, estavel));
         c.btnIniciarPesagemClick();
     }
     QTemporaryDir pasta;
@@ -63,8 +63,8 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     TF_PesagemAbateNovo tela(nullptr, &previa);
     tela.show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(tela.btnPreviaEtiqueta->isEnabled());
-    EXPECT_TRUE(tela.btnPreviaEtiqueta->toolTip().contains("Nenhum lado pesado"));
+    EXPECT_FALSE(tela.btnPreviaEtiqueta()->isEnabled());
+    EXPECT_TRUE(tela.btnPreviaEtiqueta()->toolTip().contains("Nenhum lado pesado"));
 
     ControladorPesagemAbate& c = tela.controlador();
     QSignalSpy gravados(&c, &ControladorPesagemAbate::ladoGravado);
@@ -73,13 +73,13 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     const QList<QVariant> lado = gravados.first();
     const QByteArray impresso = teste::lerArquivo(impressora);
     ASSERT_TRUE(impresso.contains("^XA"));
-    for (int i = 0; i < 50 && !tela.btnPreviaEtiqueta->isEnabled(); ++i)
+    for (int i = 0; i < 50 && !tela.btnPreviaEtiqueta()->isEnabled(); ++i)
         QTest::qWait(20);  // the screen's next refresh
-    ASSERT_TRUE(tela.btnPreviaEtiqueta->isEnabled())
-        << tela.btnPreviaEtiqueta->toolTip().toStdString();
+    ASSERT_TRUE(tela.btnPreviaEtiqueta()->isEnabled())
+        << tela.btnPreviaEtiqueta()->toolTip().toStdString();
     const QVariant usado = valor("SELECT data_utilizacao FROM layout_exp WHERE id_layout_exp = 1");
 
-    tela.btnPreviaEtiqueta->click();
+    tela.btnPreviaEtiqueta()->click();
     ASSERT_EQ(previa.formularios.size(), 1) << previa.caixas.value(0).texto.toStdString();
     EXPECT_EQ(previa.formularios[0].titulo, "Prévia da Etiqueta");
     EXPECT_TRUE(previa.formularios[0].texto.contains(QString("Sequência %1 · Banda %2 · Layout 1")
@@ -104,7 +104,7 @@ TEST_P(PreviaNaTela, mostraAEtiquetaDoUltimoLadoComoAEtiquetaPrevia) {
     const teste::Execucao e = teste::executarPrograma(
         {"etiqueta", "previa", "--database", banco->url(), "--layout", "1", "--kill-sequence",
          QString::number(lado[1].toLongLong()), "--side", lado[2].toString(), "--date",
-         c.vDataAbate.toString("yyyy-MM-dd"), "--png", png});
+         c.dataAbate().toString("yyyy-MM-dd"), "--png", png});
     ASSERT_EQ(e.codigo, 0) << teste::relato(e);
     const QImage doPrograma(png);
     ASSERT_FALSE(doPrograma.isNull());

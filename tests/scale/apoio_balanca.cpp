@@ -72,12 +72,10 @@ void InterfaceEspera::esperar(int ms) {
     rodarEventos(ms);
 }
 
-void ReceptorTeste::despacharStringBalanca(const QString& frame) {
+void ReceptorTeste::receberLeitura(const LeituraQuadro& leitura) {
     if (pausa_leitura) return;
-    registrarStringBalanca(*this, frame);
-    ajustarFormatoNumerico();
-    balanca->processarString(frame);
-    if (balanca->StringProcessada) leituras.push_back({balanca->Peso(), balanca->PesoEstavel()});
+    registrarStringBalanca(*this, leitura.quadro);
+    if (leitura.processado) leituras.push_back({leitura.peso, leitura.estavel});
     if (aoDespachar) aoDespachar();
 }
 

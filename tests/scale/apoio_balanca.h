@@ -47,11 +47,10 @@ public:
         double peso;
         bool estavel;
     };
-    TBalanca* balanca = nullptr;
     QList<Leitura> leituras;
     bool emPesagem = true;              // what pesando() answers: the link is watched and reopened
     std::function<void()> aoDespachar;  // after each weighed frame, as the weighing lets events run
-    void despacharStringBalanca(const QString& frame) override;
+    void receberLeitura(const LeituraQuadro& leitura) override;
     bool pesando() const override { return emPesagem; }
     // The stable weights above zero, each run of equal ones counted once.
     QList<double> pesosEstaveis() const;

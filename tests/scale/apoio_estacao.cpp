@@ -75,8 +75,7 @@ void TesteEstacao::conectar(const QString& estacao) {
     linhaEstacao->setParam("EMPRESA", 1);
     linhaEstacao->Open();
     conexaoBalanca = std::make_unique<ConexaoBalanca>(receptor, ui);
-    receptor.balanca = &conexaoBalanca->objBalanca;
-    conexaoBalanca->Q_Parametro_Balanca = linhaEstacao.get();
+    conexaoBalanca->definirLinhaEstacao(linhaEstacao.get());
     conexaoBalanca->configurarBalanca(carregarParametrosPeriferico(1, estacao, 0));
 }
 

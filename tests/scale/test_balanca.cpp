@@ -145,17 +145,17 @@ TEST(ProcessarString, campoInvalidoNaoConfirma) {
     FormatoPadrao f;
     TBalanca b = balancaPadrao();
     b.processarString(quadro("002400", 'M'));
-    ASSERT_TRUE(b.StringProcessada);
+    ASSERT_TRUE(b.processada());
     ASSERT_FALSE(b.PesoEstavel());
     for (const char* lixo : {"E02x00", "0-2400", "02.400", "      "}) {
         b.processarString(quadro(lixo, 'E'));
-        EXPECT_FALSE(b.StringProcessada) << lixo;
+        EXPECT_FALSE(b.processada()) << lixo;
         EXPECT_EQ(b.Recusa(), MotivoRecusa::CampoInvalido) << lixo;
         EXPECT_FALSE(b.PesoEstavel()) << lixo;
         EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << lixo;
     }
     b.processarString(quadro("002410", 'E'));
-    EXPECT_TRUE(b.StringProcessada);
+    EXPECT_TRUE(b.processada());
     EXPECT_EQ(b.Recusa(), MotivoRecusa::Nenhum);
     EXPECT_TRUE(b.PesoEstavel());
     EXPECT_DOUBLE_EQ(b.Peso(), 241.0);
@@ -186,16 +186,16 @@ TEST(ProcessarString, quadroQueNaoEstaInteiroERecusado) {
         TBalanca b = balancaPadrao();
         b.CaracterFimString = c.fim;
         b.processarString(quadro("001000", 'M'));
-        ASSERT_TRUE(b.StringProcessada) << c.nome;
+        ASSERT_TRUE(b.processada()) << c.nome;
         for (int i = 0; i < 3; ++i) {
             b.processarString(c.quadro);
-            EXPECT_FALSE(b.StringProcessada) << c.nome;
+            EXPECT_FALSE(b.processada()) << c.nome;
             EXPECT_EQ(b.Recusa(), c.motivo) << c.nome;
             EXPECT_DOUBLE_EQ(b.Peso(), 100.0) << c.nome;
             EXPECT_FALSE(b.PesoEstavel()) << c.nome;
         }
         b.processarString(quadro("002400"));  // the same station reads a whole frame
-        EXPECT_TRUE(b.StringProcessada) << c.nome;
+        EXPECT_TRUE(b.processada()) << c.nome;
         EXPECT_EQ(b.Recusa(), M::Nenhum) << c.nome;
         EXPECT_TRUE(b.PesoEstavel()) << c.nome;
         EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << c.nome;
@@ -211,12 +211,12 @@ TEST(ProcessarString, marcaDeEstabilidadeForaDoQuadro) {
     bit.MascaraBitEstabilizacao = 0x08;
     for (TBalanca* b : {&caracter, &bit}) {
         b->processarString(quadro("002400"));
-        EXPECT_FALSE(b->StringProcessada);
+        EXPECT_FALSE(b->processada());
         EXPECT_EQ(b->Recusa(), MotivoRecusa::CampoTransbordado);
         b->PosicaoCaracterEstabilizacao = 10;
         b->PosicaoByteEstabilizacao = b->PosicaoByteEstabilizacao ? 10 : 0;
         b->processarString(quadro("002400"));
-        EXPECT_TRUE(b->StringProcessada);
+        EXPECT_TRUE(b->processada());
     }
 }
 
@@ -241,7 +241,7 @@ TEST(ProcessarString, estabilidade) {
         int i = 0;
         for (bool esperado : c.estaveis) {
             b.processarString(quadro("001000", c.caracter));
-            EXPECT_TRUE(b.StringProcessada);
+            EXPECT_TRUE(b.processada());
             EXPECT_DOUBLE_EQ(b.Peso(), 100.0);
             EXPECT_EQ(b.PesoEstavel(), esperado) << c.nome << " quadro " << i++;
         }
@@ -278,7 +278,7 @@ TEST(ProcessarString, estabilidadePorBit) {
         b.BitEstabilizacaoIndicaMovimento = c.indicaMovimento;
         b.UtilizaEstabilizacaoBalanca = qint16(c.utiliza);
         b.processarString(quadro("002400", c.status));
-        ASSERT_TRUE(b.StringProcessada) << c.nome;
+        ASSERT_TRUE(b.processada()) << c.nome;
         EXPECT_DOUBLE_EQ(b.Peso(), 240.0) << c.nome;
         EXPECT_EQ(b.PesoEstavel(), c.estavel) << c.nome;
     }
@@ -302,7 +302,7 @@ TEST(ProcessarString, modoSequencia) {
     };
     for (const auto& p : passos) {
         b.processarString(QString(p.frame));
-        EXPECT_TRUE(b.StringProcessada) << p.frame;
+        EXPECT_TRUE(b.processada()) << p.frame;
         EXPECT_TRUE(b.PesoEstavel()) << p.frame;
         EXPECT_DOUBLE_EQ(b.Peso(), p.peso) << p.frame;
         EXPECT_EQ(b.PosicaoInicioPeso, 7);
@@ -311,11 +311,11 @@ TEST(ProcessarString, modoSequencia) {
     // A new number whose weight field is garbled is no new weighing: the frame is refused and
     // the number is taken from the next whole frame.
     b.processarString(QString("00003 0024x0 kg\r\n"));
-    EXPECT_FALSE(b.StringProcessada);
+    EXPECT_FALSE(b.processada());
     EXPECT_EQ(b.Recusa(), MotivoRecusa::CampoInvalido);
     EXPECT_DOUBLE_EQ(b.Peso(), 248.0);
     b.processarString(QString("00003 002430 kg\r\n"));
-    EXPECT_TRUE(b.StringProcessada);
+    EXPECT_TRUE(b.processada());
     EXPECT_DOUBLE_EQ(b.Peso(), 0);
 }
 
@@ -347,7 +347,7 @@ TEST(ProcessarString, truTestAceitaNaTerceiraIgual) {
     int i = 0;
     for (const auto& p : passos) {
         b.processarString(QString(p.resposta));
-        EXPECT_EQ(b.StringProcessada, p.processada) << i;
+        EXPECT_EQ(b.processada(), p.processada) << i;
         EXPECT_DOUBLE_EQ(b.Peso(), p.peso) << i;
         EXPECT_EQ(b.PesoEstavel(), p.estavel) << i++;
     }
@@ -369,15 +369,15 @@ TEST(ProcessarString, truTestRecusaRespostasMalFormadas) {
     for (const auto& [r, motivo] : recusadas) {
         TBalanca b = balancaTruTest();
         for (int i = 0; i < 3; ++i) b.processarString(QString("00250.5]"));
-        ASSERT_TRUE(b.StringProcessada);
+        ASSERT_TRUE(b.processada());
         for (int i = 0; i < 3; ++i) {
             b.processarString(QString(r));
-            EXPECT_FALSE(b.StringProcessada) << r;
+            EXPECT_FALSE(b.processada()) << r;
             EXPECT_EQ(b.Recusa(), motivo) << r;
         }
         // A refused reply does not count: the same good reading is still the accepted one.
         b.processarString(QString("00250.5]"));
-        EXPECT_TRUE(b.StringProcessada) << r;
+        EXPECT_TRUE(b.processada()) << r;
         EXPECT_DOUBLE_EQ(b.Peso(), 250.5) << r;
     }
 }

@@ -29,12 +29,9 @@ protected:
         conectar("SERIAL");
         ligarContador();
     }
-    void encurtarAtrasos() {
-        conexaoBalanca->atrasoInicialMs = 50;
-        conexaoBalanca->atrasoMaximoMs = 200;
-    }
+    void encurtarAtrasos() { conexaoBalanca->definirAtrasos(50, 200); }
     void ligarContador() {
-        QObject::connect(&conexaoBalanca->ComPort.porta(), &QSerialPort::readyRead,
+        QObject::connect(&conexaoBalanca->portaSerial().porta(), &QSerialPort::readyRead,
                          [this] { ++leituras; });
     }
     // Sends one frame and waits until the link has read and cut it.
@@ -42,8 +39,8 @@ protected:
         const int antes = leituras;
         pty.escrever((kSTX + frame).toLatin1());
         ASSERT_TRUE(esperarAte([&] {
-            return leituras > antes && conexaoBalanca->ComPort.bytesDisponiveis() == 0 &&
-                   conexaoBalanca->objBalanca.buffer().isEmpty();
+            return leituras > antes && conexaoBalanca->portaSerial().bytesDisponiveis() == 0 &&
+                   conexaoBalanca->parser().buffer().isEmpty();
         }));
     }
     ParPty pty;
@@ -75,7 +72,7 @@ TEST(RegistrarStringBalanca, listasGuardamSoOQueOLogUsa) {
 
 TEST_P(LinkSerialBalanca, descartaCincoQuadrosDepoisDeCadaPesagem) {
     conexaoBalanca->abrirConexaoBalanca();
-    ASSERT_TRUE(conexaoBalanca->ComPort.aberto());
+    ASSERT_TRUE(conexaoBalanca->portaSerial().aberto());
     receptor.pausa_leitura = false;
     enviar(quadro(1000));  // the counter starts at 5: the first frame goes through
     receptor.vIgnorarInteracoesBufferBalanca = 0;  // as after a recorded weighing
@@ -142,7 +139,7 @@ TEST_P(LinkSerialBalanca, pesoMostradoNuncaMaisVelhoQueALeitura) {
     escreverPar();
     ASSERT_TRUE(esperarAte([&] {
         return escritos == 40 && receptor.leituras.size() == 40 &&
-               conexaoBalanca->ComPort.bytesDisponiveis() == 0;
+               conexaoBalanca->portaSerial().bytesDisponiveis() == 0;
     })) << receptor.leituras.size();
     for (int i = 0; i < receptor.leituras.size(); ++i)
         EXPECT_DOUBLE_EQ(receptor.leituras[i].peso, 100.0 + i / 10.0) << i;
@@ -215,19 +212,16 @@ TEST_P(LinkSerialBalanca, configuracaoDaPortaVemDaLinhaDaEstacao) {
             valores << qMakePair(coluna, v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : v);
         atualizarEstacao("SERIAL", valores);
         conexaoBalanca->abrirConexaoBalanca();
-        const QSerialPort& porta = conexaoBalanca->ComPort.porta();
+        const QSerialPort& porta = conexaoBalanca->portaSerial().porta();
         EXPECT_EQ(porta.portName(), pty.escravo().mid(5)) << i;  // "pts/N"
         EXPECT_EQ(porta.baudRate(), c.velocidade) << i;
-        EXPECT_EQ(conexaoBalanca->BaudRate, c.velocidade) << i;
         EXPECT_EQ(porta.dataBits(), c.dados) << i;
         EXPECT_EQ(porta.stopBits(), c.parada) << i;
         EXPECT_EQ(porta.parity(), c.paridade) << i;
-        EXPECT_EQ(conexaoBalanca->Parity, c.paridade) << i;
         EXPECT_EQ(porta.flowControl(), c.fluxo) << i;
-        EXPECT_TRUE(conexaoBalanca->ComPort.aberto()) << i;
+        EXPECT_TRUE(conexaoBalanca->portaSerial().aberto()) << i;
         ++i;
     }
-    EXPECT_EQ(conexaoBalanca->StopBits, SP::OneAndHalfStop);
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
@@ -239,21 +233,21 @@ TEST_P(LinkSerialBalanca, dispositivoAusenteAvisaUmaVezEAbreQuandoAparece) {
     atualizarEstacao("SERIAL", {{"porta", caminho}});
     encurtarAtrasos();
     conexaoBalanca->abrirConexaoBalanca();
-    EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
+    EXPECT_FALSE(conexaoBalanca->portaSerial().aberto());
     ASSERT_EQ(ui.caixas.size(), 1);
     EXPECT_EQ(ui.caixas[0].texto, "Porta de Comunicação parametrizada \"" + caminho +
                                       "\" não existe ou está indisponível.");
     EXPECT_EQ(ui.caixas[0].titulo, ".:: Advertência ::.");
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Desconectada);
-    EXPECT_TRUE(conexaoBalanca->estado.motivo().startsWith(caminho));
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Desconectada);
+    EXPECT_TRUE(conexaoBalanca->estado().motivo().startsWith(caminho));
     rodarEventos(300);  // a few attempts, silent
     EXPECT_EQ(ui.caixas.size(), 1);
     ASSERT_TRUE(QFile::link(pty.escravo(), caminho));
-    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ComPort.aberto(); }));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->portaSerial().aberto(); }));
     receptor.pausa_leitura = false;
     enviar(quadro(1000));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000)}));
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_EQ(ui.caixas.size(), 1);
 }
 
@@ -268,7 +262,8 @@ TEST_P(LinkSerialBalanca, dispositivoQueSomeEFechadoEReabertoQuandoVolta) {
     int erros = 0;
     // Counted only while this test runs: the fixture's teardown closes the port again.
     QObject contador;
-    QObject::connect(&conexaoBalanca->ComPort, &LinkBalanca::erro, &contador, [&] { ++erros; });
+    QObject::connect(&conexaoBalanca->portaSerial(), &LinkBalanca::erro, &contador,
+                     [&] { ++erros; });
     conexaoBalanca->abrirConexaoBalanca();
     receptor.pausa_leitura = false;
     enviar(quadro(1000));
@@ -276,19 +271,19 @@ TEST_P(LinkSerialBalanca, dispositivoQueSomeEFechadoEReabertoQuandoVolta) {
     pty.escrever((kSTX + "E00").toLatin1());  // half a frame, then the line is gone
     pty.fechar();
     QFile::remove(caminho);
-    ASSERT_TRUE(esperarAte([&] { return !conexaoBalanca->ComPort.aberto(); }));
+    ASSERT_TRUE(esperarAte([&] { return !conexaoBalanca->portaSerial().aberto(); }));
     rodarEventos(500);
     // A port left open on a hung-up line fails every turn of the event loop: thousands of times.
     EXPECT_LE(erros, 2);
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Desconectada);
     ParPty outra;
     ASSERT_TRUE(QFile::link(outra.escravo(), caminho));
-    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ComPort.aberto(); }));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->portaSerial().aberto(); }));
     const QString frame = quadro(2000);
     outra.escrever((kSTX + frame).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == 2; }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1000), frame}));
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
@@ -297,11 +292,11 @@ TEST_P(LinkSerialBalanca, semPesagemNaoReabre) {
     encurtarAtrasos();
     conexaoBalanca->abrirConexaoBalanca();
     receptor.emPesagem = false;
-    ConexaoBalanca::fecharPortaComunicacao(conexaoBalanca->ComPort);
+    ConexaoBalanca::fecharPortaComunicacao(conexaoBalanca->portaSerial());
     EXPECT_TRUE(esperarAte(
-        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Parada; }));
+        [&] { return conexaoBalanca->estado().situacao() == EstadoLigacao::Situacao::Parada; }));
     rodarEventos(300);
-    EXPECT_FALSE(conexaoBalanca->ComPort.aberto());
+    EXPECT_FALSE(conexaoBalanca->portaSerial().aberto());
 }
 
 TEST_P(LinkSerialBalanca, truTestPedeLeituraSoComAPortaAberta) {
@@ -310,10 +305,10 @@ TEST_P(LinkSerialBalanca, truTestPedeLeituraSoComAPortaAberta) {
         atualizarEstacao("SERIAL", {{"sleep", periodo}});
         executar("UPDATE parametro_balanca_item SET protocolo_captura_peso = 2");
         conectar("SERIAL");
-        ASSERT_TRUE(conexaoBalanca->oTruTest);
+        ASSERT_TRUE(conexaoBalanca->truTest());
         rodarEventos(120);  // the port is closed: idle turns, and the poller keeps running
         EXPECT_TRUE(pty.lerDisponivel().isEmpty());
-        EXPECT_FALSE(conexaoBalanca->oTruTest->processoTerminado());
+        EXPECT_FALSE(conexaoBalanca->truTest()->processoTerminado());
         conexaoBalanca->abrirConexaoBalanca();
         QByteArray pedidos;
         ASSERT_TRUE(esperarAte([&] {
@@ -321,16 +316,16 @@ TEST_P(LinkSerialBalanca, truTestPedeLeituraSoComAPortaAberta) {
             return pedidos.size() >= 12;
         })) << periodo;
         EXPECT_EQ(pedidos, QByteArray("{RW}").repeated(pedidos.size() / 4)) << periodo;
-        ConexaoBalanca::fecharPortaComunicacao(conexaoBalanca->ComPort);
+        ConexaoBalanca::fecharPortaComunicacao(conexaoBalanca->portaSerial());
         rodarEventos(60);
         pty.lerDisponivel();
         rodarEventos(150);
         EXPECT_TRUE(pty.lerDisponivel().isEmpty()) << periodo;
-        TTruTest* poller = conexaoBalanca->oTruTest.get();
+        TTruTest* poller = conexaoBalanca->truTest();
         poller->terminarEAguardar();
         EXPECT_TRUE(poller->processoTerminado());
         conexaoBalanca->encerrarTruTest();
-        EXPECT_FALSE(conexaoBalanca->oTruTest);
+        EXPECT_FALSE(conexaoBalanca->truTest());
         conexaoBalanca->abrirConexaoBalanca();  // weighing again: no poller, no requests
         rodarEventos(150);
         EXPECT_TRUE(pty.lerDisponivel().isEmpty()) << periodo;
@@ -367,16 +362,12 @@ protected:
     // The station connects twice; the second connection is the one that stays.
     QTcpSocket* abrir() {
         conexaoBalanca->abrirConexaoBalanca();
-        if (!esperarAte([&] {
-                return clientes.size() == 2 && conexaoBalanca->ssClientBalanca.conectado();
-            }))
+        if (!esperarAte(
+                [&] { return clientes.size() == 2 && conexaoBalanca->socket().conectado(); }))
             return nullptr;
         return clientes.last();
     }
-    void encurtarAtrasos() {
-        conexaoBalanca->atrasoInicialMs = 50;
-        conexaoBalanca->atrasoMaximoMs = 200;
-    }
+    void encurtarAtrasos() { conexaoBalanca->definirAtrasos(50, 200); }
     QTcpServer servidor;
     QList<QTcpSocket*> clientes;
     int porta = 0;
@@ -403,15 +394,14 @@ TEST_P(LinkTcpBalanca, pausadoDeixaOsDadosNoSocket) {
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = true;
     balanca->write((kSTX + quadro(1111)).toLatin1());
-    ASSERT_TRUE(
-        esperarAte([&] { return conexaoBalanca->ssClientBalanca.bytesDisponiveis() == 13; }));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->socket().bytesDisponiveis() == 13; }));
     rodarEventos(50);
     EXPECT_TRUE(receptor.stringbalanca.isEmpty());
     receptor.pausa_leitura = false;
     balanca->write((kSTX + quadro(2222)).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return receptor.stringbalanca.size() == 2; }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(1111), quadro(2222)}));
-    EXPECT_TRUE(conexaoBalanca->objBalanca.buffer().isEmpty());
+    EXPECT_TRUE(conexaoBalanca->parser().buffer().isEmpty());
 }
 
 // A paused station does not read a scale's stream into memory: past its read buffer the data
@@ -424,7 +414,7 @@ TEST_P(LinkTcpBalanca, pausadoNaoLeMaisQueOBufferDeLeitura) {
     const int quadros = 1024 * 1024 / frame.size();  // 1 MB: more than the socket buffers take
     balanca->write(frame.repeated(quadros) + (kSTX + quadro(4444)).toLatin1());
     rodarEventos(500);
-    EXPECT_LE(conexaoBalanca->ssClientBalanca.bytesDisponiveis(), 4096);
+    EXPECT_LE(conexaoBalanca->socket().bytesDisponiveis(), 4096);
     EXPECT_TRUE(receptor.stringbalanca.isEmpty());
     receptor.pausa_leitura = false;
     int recebidos = 0;
@@ -455,11 +445,11 @@ TEST_P(LinkTcpBalanca, ruidoNaoPassaDe200CaracteresNemDerruba) {
         balanca->write(pedaco);
         enviados += n;
         rodarEventos(2);
-        ASSERT_LE(conexaoBalanca->objBalanca.buffer().size(), 200);
+        ASSERT_LE(conexaoBalanca->parser().buffer().size(), 200);
     }
     ASSERT_TRUE(esperarAte([&] { return balanca->bytesToWrite() == 0; }));
     rodarEventos(100);
-    EXPECT_LE(conexaoBalanca->objBalanca.buffer().size(), 200);
+    EXPECT_LE(conexaoBalanca->parser().buffer().size(), 200);
     EXPECT_FALSE(receptor.stringbalanca.isEmpty());
     for (const QString& q : receptor.stringbalanca) EXPECT_EQ(q.size(), 12);
     EXPECT_TRUE(ui.caixas.isEmpty());
@@ -468,7 +458,7 @@ TEST_P(LinkTcpBalanca, ruidoNaoPassaDe200CaracteresNemDerruba) {
 namespace {
 class ReceptorQueFalha : public ReceptorTeste {
 public:
-    void despacharStringBalanca(const QString&) override { throw Erro("falha ao pesar"); }
+    void receberLeitura(const LeituraQuadro&) override { throw Erro("falha ao pesar"); }
 };
 }  // namespace
 
@@ -520,15 +510,15 @@ TEST_P(LinkTcpBalanca, conexaoDerrubadaVoltaSozinha) {
     rodarEventos(50);
     balanca->abort();
     ASSERT_TRUE(esperarAte([&] {
-        return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Desconectada;
+        return conexaoBalanca->estado().situacao() == EstadoLigacao::Situacao::Desconectada;
     }));
-    EXPECT_TRUE(conexaoBalanca->estado.motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
+    EXPECT_TRUE(conexaoBalanca->estado().motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
     ASSERT_TRUE(esperarAte([&] { return clientes.size() == 3; }));
-    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.conectado(); }));
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->socket().conectado(); }));
     clientes.last()->write((kSTX + quadro(2345)).toLatin1());
     ASSERT_TRUE(esperarAte([&] { return !receptor.stringbalanca.isEmpty(); }));
     EXPECT_EQ(receptor.stringbalanca, QStringList({quadro(2345)}));
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_TRUE(ui.caixas.isEmpty());
 }
 
@@ -536,11 +526,11 @@ TEST_P(LinkTcpBalanca, conexaoDerrubadaVoltaSozinha) {
 // never a drop.
 TEST_P(LinkTcpBalanca, aberturaAnunciaSoALigacao) {
     QStringList linhas;
-    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::anunciar,
+    QObject::connect(&conexaoBalanca->estado(), &EstadoLigacao::anunciar,
                      [&](const QString& l) { linhas << l; });
     ASSERT_TRUE(abrir());
     ASSERT_TRUE(esperarAte(
-        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
+        [&] { return conexaoBalanca->estado().situacao() == EstadoLigacao::Situacao::Conectada; }));
     rodarEventos(100);
     ASSERT_EQ(linhas.size(), 1) << linhas.join("\n").toStdString();
     EXPECT_TRUE(linhas[0].startsWith("balança conectada desde ")) << linhas[0].toStdString();
@@ -555,10 +545,10 @@ TEST_P(LinkTcpBalanca, recusadaTentaDeNovoAteABalancaOuvir) {
     ASSERT_EQ(ui.caixas.size(), 1);
     rodarEventos(400);
     EXPECT_EQ(ui.caixas.size(), 1);
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Desconectada);
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, quint16(porta)));
-    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->ssClientBalanca.conectado(); }));
-    EXPECT_EQ(conexaoBalanca->estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    ASSERT_TRUE(esperarAte([&] { return conexaoBalanca->socket().conectado(); }));
+    EXPECT_EQ(conexaoBalanca->estado().situacao(), EstadoLigacao::Situacao::Conectada);
 }
 
 // A scale that accepts and hangs up at once: the attempts space out, and the log gets a line
@@ -573,9 +563,9 @@ TEST_P(LinkTcpBalanca, ligacaoInstavelNaoInundaNemTentaSemParar) {
     QStringList linhas;
     int mudancas = 0;
     QObject contador;  // the fixture's teardown changes the state again
-    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::anunciar, &contador,
+    QObject::connect(&conexaoBalanca->estado(), &EstadoLigacao::anunciar, &contador,
                      [&](const QString& l) { linhas << l; });
-    QObject::connect(&conexaoBalanca->estado, &EstadoLigacao::mudou, &contador,
+    QObject::connect(&conexaoBalanca->estado(), &EstadoLigacao::mudou, &contador,
                      [&] { ++mudancas; });
     balanca->abort();
     rodarEventos(1500);
@@ -590,17 +580,17 @@ TEST_P(LinkTcpBalanca, ligacaoInstavelNaoInundaNemTentaSemParar) {
 // Frames that stop while the connection holds: "no data" after the interval, and back to
 // "connected" with the next frame.
 TEST_P(LinkTcpBalanca, balancaCaladaFicaSemDados) {
-    conexaoBalanca->semDadosMs = 200;
+    conexaoBalanca->definirSemDadosMs(200);
     QTcpSocket* balanca = abrir();
     ASSERT_TRUE(balanca);
     receptor.pausa_leitura = false;
     balanca->write((kSTX + quadro(1000)).toLatin1());
     ASSERT_TRUE(esperarAte(
-        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::SemDados; }));
-    EXPECT_TRUE(conexaoBalanca->ssClientBalanca.conectado());
+        [&] { return conexaoBalanca->estado().situacao() == EstadoLigacao::Situacao::SemDados; }));
+    EXPECT_TRUE(conexaoBalanca->socket().conectado());
     balanca->write((kSTX + quadro(1001)).toLatin1());
     ASSERT_TRUE(esperarAte(
-        [&] { return conexaoBalanca->estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
+        [&] { return conexaoBalanca->estado().situacao() == EstadoLigacao::Situacao::Conectada; }));
     EXPECT_EQ(receptor.stringbalanca.size(), 2);
 }
 
@@ -642,7 +632,7 @@ TEST_P(LinkSemItem, parametrosQueNaoFormamLinkSaoNomeados) {
         conectar(c.estacao);
         ui.caixas.clear();
         conexaoBalanca->abrirConexaoBalanca();
-        EXPECT_FALSE(conexaoBalanca->ssClientBalanca.aberto()) << c.estacao;
+        EXPECT_FALSE(conexaoBalanca->socket().aberto()) << c.estacao;
         ASSERT_EQ(ui.caixas.size(), 1) << c.estacao;
         EXPECT_EQ(ui.caixas[0].texto, c.esperado);
         EXPECT_EQ(ui.caixas[0].titulo, ".:: Advertência ::.");

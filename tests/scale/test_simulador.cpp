@@ -28,8 +28,8 @@ protected:
         const int porta = c.serial ? 0 : portaTcpLivre();
         QStringList args = c.argumentos + kCiclo;
         // The station connects twice, the second time about a second after the first; it opens
-        // a pseudo-terminal once.
-        args += c.serial ? QStringList{"--pty", "--wait-client"}
+        // a pseudo-terminal once, and flushes it just after: a moment's delay covers that.
+        args += c.serial ? QStringList{"--pty", "--wait-client", "--delay", "0.2"}
                          : QStringList{"--tcp", QString::number(porta), "--wait-client", "--empty",
                                        "1.5"};
         Simulador simulador(args);
@@ -93,8 +93,8 @@ TEST_P(SimuladorBalanca, replayDeQuadrosGravados) {
     for (int i = 0; i < 4; ++i) gravado += stx + "E002480 kg\r\n";
     arquivo.write(gravado);
     arquivo.flush();
-    Simulador simulador(
-        {"--pty", "--wait-client", "--replay", arquivo.fileName(), "--fps", "50"});
+    Simulador simulador({"--pty", "--wait-client", "--delay", "0.2", "--replay", arquivo.fileName(),
+                         "--fps", "50"});
     const QString pty = simulador.esperarLinha("pty");
     ASSERT_FALSE(pty.isEmpty());
     criarEstacao("REPLAY", {{"porta", pty}}, {{"comunicacao", "S"}});

@@ -17,6 +17,15 @@ inline QString quadro(double kg, bool estavel) {
     return QString("%1%2 kg\r\n").arg(estavel ? 'E' : 'M').arg(qRound(kg * 10), 6, 10, QChar('0'));
 }
 
+// A frame as the screen's scale link hands it on: read by the link's parser, then weighed.
+inline void entregar(ControladorPesagemAbate& c, const QString& frame) {
+    c.receberLeitura(c.balanca().lerQuadro(frame));
+}
+// The reading the screen's link makes of a frame, for the weighing routine called directly.
+inline LeituraQuadro lido(ControladorPesagemAbate& c, const QString& frame) {
+    return c.balanca().lerQuadro(frame);
+}
+
 class TesteTela : public TesteBanco {
 protected:
     void SetUp() override {
@@ -44,13 +53,13 @@ protected:
     void iniciar() {
         tela->btnIniciarPesagemClick();
         ui.caixas.clear();  // the warnings of the scale link that nobody serves
-        tela->despacharStringBalanca(quadro(0, true));
+        entregar(*tela, quadro(0, true));
     }
     // A carcass arriving, settling and being recorded.
     void pesar(double kg) {
-        tela->despacharStringBalanca(quadro(kg, false));
-        tela->despacharStringBalanca(quadro(kg, true));
-        tela->despacharStringBalanca(quadro(0, true));
+        entregar(*tela, quadro(kg, false));
+        entregar(*tela, quadro(kg, true));
+        entregar(*tela, quadro(0, true));
     }
     // Weight recorded for a scale reading: factor "P" 1 x 0.5 %, interval 0.1 kg, tare by species.
     double esperado(double kg, int especie) const {

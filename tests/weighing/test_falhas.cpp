@@ -117,12 +117,12 @@ protected:
     }
     ControladorPesagemAbate& abrirRapido() {
         auto& t = abrir();
-        t.vigiaBanco.atrasoInicialMs = 50;
-        t.vigiaBanco.atrasoMaximoMs = 200;
+        t.vigiaBanco().atrasoInicialMs = 50;
+        t.vigiaBanco().atrasoMaximoMs = 200;
         return t;
     }
     QString primeiroLado() {
-        const auto& q = tela->Q_ProxRegistroAbate;
+        const auto& q = tela->consultas().Q_ProxRegistroAbate;
         return q.IsEmpty() ? QString() : q.asString("SEQUENCIA_ABATE") + q.asString("BANDA");
     }
     void terminarSessao(int pid) {
@@ -153,17 +153,17 @@ TEST_P(ConexaoPg, cortadaAntesDoCommitNadaFicaEOLadoEPesadoDeNovo) {
     ASSERT_EQ(ladosGravados(direta->db), 1);
     const QString lado = primeiroLado();
     proxy->cortarNoProximoCommit(ProxyPg::Corte::AntesDoCommit);
-    t.despacharStringBalanca(quadro(248.0, false));
-    t.despacharStringBalanca(quadro(248.0, true));
+    entregar(t, quadro(248.0, false));
+    entregar(t, quadro(248.0, true));
     ASSERT_EQ(proxy->cortes(), 1);
-    EXPECT_TRUE(t.gravacaoPendente.has_value());
-    EXPECT_TRUE(t.mensagemErro);
-    EXPECT_TRUE(t.mensagem.contains("perdida durante a gravação")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.gravacaoPendente().has_value());
+    EXPECT_TRUE(t.mensagemErro());
+    EXPECT_TRUE(t.mensagem().contains("perdida durante a gravação")) << t.mensagem().toStdString();
     EXPECT_TRUE(t.pesando());
-    t.despacharStringBalanca(quadro(0, true));  // the weight is shown; the status line stays
-    EXPECT_TRUE(t.mensagem.contains("perdida durante a gravação"));
+    entregar(t, quadro(0, true));  // the weight is shown; the status line stays
+    EXPECT_TRUE(t.mensagem().contains("perdida durante a gravação"));
     EXPECT_TRUE(ui.caixas.isEmpty());
-    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente(); }));
     ASSERT_EQ(ui.caixas.size(), 1);
     EXPECT_TRUE(ui.caixas[0].texto.contains("não foi gravada")) << ui.caixas[0].texto.toStdString();
     EXPECT_EQ(ladosGravados(direta->db), 1);
@@ -184,17 +184,17 @@ TEST_P(ConexaoPg, respostaDoCommitPerdidaFicaGravadaEOperadorSabe) {
     pesar(250.0);
     const QString lado = primeiroLado();
     proxy->cortarNoProximoCommit(ProxyPg::Corte::DepoisDoCommit);
-    t.despacharStringBalanca(quadro(248.0, false));
-    t.despacharStringBalanca(quadro(248.0, true));
+    entregar(t, quadro(248.0, false));
+    entregar(t, quadro(248.0, true));
     ASSERT_EQ(proxy->cortes(), 1);
     EXPECT_EQ(gravados.size(), 1);
     EXPECT_EQ(ladosGravados(direta->db), 2);  // stored, though the station cannot know it yet
-    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente(); }));
     EXPECT_TRUE(ui.caixas.isEmpty());
-    EXPECT_TRUE(t.mensagem.contains("foi gravada antes da queda")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.mensagem().contains("foi gravada antes da queda")) << t.mensagem().toStdString();
     ASSERT_EQ(gravados.size(), 2);
     EXPECT_NE(primeiroLado(), lado);
-    t.despacharStringBalanca(quadro(0, true));
+    entregar(t, quadro(0, true));
     pesar(246.0);
     EXPECT_EQ(ladosGravados(direta->db), 3);
     EXPECT_EQ(violacoesIntegridade(direta->db), QStringList());
@@ -213,14 +213,14 @@ TEST_P(ConexaoPg, quedaEntreOCommitEAEtiquetaImprimeAoVoltar) {
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     iniciar();
     proxy->cortarNoProximoCommit(ProxyPg::Corte::DepoisDaResposta);
-    t.despacharStringBalanca(quadro(248.0, false));
-    t.despacharStringBalanca(quadro(248.0, true));
+    entregar(t, quadro(248.0, false));
+    entregar(t, quadro(248.0, true));
     ASSERT_EQ(proxy->cortes(), 1);
     EXPECT_EQ(ladosGravados(direta->db), 1);
     EXPECT_FALSE(QFile::exists(porta));
-    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente(); }));
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
-    EXPECT_TRUE(t.mensagem.contains("foi gravada antes da queda")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.mensagem().contains("foi gravada antes da queda")) << t.mensagem().toStdString();
     ASSERT_EQ(gravados.size(), 1);
     QFile impresso(porta);
     ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
@@ -238,11 +238,11 @@ INSTANTIATE_TEST_SUITE_P(Bancos, BancoOcupado, ::testing::Values(TipoBanco::SQLi
 
 TEST_P(BancoOcupado, travaDeOutroProcessoCustaSoOLadoQuePegou) {
     auto& t = abrir();
-    t.vigiaBanco.atrasoInicialMs = 50;
-    t.vigiaBanco.atrasoMaximoMs = 200;
+    t.vigiaBanco().atrasoInicialMs = 50;
+    t.vigiaBanco().atrasoMaximoMs = 200;
     auto primeiroLado = [&] {
-        return t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE") +
-               t.Q_ProxRegistroAbate.asString("BANDA");
+        return t.consultas().Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE") +
+               t.consultas().Q_ProxRegistroAbate.asString("BANDA");
     };
     iniciar();
     pesar(250.0);
@@ -254,25 +254,25 @@ TEST_P(BancoOcupado, travaDeOutroProcessoCustaSoOLadoQuePegou) {
         ASSERT_TRUE(outra.open());
         QSqlQuery trava(outra);
         ASSERT_TRUE(trava.exec("BEGIN IMMEDIATE")) << trava.lastError().text().toStdString();
-        t.despacharStringBalanca(quadro(248.0, false));
-        t.despacharStringBalanca(quadro(248.0, true));
+        entregar(t, quadro(248.0, false));
+        entregar(t, quadro(248.0, true));
         EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
         EXPECT_TRUE(t.pesando());
-        EXPECT_TRUE(t.mensagemErro);
-        EXPECT_TRUE(t.mensagem.contains("ocupado")) << t.mensagem.toStdString();
+        EXPECT_TRUE(t.mensagemErro());
+        EXPECT_TRUE(t.mensagem().contains("ocupado")) << t.mensagem().toStdString();
         rodar(300);
-        t.despacharStringBalanca(quadro(248.0, true));  // nothing is confirmed while it lasts
+        entregar(t, quadro(248.0, true));  // nothing is confirmed while it lasts
         EXPECT_TRUE(conexao().perdida());
-        EXPECT_TRUE(t.gravacaoPendente.has_value());
+        EXPECT_TRUE(t.gravacaoPendente().has_value());
         ASSERT_TRUE(trava.exec("ROLLBACK"));
     }
     QSqlDatabase::removeDatabase("outro_processo");
-    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente(); }));
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
-    EXPECT_TRUE(t.mensagem.contains("não foi gravada")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.mensagem().contains("não foi gravada")) << t.mensagem().toStdString();
     EXPECT_EQ(primeiroLado(), lado);
     EXPECT_EQ(ladosGravados(conexao()), 1);
-    t.despacharStringBalanca(quadro(248.0, true));  // the same carcass, still on the scale
+    entregar(t, quadro(248.0, true));  // the same carcass, still on the scale
     EXPECT_EQ(ladosGravados(conexao()), 2);
     EXPECT_NE(primeiroLado(), lado);
     EXPECT_TRUE(t.pesando());
@@ -372,8 +372,8 @@ protected:
     }
     // A carcass arriving with some forty moving frames, then settling.
     void chegar(double kg) {
-        for (int i = 0; i < 40; ++i) tela->despacharStringBalanca(quadro(kg - 2 + i % 4, false));
-        tela->despacharStringBalanca(quadro(kg, true));
+        for (int i = 0; i < 40; ++i) entregar(*tela, quadro(kg - 2 + i % 4, false));
+        entregar(*tela, quadro(kg, true));
     }
     std::unique_ptr<DiscoPequeno> disco;
     QString tablespace, erroDono;
@@ -399,15 +399,15 @@ TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
     }
     auto& t = abrir();
-    t.vigiaBanco.atrasoInicialMs = 50;
-    t.vigiaBanco.atrasoMaximoMs = 200;
+    t.vigiaBanco().atrasoInicialMs = 50;
+    t.vigiaBanco().atrasoMaximoMs = 200;
     auto primeiroLado = [&] {
-        return t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE") +
-               t.Q_ProxRegistroAbate.asString("BANDA");
+        return t.consultas().Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE") +
+               t.consultas().Q_ProxRegistroAbate.asString("BANDA");
     };
     iniciar();
     chegar(250.0);
-    t.despacharStringBalanca(quadro(0, true));
+    entregar(t, quadro(0, true));
     ASSERT_EQ(ladosGravados(conexao()), 1);
     const QString lado = primeiroLado();
 
@@ -415,19 +415,19 @@ TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
     chegar(248.0);
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
     EXPECT_TRUE(t.pesando());
-    EXPECT_TRUE(t.mensagemErro);
-    EXPECT_TRUE(t.mensagem.contains("Disco cheio")) << t.mensagem.toStdString();
-    EXPECT_FALSE(t.mensagem.contains("não existe")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.mensagemErro());
+    EXPECT_TRUE(t.mensagem().contains("Disco cheio")) << t.mensagem().toStdString();
+    EXPECT_FALSE(t.mensagem().contains("não existe")) << t.mensagem().toStdString();
     EXPECT_TRUE(conexao().semEspaco());
     rodar(300);
-    t.despacharStringBalanca(quadro(248.0, true));  // nothing is confirmed while it lasts
+    entregar(t, quadro(248.0, true));  // nothing is confirmed while it lasts
     EXPECT_TRUE(conexao().perdida());
-    EXPECT_TRUE(t.gravacaoPendente.has_value());
+    EXPECT_TRUE(t.gravacaoPendente().has_value());
 
     ASSERT_TRUE(disco->esvaziar());
-    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente; }));
+    ASSERT_TRUE(esperar([&] { return !conexao().perdida() && !t.gravacaoPendente(); }));
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.value(0).texto.toStdString();
-    EXPECT_TRUE(t.mensagem.contains("não foi gravada")) << t.mensagem.toStdString();
+    EXPECT_TRUE(t.mensagem().contains("não foi gravada")) << t.mensagem().toStdString();
     EXPECT_EQ(primeiroLado(), lado);
     EXPECT_EQ(ladosGravados(conexao()), 1);
     chegar(248.0);  // the same carcass, still on the scale
@@ -442,7 +442,7 @@ TEST_P(DiscoCheio, discoCheioDizOQueEVoltaSozinhoQuandoHaEspaco) {
 TEST_P(ConexaoPg, bancoQueVoltaComOutroEsquemaERecusado) {
     passarPeloProxy();
     auto& t = abrirRapido();
-    t.vigiaBanco.sondaMs = 50;
+    t.vigiaBanco().sondaMs = 50;
     iniciar();
     const int versao = db::versaoEsquemaPrograma();
     direta->executar(QString("INSERT INTO versao_esquema (versao, aplicada_em) VALUES (%1, NULL)")
@@ -460,11 +460,11 @@ TEST_P(ConexaoPg, bancoQueVoltaComOutroEsquemaERecusado) {
             .arg(versao + 1)
             .arg(versao)));
     EXPECT_TRUE(conexao().perdida());
-    EXPECT_EQ(t.vigiaBanco.estado.situacao(), EstadoLigacao::Situacao::Desconectada);
+    EXPECT_EQ(t.vigiaBanco().estado.situacao(), EstadoLigacao::Situacao::Desconectada);
     direta->executar(QString("DELETE FROM versao_esquema WHERE versao = %1").arg(versao + 1));
     ASSERT_TRUE(esperar([&] { return !conexao().perdida(); }));
-    EXPECT_EQ(t.mensagem, "Conexão com o banco de dados restabelecida.");
-    EXPECT_EQ(t.vigiaBanco.estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(t.mensagem(), "Conexão com o banco de dados restabelecida.");
+    EXPECT_EQ(t.vigiaBanco().estado.situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_EQ(ui.caixas.size(), 1);
 }
 
@@ -573,8 +573,7 @@ protected:
     ControladorPesagemAbate& abrirComSimulador() {
         ui.esperasReais = true;
         auto& t = abrir();
-        t.balanca.atrasoInicialMs = 100;
-        t.balanca.atrasoMaximoMs = 500;
+        t.balanca().definirAtrasos(100, 500);
         return t;
     }
     // Waits until n more sides are recorded.
@@ -600,13 +599,13 @@ TEST_P(QuedaBalanca, simuladorTcpCaiEVolta) {
     ASSERT_TRUE(pesarMais(gravados, 2));
     parar(simulador);
     ASSERT_TRUE(esperar(
-        [&] { return t.balanca.estado.situacao() == EstadoLigacao::Situacao::Desconectada; }));
-    EXPECT_TRUE(t.balanca.estado.motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
+        [&] { return t.balanca().estado().situacao() == EstadoLigacao::Situacao::Desconectada; }));
+    EXPECT_TRUE(t.balanca().estado().motivo().startsWith(QString("127.0.0.1:%1").arg(porta)));
     rodar(700);  // a few attempts against nothing
     ASSERT_FALSE(
         iniciarSimulador(simulador, tcp + ciclo + QStringList{"--seed", "2"}, "tcp").isEmpty());
     ASSERT_TRUE(pesarMais(gravados, 2));
-    EXPECT_EQ(t.balanca.estado.situacao(), EstadoLigacao::Situacao::Conectada);
+    EXPECT_EQ(t.balanca().estado().situacao(), EstadoLigacao::Situacao::Conectada);
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.first().texto.toStdString();
     EXPECT_TRUE(t.pesando());
     EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
@@ -630,15 +629,15 @@ TEST_P(QuedaBalanca, simuladorPtyCaiEVolta) {
     QFile::remove(caminho);
     // The state follows the close within the next turn of the event loop.
     ASSERT_TRUE(esperar([&] {
-        return !t.balanca.ComPort.aberto() &&
-               t.balanca.estado.situacao() == EstadoLigacao::Situacao::Desconectada;
+        return !t.balanca().portaSerial().aberto() &&
+               t.balanca().estado().situacao() == EstadoLigacao::Situacao::Desconectada;
     }));
     rodar(700);
     pty = iniciarSimulador(simulador, QStringList{"--pty", "--seed", "2"} + ciclo, "pty");
     ASSERT_FALSE(pty.isEmpty());
     ASSERT_TRUE(QFile::link(pty, caminho));
     ASSERT_TRUE(pesarMais(gravados, 2));
-    EXPECT_TRUE(t.balanca.ComPort.aberto());
+    EXPECT_TRUE(t.balanca().portaSerial().aberto());
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.first().texto.toStdString();
     EXPECT_EQ(violacoesIntegridade(conexao()), QStringList());
 }

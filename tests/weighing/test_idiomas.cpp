@@ -17,6 +17,7 @@
 
 using namespace pesagem;
 using teste::CatalogoTraducao;
+using teste::entregar;
 using teste::quadro;
 using teste::TesteTela;
 
@@ -83,9 +84,9 @@ TEST_P(Idiomas, nenhumTextoDaTelaFicaSemTraducao) {
         tela.show();
         auto& c = tela.controlador();
         c.btnIniciarPesagemClick();
-        c.despacharStringBalanca(quadro(0, true));
-        c.despacharStringBalanca(quadro(250, true));  // a side recorded: status and summaries
-        ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), idioma);  // one more each language
+        entregar(c, quadro(0, true));
+        entregar(c, quadro(250, true));  // a side recorded: status and summaries
+        ASSERT_EQ(tela.grdPrincipal()->model()->rowCount(), idioma);  // one more each language
 
         const QList<TextoVisivel> textos = textosVisiveis(tela);
         for (const char* nome : {"lblMensagem", "lblProximaCarcaca", "lblResumo"})
@@ -116,16 +117,18 @@ TEST_P(Idiomas, nenhumTextoDaTelaFicaSemTraducao) {
 TEST_P(Idiomas, telaAbertaMudaDeIdiomaComODespachante) {
     TF_PesagemAbateNovo tela(nullptr, &ui);
     tela.show();
-    EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Iniciar Pesagem");
+    EXPECT_EQ(tela.btnIniciarPesagem()->text(), "&Iniciar Pesagem");
     modulo->siLangDispatcher_Main.setActiveLanguage(3);
     EXPECT_EQ(tela.windowTitle(), "Slaughter Weighing");
-    EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Start Weighing");
+    EXPECT_EQ(tela.btnIniciarPesagem()->text(), "&Start Weighing");
     EXPECT_EQ(tela.B_Sair->text(), "E&xit");
-    EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(), "Sequence");
-    EXPECT_TRUE(tela.lblProximaCarcaca->text().replace(QChar::Nbsp, ' ').startsWith("Next: Lot "));
+    EXPECT_EQ(tela.grdClassificadas()->model()->headerData(1, Qt::Horizontal).toString(),
+              "Sequence");
+    EXPECT_TRUE(
+        tela.lblProximaCarcaca()->text().replace(QChar::Nbsp, ' ').startsWith("Next: Lot "));
     modulo->siLangDispatcher_Main.setActiveLanguage(1);
-    EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Iniciar Pesagem");
-    EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(),
+    EXPECT_EQ(tela.btnIniciarPesagem()->text(), "&Iniciar Pesagem");
+    EXPECT_EQ(tela.grdClassificadas()->model()->headerData(1, Qt::Horizontal).toString(),
               "Sequência");
 }
 

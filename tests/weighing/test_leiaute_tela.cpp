@@ -69,10 +69,10 @@ protected:
     static void conferirTudoVisivel(TF_PesagemAbateNovo& tela) {
         // Toolbar: every control as wide as its text, side by side inside the bar.
         int direita = 0;
-        for (QWidget* w :
-             {static_cast<QWidget*>(tela.btnIniciarPesagem),
-              static_cast<QWidget*>(tela.btnEstornar),
-              static_cast<QWidget*>(tela.btnPreviaEtiqueta), static_cast<QWidget*>(tela.B_Sair)}) {
+        for (QWidget* w : {static_cast<QWidget*>(tela.btnIniciarPesagem()),
+                           static_cast<QWidget*>(tela.btnEstornar()),
+                           static_cast<QWidget*>(tela.btnPreviaEtiqueta()),
+                           static_cast<QWidget*>(tela.B_Sair)}) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), w->fontMetrics().height()) << w->objectName().toStdString();
             const QRect r(w->mapTo(tela.ToolBar1, QPoint(0, 0)), w->size());
@@ -83,12 +83,12 @@ protected:
 
         // Lot header, status, weight, tare and the next side.
         for (QLabel* l : tela.findChildren<QLabel*>()) conferirRotulo(l);
-        EXPECT_GE(tela.lblMensagem->height(),
-                  tela.lblMensagem->heightForWidth(tela.lblMensagem->width()));
+        EXPECT_GE(tela.lblMensagem()->height(),
+                  tela.lblMensagem()->heightForWidth(tela.lblMensagem()->width()));
 
         // Lists: columns whole; the lists scroll through their rows.
-        for (QTableView* g : {static_cast<QTableView*>(tela.grdClassificadas),
-                              static_cast<QTableView*>(tela.grdPrincipal)})
+        for (QTableView* g : {static_cast<QTableView*>(tela.grdClassificadas()),
+                              static_cast<QTableView*>(tela.grdPrincipal())})
             conferirColunas(g);
 
         // Summary panels: every column and every row in view, nothing scrolled away.
@@ -99,7 +99,8 @@ protected:
         EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0);
         int paineis = 0;
         for (auto* g : tela.findChildren<GradeConsulta*>()) {
-            if (g == tela.grdClassificadas || g == tela.grdPrincipal || !g->isVisible()) continue;
+            if (g == tela.grdClassificadas() || g == tela.grdPrincipal() || !g->isVisible())
+                continue;
             ++paineis;
             conferirColunas(g);
             EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width())
@@ -115,13 +116,13 @@ protected:
                   7);  // the demo shows all five breakdowns, the lot's and the day's totals
 
         // Read from a distance: the live weight's digits are the largest text on the screen.
-        const int peso = tela.lblPesoLiquido->alturaDigitos();
+        const int peso = tela.lblPesoLiquido()->alturaDigitos();
         for (QWidget* w : tela.findChildren<QWidget*>())
-            if (w != tela.lblPesoLiquido && w->isVisible()) {
+            if (w != tela.lblPesoLiquido() && w->isVisible()) {
                 EXPECT_LT(QFontMetrics(w->font()).height(), peso) << w->objectName().toStdString();
             }
-        EXPECT_GE(tela.lblPesoLiquido->width(),
-                  QFontMetrics(tela.lblPesoLiquido->font()).horizontalAdvance("-0000.0"));
+        EXPECT_GE(tela.lblPesoLiquido()->width(),
+                  QFontMetrics(tela.lblPesoLiquido()->font()).horizontalAdvance("-0000.0"));
     }
 };
 PESAGEM_AMBOS_BANCOS(LeiauteTela);
@@ -133,12 +134,12 @@ TEST_P(LeiauteTela, nadaMenorQueSeuConteudoNasTelasDaLinha) {
     tela.show();
     auto& c = tela.controlador();
     c.btnIniciarPesagemClick();
-    c.despacharStringBalanca(teste::quadro(0, true));
+    teste::entregar(c, teste::quadro(0, true));
     for (double kg : {251.5, 247.0, 262.5, 258.0}) {
-        c.despacharStringBalanca(teste::quadro(kg, true));
-        c.despacharStringBalanca(teste::quadro(0, true));
+        teste::entregar(c, teste::quadro(kg, true));
+        teste::entregar(c, teste::quadro(0, true));
     }
-    ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), 4);
+    ASSERT_EQ(tela.grdPrincipal()->model()->rowCount(), 4);
 
     // The smallest display the line uses still holds the whole screen.
     EXPECT_LE(tela.minimumSizeHint().width(), 1280);
@@ -171,8 +172,8 @@ TEST_P(LeiauteTela, botoesDeAcaoGrandes) {
     for (const QSize tamanho : {QSize(1280, 720 - 30), QSize(1920, 1080)}) {
         SCOPED_TRACE(QString("%1x%2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
         dispor(tela, tamanho);
-        const QList<QToolButton*> botoes = {tela.btnIniciarPesagem, tela.btnEstornar,
-                                            tela.btnPreviaEtiqueta, tela.B_Sair};
+        const QList<QToolButton*> botoes = {tela.btnIniciarPesagem(), tela.btnEstornar(),
+                                            tela.btnPreviaEtiqueta(), tela.B_Sair};
         const QStringList legendas = {"&Iniciar Pesagem", "&Estornar", "Prévia da E&tiqueta",
                                       "&Sair"};
         const int texto = QFontInfo(tela.Conteudo->font()).pixelSize();
@@ -200,10 +201,11 @@ TEST_P(LeiauteTela, textoCresceComATela) {
     auto alturas = [&] {
         QMap<QString, int> a;
         for (QWidget* w :
-             {static_cast<QWidget*>(tela.grdClassificadas),
-              static_cast<QWidget*>(tela.grdPrincipal), static_cast<QWidget*>(tela.grdResumoDia),
-              static_cast<QWidget*>(tela.lblResumo), static_cast<QWidget*>(tela.lblProximaCarcaca),
-              static_cast<QWidget*>(tela.btnEstornar)})
+             {static_cast<QWidget*>(tela.grdClassificadas()),
+              static_cast<QWidget*>(tela.grdPrincipal()),
+              static_cast<QWidget*>(tela.grdResumoDia()), static_cast<QWidget*>(tela.lblResumo()),
+              static_cast<QWidget*>(tela.lblProximaCarcaca()),
+              static_cast<QWidget*>(tela.btnEstornar())})
             a[w->objectName()] = QFontMetrics(w->font()).height();
         for (auto* g : tela.findChildren<GradeConsulta*>())
             a[g->objectName()] = QFontMetrics(g->font()).height();
@@ -231,10 +233,10 @@ TEST_P(LeiauteTela, coresDoStatusDoPainelEDoPeso) {
     TF_PesagemAbateNovo tela(nullptr, &ui);
     tela.show();
     auto& c = tela.controlador();
-    auto fundoStatus = [&] { return tela.lblMensagem->palette().color(QPalette::Window); };
-    auto textoStatus = [&] { return tela.lblMensagem->palette().color(QPalette::WindowText); };
-    auto corPeso = [&] { return tela.lblPesoLiquido->palette().color(QPalette::WindowText); };
-    auto painel = [&] { return tela.pnlIniciar->grab().toImage().pixelColor(2, 2); };
+    auto fundoStatus = [&] { return tela.lblMensagem()->palette().color(QPalette::Window); };
+    auto textoStatus = [&] { return tela.lblMensagem()->palette().color(QPalette::WindowText); };
+    auto corPeso = [&] { return tela.lblPesoLiquido()->palette().color(QPalette::WindowText); };
+    auto painel = [&] { return tela.pnlIniciar()->grab().toImage().pixelColor(2, 2); };
     EXPECT_GT(painel().green(), 100);
     EXPECT_LT(painel().red(), 50);
 
@@ -246,20 +248,24 @@ TEST_P(LeiauteTela, coresDoStatusDoPainelEDoPeso) {
         fundos[tela.estadoStatus()] = fundoStatus();
         textos[tela.estadoStatus()] = textoStatus();
     };
-    c.despacharStringBalanca(teste::quadro(0, true));
+    teste::entregar(c, teste::quadro(0, true));
     EXPECT_EQ(tela.estadoStatus(), EstadoStatus::Aguardando);
     guardar();
     EXPECT_EQ(textoStatus(), QColor(255, 221, 0));  // yellow
     EXPECT_EQ(corPeso(), QColor(255, 221, 0));
-    c.despacharStringBalanca(teste::quadro(250, false));
+    teste::entregar(c, teste::quadro(250, false));
     EXPECT_EQ(tela.estadoStatus(), EstadoStatus::Estabilizando);
     guardar();
     EXPECT_EQ(corPeso(), QColor(255, 40, 40));  // red: not stable
-    c.despacharStringBalanca(teste::quadro(250, true));
+    // The confirming colour shows while the confirmation reads the side it records on.
+    auto confirmando = QObject::connect(&c, &ControladorPesagemAbate::estadoMudou, [&] {
+        if (c.fase() == Fase::Confirmando && tela.estadoStatus() == EstadoStatus::Confirmando)
+            guardar();
+    });
+    teste::entregar(c, teste::quadro(250, true));
+    QObject::disconnect(confirmando);
+    EXPECT_TRUE(fundos.contains(EstadoStatus::Confirmando));
     EXPECT_EQ(tela.estadoStatus(), EstadoStatus::Confirmado);
-    guardar();
-    c.exibirMensagem(false, ControladorPesagemAbate::tr("Confirmando Pesagem.."));
-    EXPECT_EQ(tela.estadoStatus(), EstadoStatus::Confirmando);
     guardar();
     c.exibirMensagem(true, "Classificação não encontrada!");
     EXPECT_EQ(tela.estadoStatus(), EstadoStatus::Erro);

@@ -29,7 +29,7 @@ protected:
     void pesarEConferir(int n) {
         ui.esperasReais = true;
         auto& t = abrir();
-        const int especie1 = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+        const int especie1 = int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
         QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
         t.btnIniciarPesagemClick();
         for (int i = 0; i < 400 && gravados.size() < n; ++i) gravados.wait(100);
@@ -78,9 +78,10 @@ TEST_P(PontaAPonta, balancaTcp) {
 }
 
 TEST_P(PontaAPonta, balancaSerialNumPseudoTerminal) {
-    // The station flushes what waits when it opens the port: the first carcass waits for it.
-    const QString dispositivo =
-        iniciarSimulador(simulador, QStringList{"--pty", "--wait-client"} + kCiclo, "pty");
+    // The station flushes what waits just after it opens the port: the first carcass waits
+    // for the opening, and a moment more.
+    const QString dispositivo = iniciarSimulador(
+        simulador, QStringList{"--pty", "--wait-client", "--delay", "0.2"} + kCiclo, "pty");
     ASSERT_FALSE(dispositivo.isEmpty()) << simulador.readAllStandardError().toStdString();
     executar("UPDATE parametro_balanca_item SET comunicacao = 'S', porta = :d",
              {{"d", dispositivo}});

@@ -53,12 +53,12 @@ protected:
         QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
         QStringList verdes;  // any settled weight shown while malformed frames came
         QObject::connect(&t, &ControladorPesagemAbate::estadoMudou, [&] {
-            if (t.corPeso == ControladorPesagemAbate::CorPeso::Verde) verdes << t.lblPesoLiquido;
+            if (t.corPeso() == ControladorPesagemAbate::CorPeso::Verde) verdes << t.pesoMostrado();
         });
-        TBalanca& parser = t.balanca.objBalanca;
+        const TBalanca& parser = t.balanca().parser();
         // Frames are read in order: once the marker's weight is read, everything before it was.
         auto ate = [&](double kg) {
-            return esperar([&] { return parser.StringProcessada && parser.Peso() == kg; });
+            return esperar([&] { return parser.processada() && parser.Peso() == kg; });
         };
         enviar(quadroLink(0, true));  // an empty scale arms the weighing
         ASSERT_TRUE(ate(0));
@@ -109,8 +109,7 @@ TEST_P(QuadrosRecusados, balancaTcp) {
     auto& t = abrir();
     t.btnIniciarPesagemClick();
     // The station connects, checks and connects again: the second connection stays.
-    ASSERT_TRUE(
-        esperar([&] { return clientes.size() == 2 && t.balanca.ssClientBalanca.conectado(); }));
+    ASSERT_TRUE(esperar([&] { return clientes.size() == 2 && t.balanca().socket().conectado(); }));
     QTcpSocket* balanca = clientes.last();
     pesarMalFormados([&](const QByteArray& b) {
         balanca->write(b);
@@ -135,7 +134,7 @@ TEST_P(QuadrosRecusados, balancaSerialNumPseudoTerminal) {
     ui.esperasReais = true;
     auto& t = abrir();
     t.btnIniciarPesagemClick();
-    ASSERT_TRUE(esperar([&] { return t.balanca.ComPort.aberto(); }));
+    ASSERT_TRUE(esperar([&] { return t.balanca().portaSerial().aberto(); }));
     pesarMalFormados([&](const QByteArray& b) {
         ASSERT_EQ(::write(mestre, b.constData(), size_t(b.size())), b.size());
     });

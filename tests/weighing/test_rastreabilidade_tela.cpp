@@ -36,7 +36,7 @@ protected:
         servico.reset();
         TesteTela::TearDown();
     }
-    void esperarEnvio() { ASSERT_TRUE(tela->ecoTrace.oLEcoTrace->esperarEnvio(60000)); }
+    void esperarEnvio() { ASSERT_TRUE(tela->ecoTrace().oLEcoTrace->esperarEnvio(60000)); }
     // The bodies of the events that reached the service, in order.
     std::vector<std::string> eventos() {
         std::vector<std::string> l;
@@ -49,15 +49,15 @@ protected:
         return QString(
                    "/Ecotrace/%1 {\"in_dt_abate\":\"%2\",\"in_nr_sequencial\":%3,"
                    "\"in_nr_banda\":%4,%5}")
-            .arg(recurso, tela->vDataAbate.toString("yyyy-MM-dd"))
+            .arg(recurso, tela->dataAbate().toString("yyyy-MM-dd"))
             .arg(sequencia)
             .arg(banda == "A" ? 1 : 2)
             .arg(ultimo)
             .toStdString();
     }
     QString loteEcoTrace() {
-        return tela->Q_LoteAbate.asString("ID_ORDEM_COMPRA_GADO") + "-" +
-               tela->Q_LoteAbate.asString("SEQUENCIA");
+        return tela->consultas().Q_LoteAbate.asString("ID_ORDEM_COMPRA_GADO") + "-" +
+               tela->consultas().Q_LoteAbate.asString("SEQUENCIA");
     }
     QStringList logs(const QString& coluna) {
         db::TQuery q(conexao(), {}, "SELECT * FROM integracao_log ORDER BY id_integracao_log");
@@ -79,7 +79,7 @@ protected:
 
 TEST_P(TelaRastreabilidade, CadaLadoGravadoVaiAoServicoComSeuRotulo) {
     abrir();
-    ASSERT_TRUE(tela->ecoTrace.oLEcoTrace);
+    ASSERT_TRUE(tela->ecoTrace().oLEcoTrace);
     iniciar();
     QSignalSpy gravados(tela.get(), &ControladorPesagemAbate::ladoGravado);
     pesar(250);
@@ -156,14 +156,14 @@ TEST_P(TelaRastreabilidade, GravacaoNaoEsperaOServicoMudo) {
     ASSERT_EQ(gravados.size(), 2);
     EXPECT_EQ(ladosPesados(), 2);
     EXPECT_TRUE(ui.caixas.isEmpty());
-    EXPECT_EQ(tela->ecoTrace.pendentes(), 2);
+    EXPECT_EQ(tela->ecoTrace().pendentes(), 2);
 
     QStringList status;
     QObject::connect(tela.get(), &ControladorPesagemAbate::estadoMudou, [&] {
-        if (status.isEmpty() || status.last() != tela->mensagem) status << tela->mensagem;
+        if (status.isEmpty() || status.last() != tela->mensagem()) status << tela->mensagem();
     });
     tela->FormCloseQuery();
-    EXPECT_EQ(tela->ecoTrace.pendentes(), 0);
+    EXPECT_EQ(tela->ecoTrace().pendentes(), 0);
     // The count shown falls as the events go, and the line clears once all are sent. Whether a
     // 100 ms tick falls while exactly one is left depends on the machine's timing.
     const QStringList envio = status.filter("Enviando à rastreabilidade");
@@ -267,11 +267,11 @@ TEST_P(TelaRastreabilidade, PainelAguardaAPrimeiraResposta) {
     esperarEnvio();  // the worker has looked at the empty outbox
     auto titulo = [this] {
         QCoreApplication::processEvents();
-        return IndicadorLigacoes::titulo("RASTREABILIDADE", tela->ecoTrace.estado,
+        return IndicadorLigacoes::titulo("RASTREABILIDADE", tela->ecoTrace().estado,
                                          QDateTime::currentDateTime());
     };
     EXPECT_EQ(titulo(), "RASTREABILIDADE: AGUARDANDO RESPOSTA");
-    EXPECT_EQ(IndicadorLigacoes::cor(tela->ecoTrace.estado), QColor(40, 90, 160));
+    EXPECT_EQ(IndicadorLigacoes::cor(tela->ecoTrace().estado), QColor(40, 90, 160));
     iniciar();
     pesar(250);
     esperarEnvio();
@@ -281,7 +281,7 @@ TEST_P(TelaRastreabilidade, PainelAguardaAPrimeiraResposta) {
 TEST_P(TelaRastreabilidade, SemApiEcotraceNadaVaiAoServico) {
     executar("DELETE FROM integracao_api");
     abrir();
-    EXPECT_FALSE(tela->ecoTrace.oLEcoTrace);
+    EXPECT_FALSE(tela->ecoTrace().oLEcoTrace);
     iniciar();
     pesar(250);
     ASSERT_EQ(carcacas(), 1);

@@ -55,7 +55,7 @@ protected:
     // Both queries, for each date and line, give the same four figures (NULL where one is NULL).
     void conferir(const char* passo) {
         SCOPED_TRACE(passo);
-        const QDate dia = tela->vDataAbate;
+        const QDate dia = tela->dataAbate();
         db::TQuery resumo(conexao(), {}, sql::Q_TotalDia),
             todos(conexao(), {}, kTotalDiaPorCarcaca);
         int comFiguras = 0;
@@ -134,7 +134,7 @@ TEST_P(ResumoDia, totaisDoDiaSaoOsDeCadaCarcacaDepoisDeCadaEscrita) {
         {{"l", lotes[1]}});
     conferir("ordem noutra linha");
     executar("UPDATE lote_abate SET data = :d WHERE id_lote_abate = :l",
-             {{"d", t.vDataAbate.addDays(1)}, {"l", lotes[0]}});
+             {{"d", t.dataAbate().addDays(1)}, {"l", lotes[0]}});
     conferir("lote noutro dia");
     executar("DELETE FROM carcaca_pesagem WHERE id_lote_abate = :l", {{"l", lotes[0]}});
     executar("DELETE FROM lote_abate WHERE id_lote_abate = :l", {{"l", lotes[1]}});

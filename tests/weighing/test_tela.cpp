@@ -9,6 +9,8 @@
 #include "transacao.h"
 
 using namespace pesagem;
+using teste::entregar;
+using teste::lido;
 using teste::quadro;
 using teste::TesteTela;
 
@@ -17,20 +19,20 @@ PESAGEM_AMBOS_BANCOS(Tela);
 
 TEST_P(Tela, abreComAsListasDoDia) {
     auto& t = abrir();
-    EXPECT_EQ(t.captionBotao, "&Iniciar Pesagem");
-    EXPECT_TRUE(t.pausa_leitura);
-    EXPECT_FALSE(t.mensagemErro) << t.mensagem.toStdString();
+    EXPECT_FALSE(t.pesando());
+    EXPECT_TRUE(t.leituraPausada());
+    EXPECT_FALSE(t.mensagemErro()) << t.mensagem().toStdString();
     EXPECT_EQ(
-        t.Q_ProxRegistroAbate.RecordCount(),
+        t.consultas().Q_ProxRegistroAbate.RecordCount(),
         2 * animais -
             2 * valor("SELECT COUNT(*) FROM registro_abate WHERE classificado_dif = 1").toInt());
-    EXPECT_EQ(t.Q_ProxRegistroAbate.asString("BANDA"), "A");
-    EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 1);
-    EXPECT_GT(t.PesoMinimo, 0);
-    EXPECT_EQ(t.Q_Cabecalho.asString("ANDAMENTO_LOTE"), QString("1 / %1").arg(animais));
-    EXPECT_TRUE(t.Q_GridPrincipal.IsEmpty());
-    EXPECT_DOUBLE_EQ(t.fatores.k, 0.5);
-    EXPECT_EQ(t.fatores.tipo_fator, "P");
+    EXPECT_EQ(t.consultas().Q_ProxRegistroAbate.asString("BANDA"), "A");
+    EXPECT_EQ(t.consultas().Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 1);
+    EXPECT_GT(t.pesoMinimo(), 0);
+    EXPECT_EQ(t.consultas().Q_Cabecalho.asString("ANDAMENTO_LOTE"), QString("1 / %1").arg(animais));
+    EXPECT_TRUE(t.consultas().Q_GridPrincipal.IsEmpty());
+    EXPECT_DOUBLE_EQ(t.fatores().k, 0.5);
+    EXPECT_EQ(t.fatores().tipo_fator, "P");
 }
 
 // Nothing waiting and nothing weighed: no lot is followed, and the caption still says what the
@@ -38,27 +40,28 @@ TEST_P(Tela, abreComAsListasDoDia) {
 TEST_P(Tela, diaSemLadosNomeiaOResumoDoLote) {
     executar("UPDATE registro_abate SET classificado = 0");
     auto& t = abrir();
-    ASSERT_TRUE(t.Q_ProxRegistroAbate.IsEmpty());
-    ASSERT_TRUE(t.Q_GridPrincipal.IsEmpty());
-    EXPECT_EQ(t.lblResumo, "Resumo do Lote  - ");
+    ASSERT_TRUE(t.consultas().Q_ProxRegistroAbate.IsEmpty());
+    ASSERT_TRUE(t.consultas().Q_GridPrincipal.IsEmpty());
+    EXPECT_EQ(t.tituloResumo(), "Resumo do Lote  - ");
 }
 
 TEST_P(Tela, faltasDeParametrosAparecemEmVermelho) {
     executar("UPDATE balanca SET rotina = 'X'");
     auto& t = abrir();
-    EXPECT_TRUE(t.mensagemErro);
-    EXPECT_EQ(t.mensagem, "É Necessário parametrizar a estação de trabalho como balança genérica");
+    EXPECT_TRUE(t.mensagemErro());
+    EXPECT_EQ(t.mensagem(),
+              "É Necessário parametrizar a estação de trabalho como balança genérica");
     // With the row missing there is no scale routine either: the status line keeps naming the
     // missing row instead of the routine.
     executar("UPDATE balanca SET rotina = 'G'");
     executar("UPDATE parametro_balanca SET estacao = 'OUTRA'");
     abrir();
-    EXPECT_TRUE(tela->mensagemErro);
-    EXPECT_EQ(tela->mensagem, "Parâmetros do Terminal não encontrado para esssa estação (" +
-                                  nomeEstacao() + ") e Empresa (1)");
+    EXPECT_TRUE(tela->mensagemErro());
+    EXPECT_EQ(tela->mensagem(), "Parâmetros do Terminal não encontrado para esssa estação (" +
+                                    nomeEstacao() + ") e Empresa (1)");
     executar("UPDATE parametro_balanca SET estacao = :e", {{"e", nomeEstacao()}});
     abrir();
-    EXPECT_FALSE(tela->mensagemErro) << tela->mensagem.toStdString();
+    EXPECT_FALSE(tela->mensagemErro()) << tela->mensagem().toStdString();
 }
 
 TEST_P(Tela, modoDeClassificacaoFinalFechaATela) {
@@ -91,9 +94,9 @@ TEST_P(Tela, fecharParaALeituraNaHora) {
 
 TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
     auto& t = abrir();
-    const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+    const int especie = int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
     iniciar();
-    EXPECT_EQ(t.captionBotao, "&Parar Pesagem");
+    EXPECT_TRUE(t.pesando());
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     pesar(250.0);
     ASSERT_EQ(gravados.size(), 1) << (ui.caixas.isEmpty() ? ""
@@ -141,71 +144,87 @@ TEST_P(Tela, pesaOsDoisLadosDeUmAnimal) {
                                                   quadroParaLog(quadro(240, false)) + "\n" +
                                                   quadroParaLog(quadro(0, true)) + "\n");
     // After a recording the next frames come through the serial path only after five are dropped.
-    EXPECT_EQ(t.vIgnorarInteracoesBufferBalanca, 0);
-    EXPECT_TRUE(t.vConfirmouPesagem);
-    EXPECT_EQ(t.Q_GridPrincipal.RecordCount(), 2);
-    EXPECT_EQ(t.Q_GridPrincipal.asString("BANDA"), "B");
-    EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 2);
+    EXPECT_EQ(t.quadrosSerialDesdeGravacao(), 0);
+    EXPECT_TRUE(t.confirmouPesagem());
+    EXPECT_EQ(t.consultas().Q_GridPrincipal.RecordCount(), 2);
+    EXPECT_EQ(t.consultas().Q_GridPrincipal.asString("BANDA"), "B");
+    EXPECT_EQ(t.consultas().Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 2);
 }
 
 TEST_P(Tela, soGravaDepoisQueACarcacaAnteriorSaiDaBalanca) {
     auto& t = abrir();
     t.btnIniciarPesagemClick();
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
-    t.processarPesagem(quadro(250, true));  // already on the scale at start
-    t.processarPesagem(quadro(250, true));
+    t.processarPesagem(lido(t, quadro(250, true)));  // already on the scale at start
+    t.processarPesagem(lido(t, quadro(250, true)));
     EXPECT_EQ(gravados.size(), 0);
-    EXPECT_EQ(t.corPeso, ControladorPesagemAbate::CorPeso::Verde);
-    t.processarPesagem(quadro(t.PesoMinimo - 0.1, false));
-    EXPECT_TRUE(t.Nova_Pesagem);
-    t.processarPesagem(quadro(251, false));
-    EXPECT_EQ(t.mensagem, "Estabilizando Peso..");
-    EXPECT_EQ(t.corPeso, ControladorPesagemAbate::CorPeso::Vermelho);
-    t.processarPesagem(quadro(251, true));
+    EXPECT_EQ(t.corPeso(), ControladorPesagemAbate::CorPeso::Verde);
+    t.processarPesagem(lido(t, quadro(t.pesoMinimo() - 0.1, false)));
+    EXPECT_EQ(t.fase(), Fase::Aguardando);
+    t.processarPesagem(lido(t, quadro(251, false)));
+    EXPECT_EQ(t.mensagem(), "Estabilizando Peso..");
+    EXPECT_EQ(t.corPeso(), ControladorPesagemAbate::CorPeso::Vermelho);
+    t.processarPesagem(lido(t, quadro(251, true)));
     EXPECT_EQ(gravados.size(), 1);
-    EXPECT_FALSE(t.Nova_Pesagem);
+    EXPECT_EQ(t.fase(), Fase::EsperandoVazia);
 }
 
 TEST_P(Tela, pesoLiquidoIgualAoMinimoNaoConfirmaETaraMaiorQueOPeso) {
+    // No factor in force and no tare: the net weight is the reading.
+    executar("UPDATE parametro_pesagem SET ativo = 0");
+    executar("UPDATE parametro_pesagem_assessor SET ativo = 0");
+    executar("UPDATE tara_grupo_especie SET tara = 0");
     auto& t = abrir();
     iniciar();
+    ASSERT_EQ(t.tara(), 0);
+    ASSERT_EQ(t.fatores().tipo_fator, FatoresPesagem{}.tipo_fator);
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     // A reading whose net weight lands exactly on the minimum is not confirmed.
-    t.fatores = FatoresPesagem{};
-    t.vTara = 0;
-    t.processarPesagem(quadro(t.PesoMinimo, true));
+    t.processarPesagem(lido(t, quadro(t.pesoMinimo(), true)));
     EXPECT_EQ(gravados.size(), 0);
-    EXPECT_EQ(t.corPeso, ControladorPesagemAbate::CorPeso::Verde);
-    // A tare above the reading shows the reading itself.
-    t.vTara = 5;
-    t.processarPesagem(quadro(3, false));
-    EXPECT_EQ(t.lblPesoLiquido, "0003.0");
-    EXPECT_EQ(t.lblTara, "-5.0");
+    EXPECT_EQ(t.corPeso(), ControladorPesagemAbate::CorPeso::Verde);
+    // A tare above the reading shows the reading itself; weighing started again reads it.
+    executar("UPDATE tara_grupo_especie SET tara = 5");
+    t.btnIniciarPesagemClick();
+    t.btnIniciarPesagemClick();
+    ASSERT_EQ(t.tara(), 5);
+    t.processarPesagem(lido(t, quadro(3, false)));
+    EXPECT_EQ(t.pesoMostrado(), "0003.0");
+    EXPECT_EQ(t.taraMostrada(), "-5.0");
 }
 
 TEST_P(Tela, falhasDaGravacaoParamAPesagemSemGravarNada) {
     struct Caso {
         const char* preparo;
         QString caixa;
+        bool depoisDaLista;  // the change comes after the list was read
     };
     const Caso casos[] = {
         {"UPDATE classificacao_pesagem SET ativo = 0",
-         "Atenção! Problemas ao registrar peso desta carcaça!\rOperation aborted"},
+         "Atenção! Problemas ao registrar peso desta carcaça!\rOperation aborted", false},
         {"UPDATE especie_gado SET peso_minimo = 400",
          "Atenção! Problemas ao registrar peso desta carcaça!\rPeso miníno inválido para está "
-         "espécie!"},
+         "espécie!",
+         true},
     };
     for (const Caso& c : casos) {
-        executar(c.preparo);
+        if (!c.depoisDaLista) executar(c.preparo);
         auto& t = abrir();
         iniciar();
-        t.PesoMinimo = 60;  // the species now first demands more than the confirmed weight
-        t.processarPesagem(quadro(0, true));
-        t.processarPesagem(quadro(250, true));
+        if (c.depoisDaLista) {
+            // The species of the side now first demands more than the weight confirmed for it:
+            // the list read again, as a recording that gives way to another side reads it.
+            executar(c.preparo);
+            t.carregarProximaCarcaca();
+            t.gravar(t.ladoAtual(), {250});
+        } else {
+            t.processarPesagem(lido(t, quadro(0, true)));
+            t.processarPesagem(lido(t, quadro(250, true)));
+        }
         ASSERT_FALSE(ui.caixas.isEmpty()) << c.preparo;
         EXPECT_EQ(ui.caixas.last().texto, c.caixa);
-        EXPECT_EQ(t.captionBotao, "&Iniciar Pesagem");
-        EXPECT_TRUE(t.pausa_leitura);
+        EXPECT_EQ(t.fase(), Fase::Erro);  // stopped, until the operator starts again
+        EXPECT_TRUE(t.leituraPausada());
         EXPECT_GE(ui.beepsErro, 1);
         EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
         EXPECT_EQ(
@@ -213,7 +232,7 @@ TEST_P(Tela, falhasDaGravacaoParamAPesagemSemGravarNada) {
                 .toInt(),
             0);
         // No frame is processed until weighing starts again.
-        t.processarPesagem(quadro(260, true));
+        t.processarPesagem(lido(t, quadro(260, true)));
         EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
         executar("UPDATE classificacao_pesagem SET ativo = 1");
         executar("UPDATE especie_gado SET peso_minimo = 50");
@@ -225,12 +244,13 @@ TEST_P(Tela, terminalDifMostraPesosMasNaoGrava) {
     executar("UPDATE parametro_balanca SET terminal_dif = 1");
     auto& t = abrir();
     iniciar();
-    t.despacharStringBalanca(quadro(250, true));
-    EXPECT_EQ(t.mensagem, "Terminal Utilizado para pesagem DIF!");
-    EXPECT_NEAR(t.lblPesoLiquido.toDouble(),
-                esperado(250, int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"))), 1e-9);
+    entregar(t, quadro(250, true));
+    EXPECT_EQ(t.mensagem(), "Terminal Utilizado para pesagem DIF!");
+    EXPECT_NEAR(t.pesoMostrado().toDouble(),
+                esperado(250, int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"))),
+                1e-9);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
-    EXPECT_EQ(t.captionBotao, "&Parar Pesagem");  // weighing goes on
+    EXPECT_TRUE(t.pesando());  // weighing goes on
 }
 
 TEST_P(Tela, carimboQueFalhaNaoDeixaPesoGravado) {
@@ -239,9 +259,8 @@ TEST_P(Tela, carimboQueFalhaNaoDeixaPesoGravado) {
     // The kill-sequence row vanishes between confirmation and recording.
     t.carregarProximaCarcaca();
     executar("DELETE FROM registro_abate WHERE id_registro_abate = :id",
-             {{"id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
-    t.Peso_Gravar = 240;
-    t.gravarPesagem();
+             {{"id", t.consultas().Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
+    t.gravar(t.ladoAtual(), {240});
     EXPECT_TRUE(
         ui.caixas.last().texto.startsWith("Atenção! Problemas ao registrar peso desta carcaça!"));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
@@ -252,12 +271,14 @@ TEST_P(Tela, vinculoQueFalhaRetiraSoOLadoRecemGravado) {
     iniciar();
     pesar(250);
     ASSERT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1);
-    // The check looks for the kill-sequence row on another day: it does not find it.
+    // The kill-sequence row moved to another day after the list was read: the check after the
+    // writes does not find it on the station's day.
     t.carregarProximaCarcaca();
-    ASSERT_EQ(t.Q_ProxRegistroAbate.asString("BANDA"), "B");
-    t.vDataAbate = t.vDataAbate.addDays(1);
-    t.Peso_Gravar = 240;
-    t.gravarPesagem();
+    ASSERT_EQ(t.consultas().Q_ProxRegistroAbate.asString("BANDA"), "B");
+    executar("UPDATE registro_abate SET data_abate = :d WHERE id_registro_abate = :id",
+             {{"d", t.dataAbate().addDays(1)},
+              {"id", t.consultas().Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
+    t.gravar(t.ladoAtual(), {240});
     EXPECT_EQ(ui.caixas.last().texto,
               "Atenção! Problemas ao relacionar o peso com a sequencia do abate!");
     db::TQuery c(conexao(), {}, "SELECT peso1, peso2 FROM carcaca_pesagem");
@@ -272,7 +293,7 @@ TEST_P(Tela, vinculoQueFalhaRetiraSoOLadoRecemGravado) {
 
 TEST_P(Tela, estornoDoLadoMaisNovo) {
     auto& t = abrir();
-    const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+    const int especie = int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
     iniciar();
     pesar(250);
     pesar(240);
@@ -284,12 +305,12 @@ TEST_P(Tela, estornoDoLadoMaisNovo) {
     t.btnEstornarClick();
     EXPECT_NEAR(valor("SELECT peso2 FROM carcaca_pesagem").toDouble(), esperado(240, especie),
                 1e-9);
-    EXPECT_EQ(t.captionBotao, "&Parar Pesagem");
+    EXPECT_TRUE(t.pesando());
 
     ui.respostaPerguntas = true;
     t.btnEstornarClick();  // side B goes; side A stays and classifies the carcass alone
-    EXPECT_EQ(t.captionBotao, "&Iniciar Pesagem");
-    EXPECT_TRUE(t.pausa_leitura);
+    EXPECT_FALSE(t.pesando());
+    EXPECT_TRUE(t.leituraPausada());
     db::TQuery c(conexao(), {}, "SELECT * FROM carcaca_pesagem");
     c.Open();
     EXPECT_EQ(c.asFloat("peso2"), 0);
@@ -302,8 +323,8 @@ TEST_P(Tela, estornoDoLadoMaisNovo) {
             {{"e", especie}, {"p", c.asFloat("peso1")}})
             .toInt());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM conta_corrente_produto").toInt(), 0);
-    EXPECT_EQ(t.Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 1);
-    EXPECT_EQ(t.Q_ProxRegistroAbate.asString("BANDA"), "B");
+    EXPECT_EQ(t.consultas().Q_ProxRegistroAbate.asInteger("SEQUENCIA_ABATE"), 1);
+    EXPECT_EQ(t.consultas().Q_ProxRegistroAbate.asString("BANDA"), "B");
 
     t.btnEstornarClick();  // the only side left: the row goes
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
@@ -321,7 +342,7 @@ TEST_P(Tela, estornoDoLadoMaisNovo) {
 // starts at 0 here, so a lookup of 0 would find none and abandon the reversal.
 TEST_P(Tela, estornoComOOutroLadoZeradoClassificaPor0_1) {
     auto& t = abrir();
-    const int especie = int(t.Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
+    const int especie = int(t.consultas().Q_ProxRegistroAbate.asInteger("ID_ESPECIE_GADO"));
     iniciar();
     pesar(250);
     pesar(240);
@@ -340,15 +361,17 @@ TEST_P(Tela, estornoComOOutroLadoZeradoClassificaPor0_1) {
 
 TEST_P(Tela, temporizadorSoAtualizaComAPesagemEmAndamento) {
     auto& t = abrir();
-    t.vConfirmouPesagem = true;
-    t.TimerProximaSequenciaTimer();
-    EXPECT_TRUE(t.vConfirmouPesagem);  // stopped: the tick does nothing
-    EXPECT_TRUE(t.TimerProximaSequencia.isActive());
     iniciar();
-    t.vConfirmouPesagem = true;
+    pesar(250);
+    ASSERT_TRUE(t.confirmouPesagem());
+    t.btnIniciarPesagemClick();
     t.TimerProximaSequenciaTimer();
-    EXPECT_FALSE(t.vConfirmouPesagem);
-    EXPECT_TRUE(t.TimerProximaSequencia.isActive());
+    EXPECT_TRUE(t.confirmouPesagem());  // stopped: the tick does nothing
+    EXPECT_TRUE(t.timerProximaSequencia().isActive());
+    t.btnIniciarPesagemClick();
+    t.TimerProximaSequenciaTimer();
+    EXPECT_FALSE(t.confirmouPesagem());
+    EXPECT_TRUE(t.timerProximaSequencia().isActive());
 }
 
 TEST_P(Tela, paineisDeResumo) {
@@ -369,10 +392,10 @@ TEST_P(Tela, paineisDeResumo) {
             "exibir_resumo_abate_classif = :e",
             {{"a", c.destino}, {"b", c.peso}, {"c", c.especie}, {"d", c.sexo}, {"e", c.classif}});
         auto& t = abrir();
-        EXPECT_EQ(t.paineis.preenche, c.preenche);
-        EXPECT_EQ(t.paineis.largura[P::Sexo], c.larguraSexo);
-        EXPECT_TRUE(t.paineis.visivel[P::Resumo]);
-        EXPECT_EQ(t.paineis.visivel[P::Nomenclatura], c.classif == 1);
+        EXPECT_EQ(t.paineis().preenche, c.preenche);
+        EXPECT_EQ(t.paineis().largura[P::Sexo], c.larguraSexo);
+        EXPECT_TRUE(t.paineis().visivel[P::Resumo]);
+        EXPECT_EQ(t.paineis().visivel[P::Nomenclatura], c.classif == 1);
     }
 }
 
@@ -385,21 +408,21 @@ TEST_P(Tela, ladoGravadoPorOutraEstacaoVaiParaOProximoLado) {
     iniciar();
     t.carregarProximaCarcaca();
     auto ladoAtual = [&] {
-        return t.Q_ProxRegistroAbate.asString("BANDA") +
-               t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
+        return t.consultas().Q_ProxRegistroAbate.asString("BANDA") +
+               t.consultas().Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
     };
     // Another station records the sides this one has first in its list.
     auto tomar = [&](int quantos) {
-        for (int i = 0; i < quantos && i < t.Q_ProxRegistroAbate.RecordCount(); ++i) {
-            t.Q_ProxRegistroAbate.moverPara(i);
-            const QString coluna = t.Q_ProxRegistroAbate.asString("BANDA") == "A"
+        for (int i = 0; i < quantos && i < t.consultas().Q_ProxRegistroAbate.RecordCount(); ++i) {
+            t.consultas().Q_ProxRegistroAbate.moverPara(i);
+            const QString coluna = t.consultas().Q_ProxRegistroAbate.asString("BANDA") == "A"
                                        ? "data_pesagem_banda_a"
                                        : "data_pesagem_banda_b";
             executar("UPDATE registro_abate SET " + coluna +
                          " = sysdate() WHERE id_registro_abate = :id",
-                     {{"id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
+                     {{"id", t.consultas().Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE")}});
         }
-        t.Q_ProxRegistroAbate.First();
+        t.consultas().Q_ProxRegistroAbate.First();
     };
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
     auto gravadoAgora = [&] {
@@ -407,8 +430,7 @@ TEST_P(Tela, ladoGravadoPorOutraEstacaoVaiParaOProximoLado) {
     };
     const QString tomado = ladoAtual();
     tomar(1);
-    t.Peso_Gravar = 240;
-    t.gravarPesagem();
+    t.gravar(t.ladoAtual(), {240});
     EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
     ASSERT_EQ(gravados.size(), 1);
     EXPECT_NE(gravadoAgora(), tomado);
@@ -423,10 +445,10 @@ TEST_P(Tela, ladoGravadoPorOutraEstacaoVaiParaOProximoLado) {
         db::TQuery trava(outra, {},
                          "SELECT id_registro_abate FROM registro_abate"
                          " WHERE id_registro_abate = :id FOR UPDATE");
-        trava.setParam("id", t.Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
+        trava.setParam("id", t.consultas().Q_ProxRegistroAbate.valor("ID_REGISTRO_ABATE"));
         trava.Open();
-        const QString emGravacao = t.Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
-        t.gravarPesagem();
+        const QString emGravacao = t.consultas().Q_ProxRegistroAbate.asString("SEQUENCIA_ABATE");
+        t.gravar(t.ladoAtual(), {240});
         ASSERT_EQ(gravados.size(), 2);
         EXPECT_NE(gravados.last()[1].toString(), emGravacao);
         EXPECT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
@@ -444,9 +466,9 @@ PESAGEM_AMBOS_BANCOS(TelaDiaLongo);
 TEST_P(TelaDiaLongo, todosOsLadosTomadosFalhaDepoisDeLerDeNovo) {
     auto& t = abrir();
     iniciar();
-    const auto lerLista = t.Q_ProxRegistroAbate.AfterOpen;
+    const auto lerLista = t.consultas().Q_ProxRegistroAbate.AfterOpen;
     int leituras = 0;
-    t.Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
+    t.consultas().Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
         lerLista(q);
         ++leituras;
         for (int i = 0; i < q.RecordCount(); ++i) {
@@ -460,10 +482,9 @@ TEST_P(TelaDiaLongo, todosOsLadosTomadosFalhaDepoisDeLerDeNovo) {
         q.First();
     };
     t.carregarProximaCarcaca();
-    ASSERT_FALSE(t.Q_ProxRegistroAbate.IsEmpty());
+    ASSERT_FALSE(t.consultas().Q_ProxRegistroAbate.IsEmpty());
     QSignalSpy gravados(&t, &ControladorPesagemAbate::ladoGravado);
-    t.Peso_Gravar = 240;
-    t.gravarPesagem();
+    t.gravar(t.ladoAtual(), {240});
     EXPECT_EQ(leituras, 2);
     ASSERT_FALSE(ui.caixas.isEmpty());
     EXPECT_TRUE(
@@ -489,7 +510,7 @@ TEST_P(Tela, logQueNaoPodeSerGravadoDesfazAGravacao) {
     ASSERT_FALSE(ui.caixas.isEmpty());
     EXPECT_TRUE(
         ui.caixas.last().texto.startsWith("Atenção! Problemas ao registrar peso desta carcaça!\r"));
-    EXPECT_EQ(t.captionBotao, "&Iniciar Pesagem");
+    EXPECT_FALSE(t.pesando());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 0);
     EXPECT_EQ(
         valor("SELECT COUNT(*) FROM registro_abate WHERE data_pesagem_banda_a IS NOT NULL").toInt(),
@@ -503,7 +524,7 @@ TEST_P(Tela, caracteresDeControleNoLogDaBalanca) {
     auto& t = abrir();
     iniciar();
     const QString estranho = QString("E00") + QChar(0) + "1\x01\\x" + QChar(0x7F) + " kg\r\n";
-    t.despacharStringBalanca(estranho);
+    entregar(t, estranho);
     pesar(250);
     ASSERT_EQ(valor("SELECT COUNT(*) FROM carcaca_pesagem").toInt(), 1) << ui.caixas.size();
     const QString log = valor("SELECT string_balanca FROM carcaca_pesagem_log_balanca").toString();
@@ -548,8 +569,8 @@ TEST_P(Tela, cadaLadoComOFatorEATaraDoSeuLote) {
         if (i == 7) break;
         // Until the next confirmation the frames are deducted as the next side's.
         const bool proximoDoAssessor = ((i + 1) % 4 + 1) % 2 == 0;
-        EXPECT_DOUBLE_EQ(tela->vTara, proximoDoAssessor ? 1.2 : 1.5) << i;
-        EXPECT_EQ(tela->fatores.tipo_fator, proximoDoAssessor ? "K" : "P") << i;
+        EXPECT_DOUBLE_EQ(tela->tara(), proximoDoAssessor ? 1.2 : 1.5) << i;
+        EXPECT_EQ(tela->fatores().tipo_fator, proximoDoAssessor ? "K" : "P") << i;
     }
     ASSERT_TRUE(ui.caixas.isEmpty()) << ui.caixas.last().texto.toStdString();
     const double geral = std::floor((250 - 250 * 0.005) * 10 + 0.5) / 10 - 1.5,
@@ -619,14 +640,13 @@ protected:
             " WHERE sequencia_abate = 1)");
     }
 
-    // Weighs 250 kg with the station's first side taken by another station as the confirmation
-    // reads the list.
+    // Weighs 250 kg with the station's first side taken by another station just after the
+    // station read the list its confirmation records on (the start's reading).
     void pesarComOPrimeiroTomado() {
         auto& t = abrir();
-        iniciar();
-        const auto lerLista = t.Q_ProxRegistroAbate.AfterOpen;
+        const auto lerLista = t.consultas().Q_ProxRegistroAbate.AfterOpen;
         bool tomar = true;
-        t.Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
+        t.consultas().Q_ProxRegistroAbate.AfterOpen = [&](db::TQuery& q) {
             lerLista(q);
             if (!std::exchange(tomar, false) || q.IsEmpty()) return;
             ASSERT_EQ(q.asInteger("SEQUENCIA_ABATE"), 1);
@@ -635,8 +655,9 @@ protected:
                 " WHERE id_registro_abate = :id",
                 {{"id", q.valor("ID_REGISTRO_ABATE")}});
         };
+        iniciar();
         pesar(250);
-        t.Q_ProxRegistroAbate.AfterOpen = lerLista;
+        t.consultas().Q_ProxRegistroAbate.AfterOpen = lerLista;
         EXPECT_FALSE(tomar);
     }
 };

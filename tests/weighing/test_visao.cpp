@@ -12,6 +12,7 @@
 #include "visao_pesagem_abate.h"
 
 using namespace pesagem;
+using teste::entregar;
 using teste::quadro;
 using teste::TesteTela;
 
@@ -35,25 +36,28 @@ TEST_P(Visao, mostraAsListasOCabecalhoEOsResumos) {
     tela.show();
     auto& c = tela.controlador();
     EXPECT_EQ(tela.windowTitle(), "Pesagem Abate");
-    EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Iniciar Pesagem");
-    EXPECT_EQ(tela.grdClassificadas->model()->rowCount(), c.Q_ProxRegistroAbate.RecordCount());
-    EXPECT_GT(tela.grdClassificadas->model()->rowCount(), 0);
-    EXPECT_EQ(tela.grdClassificadas->model()->headerData(1, Qt::Horizontal).toString(), "Sequência");
+    EXPECT_EQ(tela.btnIniciarPesagem()->text(), "&Iniciar Pesagem");
+    EXPECT_EQ(tela.grdClassificadas()->model()->rowCount(),
+              c.consultas().Q_ProxRegistroAbate.RecordCount());
+    EXPECT_GT(tela.grdClassificadas()->model()->rowCount(), 0);
+    EXPECT_EQ(tela.grdClassificadas()->model()->headerData(1, Qt::Horizontal).toString(),
+              "Sequência");
     EXPECT_EQ(tela.findChild<QLabel*>("ANDAMENTO_LOTE")->text(), QString("1 / %1").arg(animais));
     // The toolbar in tag order: start panel first, then reversal, separator and exit.
-    EXPECT_EQ(tela.pnlIniciar->x(), 0);
-    EXPECT_LT(tela.btnEstornar->x(), tela.B_Sair->x());
+    EXPECT_EQ(tela.pnlIniciar()->x(), 0);
+    EXPECT_LT(tela.btnEstornar()->x(), tela.B_Sair->x());
 
     c.btnIniciarPesagemClick();
     ui.caixas.clear();
-    c.despacharStringBalanca(quadro(0, true));
-    c.despacharStringBalanca(quadro(250, true));
-    EXPECT_EQ(tela.btnIniciarPesagem->text(), "&Parar Pesagem");
-    ASSERT_EQ(tela.grdPrincipal->model()->rowCount(), 1);
+    entregar(c, quadro(0, true));
+    entregar(c, quadro(250, true));
+    EXPECT_EQ(tela.btnIniciarPesagem()->text(), "&Parar Pesagem");
+    ASSERT_EQ(tela.grdPrincipal()->model()->rowCount(), 1);
     // The side just recorded is the green first row of the weighed grid, not of the waiting one.
-    EXPECT_EQ(tela.grdPrincipal->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
-    EXPECT_FALSE(tela.grdClassificadas->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
-    EXPECT_TRUE(tela.lblResumo->text().startsWith("Resumo do Lote "));
+    EXPECT_EQ(tela.grdPrincipal()->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::green));
+    EXPECT_FALSE(tela.grdClassificadas()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(tela.lblResumo()->text().startsWith("Resumo do Lote "));
     EXPECT_EQ(tela.findChild<QTableView*>("pnlResumo")->model()->index(0, 1).data().toString(), "0.5");
 }
 
@@ -78,7 +82,7 @@ TEST_P(Visao, sairDuranteAPesagemPerguntaAntes) {
         if (caso.pesando) {
             c.btnIniciarPesagemClick();
             ui.caixas.clear();
-            c.despacharStringBalanca(quadro(0, true));
+            entregar(c, quadro(0, true));
         }
         if (QLatin1String(caso.como) == QLatin1String("Escape"))
             QTest::keyClick(&tela, Qt::Key_Escape);
@@ -91,8 +95,8 @@ TEST_P(Visao, sairDuranteAPesagemPerguntaAntes) {
         // Still weighing: the next carcass is recorded.
         EXPECT_TRUE(c.pesando());
         QSignalSpy gravados(&c, &ControladorPesagemAbate::ladoGravado);
-        c.despacharStringBalanca(quadro(250, false));
-        c.despacharStringBalanca(quadro(250, true));
+        entregar(c, quadro(250, false));
+        entregar(c, quadro(250, true));
         EXPECT_EQ(gravados.size(), 1);
         c.btnIniciarPesagemClick();
     }
@@ -139,7 +143,7 @@ TEST_P(Visao, indicadorMostraAsDuasLigacoes) {
     EXPECT_TRUE(balanca->text().contains("BALANÇA: PARADA")) << balanca->text().toStdString();
     auto& c = tela.controlador();
     ASSERT_TRUE(esperar(
-        [&] { return c.vigiaBanco.estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
+        [&] { return c.vigiaBanco().estado.situacao() == EstadoLigacao::Situacao::Conectada; }));
     EXPECT_TRUE(banco->text().contains("BANCO DE DADOS: CONECTADA")) << banco->text().toStdString();
     c.btnIniciarPesagemClick();  // the demo scale's port 9, where nothing listens
     ASSERT_TRUE(esperar([&] { return balanca->text().contains("DESCONECTADA"); }));
@@ -161,7 +165,7 @@ TEST_P(VisaoDiaLongo, listaTrazMaisLinhasAoRolarAteOFim) {
     const int esperando =
         2 * animais - 2 * valor("SELECT COUNT(*) FROM registro_abate WHERE classificado_dif = 1").toInt();
     ASSERT_GT(esperando, ConsultasPesagem::kLinhasListas);
-    auto* modelo = tela.grdClassificadas->model();
+    auto* modelo = tela.grdClassificadas()->model();
     EXPECT_EQ(modelo->rowCount(), ConsultasPesagem::kLinhasListas);
     ASSERT_TRUE(modelo->canFetchMore({}));
     modelo->fetchMore({});

@@ -41,7 +41,10 @@ void declarar(QCommandLineParser& p) {
         {"settle", "Seconds of unsettled readings as a carcass arrives (default 1).", "SECONDS"},
         {"hold", "Seconds the settled weight is held (default 2).", "SECONDS"},
         {"cycles", "Carcasses to present (default: the list once; forever for --random).", "N"},
-        {"delay", "Seconds to wait before presenting starts (default 0).", "SECONDS"},
+        {"delay",
+         "Seconds to wait before presenting starts, counted from the client's arrival with "
+         "--wait-client (default 0).",
+         "SECONDS"},
         {"wait-client",
          "Start presenting when the first TCP client connects, or when the --pty device is "
          "first opened."},
