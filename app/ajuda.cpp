@@ -105,6 +105,13 @@ QList<QCommandLineOption> opcoesRun() {
          Textos::tr("ARQUIVO")},
         {"size", Textos::tr("Com --screenshot: tamanho da tela (padrão 1366x768)."),
          Textos::tr("LxA"), "1366x768"},
+        {"metrics",
+         Textos::tr("Serve as métricas da estação no formato do Prometheus em "
+                    "http://ENDEREÇO:PORTA/metrics e a sua saúde em /healthz (200 com a tela "
+                    "aberta, 503 e o motivo com o banco perdido). Só a porta: em 127.0.0.1; "
+                    "0.0.0.0:PORTA para a rede; porta 0: uma livre, dita na saída. Vale sobre a "
+                    "configuração metrics/listen (padrão: desligado)."),
+         Textos::tr("ENDEREÇO:PORTA")},
         opcaoAjuda(),
     };
 }
@@ -130,6 +137,30 @@ QList<QCommandLineOption> opcoesRastreabilidade() {
              "reenviar-pesos: só mostra o que seria enviado. Nas outras operações é recusada.")},
         opcaoAjuda(),
     };
+}
+
+QList<QCommandLineOption> opcoesEstado() {
+    return {
+        {"database", Textos::tr("Endereço do banco da planta (padrão: o configurado)."),
+         Textos::tr("URL")},
+        {"date", Textos::tr("O dia (padrão: hoje, pelo relógio do banco)."),
+         Textos::tr("AAAA-MM-DD")},
+        opcaoAjuda(),
+    };
+}
+
+QString ajudaEstado() {
+    return textoAjuda(
+        Textos::tr("pesagem-abate estado [--database URL] [--date D]"),
+        Textos::tr(
+            "Mostra cada estação de trabalho da planta que pesou no dia ou está rodando, como "
+            "ela se anunciou por último (cada estação aberta grava o seu sinal de vida a cada "
+            "poucos segundos): desde quando roda, os lados gravados no dia e o último, com a "
+            "hora; as ligações com a balança, o banco, a impressora e a rastreabilidade; os "
+            "eventos da sua fila de rastreabilidade pendentes e os do dia que falharam. Uma "
+            "estação sem sinal há mais de um minuto é marcada SEM SINAL; uma cuja tela fechou, "
+            "encerrada. Saída 1 quando o banco não pode ser lido, 2 para opções erradas."),
+        opcoesEstado());
 }
 
 QString ajudaRastreabilidade() {
@@ -277,6 +308,7 @@ QString usoCurto() {
         "                                      imagem da tela com o dia de demonstração\n"
         "     pesagem-abate rastreabilidade OPERAÇÃO [opções]\n"
         "                                      uma operação do serviço de rastreabilidade\n"
+        "     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila\n"
         "     pesagem-abate config check       a configuração em vigor e de onde vem cada valor\n"
         "     pesagem-abate balanca monitor|detectar [opções]\n"
         "                                      comissionar a balança da estação\n"
@@ -298,15 +330,16 @@ QString ajudaConfig() {
 QString ajudaGeral() {
     return Textos::tr("pesagem-abate: a estação de pesagem de carcaças da linha de abate.") +
            "\n\n" + usoCurto() + "\n" + ajudaInitDb() + "\n" + ajudaRun() + "\n" +
-           ajudaRastreabilidade() + "\n" + ajudaConfig() + "\n" + ajudaBalanca() + "\n" +
-           ajudaEtiqueta() + "\n" +
+           ajudaRastreabilidade() + "\n" + ajudaEstado() + "\n" + ajudaConfig() + "\n" +
+           ajudaBalanca() + "\n" + ajudaEtiqueta() + "\n" +
            quebrar(
                Textos::tr(
                    "Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do "
                    "usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) "
                    "sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou "
                    "PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, "
-                   "PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; "
+                   "PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os "
+                   "arquivos; "
                    "$PESAGEM_CONFIG, quando definida, é o único arquivo lido."),
                0, 0);
 }

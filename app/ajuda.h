@@ -15,6 +15,8 @@ QString ajudaRun();
 QList<QCommandLineOption> opcoesRastreabilidade();
 QString ajudaRastreabilidade();
 QString ajudaConfig();
+QList<QCommandLineOption> opcoesEstado();
+QString ajudaEstado();
 QList<QCommandLineOption> opcoesBalanca();
 QString ajudaBalanca();
 QList<QCommandLineOption> opcoesEtiqueta();

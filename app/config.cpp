@@ -8,6 +8,7 @@
 #include "codificacao.h"
 #include "configuracao.h"
 #include "erros.h"
+#include "metrics/endereco_metricas.h"
 #include "textos.h"
 #include "url.h"
 
@@ -95,6 +96,9 @@ QStringList problemas(const db::Configuracao& c) {
     } catch (const Erro&) {
         r << Textos::tr("station/codepage: página de código desconhecida: %1").arg(c.paginaCodigo);
     }
+    if (QString erro; !c.enderecoMetricas.trimmed().isEmpty() &&
+                      !metricas::EnderecoMetricas::ler(c.enderecoMetricas, &erro))
+        r << "metrics/listen: " + erro;
     if (!c.aviso.isEmpty()) r << c.aviso;
     r << c.desconhecidas;
     return r;
@@ -127,6 +131,7 @@ int config(const QStringList& argumentos) {
         {"station/codepage", c.paginaCodigo},
         {"printer_ports", portas(c)},
         {"traceability/ca_file", c.arquivoCARastreabilidade},
+        {"metrics/listen", c.enderecoMetricas},
     };
     out << Textos::tr("Arquivos lidos: %1")
                .arg(c.arquivos.isEmpty() ? Textos::tr("nenhum") : c.arquivos.join(", "))

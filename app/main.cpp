@@ -14,6 +14,7 @@
 #include "ajuda.h"
 #include "argumentos.h"
 #include "config.h"
+#include "estado.h"
 #include "formatos.h"
 #include "idioma.h"
 #include "init_db.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     }
     if (comando == "rastreabilidade") return rastreabilidade(args);
     if (comando == "config") return config(args);
+    if (comando == "estado") return estado(args);
     if (comando == "--help" || comando == "-h" || comando == "help") {
         QTextStream(stdout) << ajudaGeral();
         return 0;

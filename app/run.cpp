@@ -20,6 +20,7 @@
 #include "esquema.h"
 #include "execucao_sem_operador.h"
 #include "idioma.h"
+#include "metrics/endereco_metricas.h"
 #include "sinais.h"
 #include "textos.h"
 #include "transacao.h"
@@ -39,6 +40,7 @@ struct Opcoes {
     int tempoLimite = 0;  // unattended: seconds before giving up, 0 for no limit
     QString captura;      // picture of the screen to write, on a demo plant of its own
     QSize tamanhoCaptura;
+    QString metricas;  // --metrics: over the setting metrics/listen
 };
 
 // The parsed options against the settings; throws for a value out of range.
@@ -66,6 +68,13 @@ Opcoes lerOpcoes(const QCommandLineParser& p, const db::Configuracao& cfg) {
     o.captura = p.value("screenshot");
     if (p.isSet("size") && o.captura.isEmpty())
         throw Erro(Textos::tr("--size vale só com --screenshot"));
+    if (p.isSet("metrics")) {
+        QString erro;
+        if (!metricas::EnderecoMetricas::ler(p.value("metrics"), &erro))
+            throw Erro(erro.isEmpty() ? Textos::tr("--metrics precisa de PORTA ou ENDEREÇO:PORTA")
+                                      : erro);
+        o.metricas = p.value("metrics");
+    }
     o.tamanhoCaptura = lerTamanho(p.value("size"));
     if (!o.tamanhoCaptura.isValid())
         throw Erro(Textos::tr("--size precisa de LARGURAxALTURA, como 1366x768"));
@@ -203,6 +212,8 @@ int run(int argc, char** argv) {
             o.url = planta->url();
             pedirCaptura(o.captura, o.tamanhoCaptura);
         }
+        // The library reads the endpoint's address from the settings, the environment over them.
+        if (!o.metricas.isEmpty()) qputenv("PESAGEM_METRICS", o.metricas.toUtf8());
         db::TDatabase banco("Hospedeiro");
         banco.configuracao = cfg;
         banco.Params = {"SERVER NAME=" + o.url, "DEFAULT COMPANY=" + QString::number(o.empresa)};

@@ -107,6 +107,7 @@ const QMap<QString, QStringList>& chavesConhecidas() {
         {"session", {"role", "role_password"}},
         {"station", {"codepage"}},
         {"traceability", {"ca_file"}},
+        {"metrics", {"listen"}},
         {"printer_ports", {}},
     };
     return k;
@@ -216,6 +217,7 @@ void lerArquivo(Configuracao& c, const QString& arquivo) {
     ler(c.senhaPapel, "session/role_password");
     ler(c.paginaCodigo, "station/codepage");
     ler(c.arquivoCARastreabilidade, "traceability/ca_file");
+    ler(c.enderecoMetricas, "metrics/listen");
     if (s.childGroups().contains("printer_ports", Qt::CaseInsensitive)) {
         c.portasImpressora = lerSecaoPortas(arquivo);
         c.origens["printer_ports"] = arquivo;
@@ -255,6 +257,7 @@ Configuracao Configuracao::carregar() {
         c.origens["printer_ports"] = QStringLiteral("$PESAGEM_PRINTER_PORTS");
     }
     sobrepor(c.arquivoCARastreabilidade, "traceability/ca_file", "PESAGEM_TRACE_CA_FILE");
+    sobrepor(c.enderecoMetricas, "metrics/listen", "PESAGEM_METRICS");
     if (c.urlBanco.isEmpty()) c.urlBanco = urlPadrao();
     return c;
 }

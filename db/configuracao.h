@@ -30,6 +30,8 @@ struct Configuracao {
     // An extra certificate authority (PEM file) the traceability service's https certificate may
     // chain to, besides the system's store: a plant's own authority.
     QString arquivoCARastreabilidade;
+    // Where the station serves its metrics and health answer (PORT or HOST:PORT); empty: off.
+    QString enderecoMetricas;
     // Where each setting in force came from, by its file key ("database/url", "printer_ports"):
     // a file's path or "$VARIABLE"; a setting missing here has its default.
     QMap<QString, QString> origens;

@@ -92,10 +92,11 @@ QMap<int, QStringList> lerEsquema(const Backend& b) {
             versao = p[1].toInt();
         } else if (p[0] == "tabela") {
             tabela = p[1];
-        } else if (p[0] == "indice") {
+        } else if (p[0] == "indice" || p[0] == "indice_unico") {
             const QString cols = linha.mid(linha.indexOf('('));
-            versoes[versao] << "CREATE INDEX IF NOT EXISTS " + p[1] + " ON " + b.nomeTabela(p[2]) +
-                                   " " + cols;
+            versoes[versao] << QString(p[0] == "indice" ? "CREATE INDEX" : "CREATE UNIQUE INDEX") +
+                                   " IF NOT EXISTS " + p[1] + " ON " + b.nomeTabela(p[2]) + " " +
+                                   cols;
         } else if (p[0] == "sequencia") {
             versoes[versao] << b.criarSequencia(p[1]);
         } else if (p[0] == "coluna") {

@@ -109,6 +109,8 @@ void TAplicacao::Ex_F_PesagemAbateNovo(bool modal) {
     // ends a host that runs until its last window closes.
     auto* tela = new TF_PesagemAbateNovo(nullptr);
     F_PesagemAbateNovo = tela;
+    if (!metricas) metricas = std::make_unique<ServicoMetricas>();
+    metricas->observar(tela->controlador(), DataModule_Library->Database1);
     if (!modal) {
         telas_.removeAll(nullptr);
         telas_ << tela;
@@ -131,6 +133,7 @@ void TAplicacao::Ex_F_PesagemAbateNovo(bool modal) {
 
 void TAplicacao::LibExit() {
     liberados_ = true;
+    metricas.reset();  // the heartbeat's last row
     if (!janela_) return;
     if (F_Erro) instalarManipuladorExcecao({});
     delete F_PesquisaGlobal.data();

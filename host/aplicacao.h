@@ -10,6 +10,7 @@
 #include "erro.h"
 #include "pesquisa_global.h"
 #include "visao_pesagem_abate.h"
+#include "weighing/metricas_pesagem.h"
 
 namespace pesagem {
 
@@ -52,6 +53,8 @@ public:
     QPointer<TF_Erro> F_Erro;
     TDataModule_Library* DataModule_Library = nullptr;
     QPointer<TF_PesagemAbateNovo> F_PesagemAbateNovo;
+    // The metrics, the health answer and the heartbeat of the screens opened; made with the first.
+    std::unique_ptr<ServicoMetricas> metricas;
 
 private:
     InterfaceUsuario& ui_;

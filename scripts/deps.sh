@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the station, its tools and its tests need (only the missing ones);
-# ccache lets a later build of the same sources, from any clone, reuse the first one's objects.
+# ccache lets a later build of the same sources, from any clone, reuse the first one's objects;
+# prometheus brings promtool too: the metrics test scrapes a running station with both.
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config git
@@ -12,7 +13,7 @@ pkgs=(
   libcups2-dev cups-daemon cups-client
   libzint-dev zbar-tools
   dpkg-dev adduser systemd lintian man-db sqlite3
-  ccache
+  ccache prometheus
 )
 # node and npm for the preview's reference renderer (its test installs that from the npm
 # registry); a node already on the machine, from Debian or elsewhere, is kept.

@@ -53,6 +53,7 @@ void ControladorPesagemAbate::processarPesagem(const LeituraQuadro& leitura) {
     try {
         const TParametrizacaoPeriferico& p = balanca_.parametros();
         ui_.esperar(p.TempoEspera);
+        emit quadroLido(leitura.recusa);
         if (!leitura.processado) return;
         const double bruto = leitura.peso;
         const double w = pesoAjustado(bruto);
@@ -119,6 +120,7 @@ double ControladorPesagemAbate::pesoAjustado(double bruto, double* fator) {
 
 // A settled reading on an armed scale: confirmed on the list's current side, then recorded.
 void ControladorPesagemAbate::confirmarEGravar(double bruto) {
+    emit gravacaoIniciada();
     fase_ = Fase::Confirmando;
     adiarResumo_ = true;
     fatorTaraDoCiclo_ = true;

@@ -196,6 +196,10 @@ signals:
     void fecharSolicitado();  // the screen asks to be closed
     void ladoGravado(const QString& lote, qint64 sequencia, const QString& banda, double peso,
                      qint64 idCarcacaPesagem);
+    // What the plant's monitoring counts besides (weighing/metricas_pesagem.cpp).
+    void gravacaoIniciada();  // a weight confirmed: its recording cycle begins
+    void ladoEstornado(qint64 sequencia, const QString& banda);
+    void quadroLido(MotivoRecusa recusa);  // each frame read while weighing; Nenhum: a reading
 
 private:
     // Armed: the next settled reading above the minimum is confirmed.

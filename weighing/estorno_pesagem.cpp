@@ -122,6 +122,8 @@ void ControladorPesagemAbate::btnEstornarClick() {
         ultimoLado_->banda == consultas_.Q_UltimoPeso.asString("BANDA"))
         ultimoLado_.reset();  // its label would no longer be the one printed
     ecoTrace_.acordar();
+    emit ladoEstornado(consultas_.Q_UltimoPeso.asInteger("SEQUENCIA_ABATE"),
+                       consultas_.Q_UltimoPeso.asString("BANDA"));
     if (conta > 0) excluirContaCorrente(conta);
 }
 

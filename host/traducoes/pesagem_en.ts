@@ -578,6 +578,17 @@
     </message>
 </context>
 <context>
+    <name>pesagem::ServicoMetricas</name>
+    <message>
+        <source>métricas em http://%1/metrics</source>
+        <translation>metrics at http://%1/metrics</translation>
+    </message>
+    <message>
+        <source>métricas desligadas: %1</source>
+        <translation>metrics off: %1</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::TAplicacao</name>
     <message>
         <source>Aviso</source>
@@ -1103,6 +1114,32 @@
     </message>
 </context>
 <context>
+    <name>pesagem::metricas::EnderecoMetricas</name>
+    <message>
+        <source>endereço de métricas inválido: %1 (use [ENDEREÇO-IPV6]:PORTA)</source>
+        <translation>invalid metrics address: %1 (use [IPV6-ADDRESS]:PORT)</translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (um endereço IPv6 vai entre colchetes: [::1]:9464)</source>
+        <translation>invalid metrics address: %1 (an IPv6 address goes in brackets: [::1]:9464)</translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (use PORTA ou ENDEREÇO:PORTA, com a porta de 0 a 65535)</source>
+        <translation>invalid metrics address: %1 (use PORT or ADDRESS:PORT, with a port from 0 to 65535)</translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (falta o endereço antes da porta)</source>
+        <translation>invalid metrics address: %1 (the address before the port is missing)</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::metricas::ServidorMetricas</name>
+    <message>
+        <source>não foi possível escutar em %1: %2</source>
+        <translation>could not listen on %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::programa::Textos</name>
     <message>
         <source>Mostra esta ajuda.</source>
@@ -1449,10 +1486,6 @@
         <translation>Shows the settings in force, where each value came from (the file, the environment variable or the default) with passwords masked, and what is wrong with them (exit 1).</translation>
     </message>
     <message>
-        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
-        <translation>Settings: /etc/pesagem-abate/pesagem-abate.conf, then the user&apos;s file $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (default ~/.config) over it (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS and PESAGEM_TRACE_CA_FILE take precedence over the files; $PESAGEM_CONFIG, when set, is the only file read.</translation>
-    </message>
-    <message>
         <source>station/codepage: página de código desconhecida: %1</source>
         <translation>station/codepage: unknown code page: %1</translation>
     </message>
@@ -1579,34 +1612,6 @@
     <message>
         <source>Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, quando o lado ainda não foi pesado, para um peso de demonstração numa transação desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os bytes na página de código da planta. Nada é impresso, nem marcado como usado.</source>
         <translation>Preview of a label without a printer: fills the layout for a weighed side (or, when the side has not been weighed yet, for a demo weight in a transaction undone at the end) exactly as the station does, and draws the ZPL at the printer&apos;s resolution: text, field blocks, boxes and lines, Code 128, EAN-13 and QR. Commands it cannot draw are listed. A register layout shows its lines with the bytes in the plant&apos;s code page. Nothing is printed or marked as used.</translation>
-    </message>
-    <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate balanca monitor|detectar [opções]
-                                      comissionar a balança da estação
-     pesagem-abate etiqueta previa --layout N --png ARQUIVO
-                                      prévia de uma etiqueta sem impressora
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
-       pesagem-abate run [options]       opens the station&apos;s weighing screen
-       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
-                                         picture of the screen with the demonstration day
-       pesagem-abate rastreabilidade OPERATION [options]
-                                         one operation of the traceability service
-       pesagem-abate config check        the settings in force and where each value comes from
-       pesagem-abate balanca monitor|detectar [options]
-                                         commissioning the workstation&apos;s scale
-       pesagem-abate etiqueta previa --layout N --png FILE
-                                         preview of a label without a printer
-       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
-</translation>
     </message>
     <message>
         <source>--company precisa de um número</source>
@@ -2021,6 +2026,164 @@
             <numerusform>%n refused</numerusform>
             <numerusform>%n refused</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Serve as métricas da estação no formato do Prometheus em http://ENDEREÇO:PORTA/metrics e a sua saúde em /healthz (200 com a tela aberta, 503 e o motivo com o banco perdido). Só a porta: em 127.0.0.1; 0.0.0.0:PORTA para a rede; porta 0: uma livre, dita na saída. Vale sobre a configuração metrics/listen (padrão: desligado).</source>
+        <translation>Serves the station&apos;s metrics in the Prometheus format at http://ADDRESS:PORT/metrics and its health at /healthz (200 with the screen open, 503 and the reason with the database lost). A port alone: on 127.0.0.1; 0.0.0.0:PORT for the network; port 0: a free one, said in the output. Takes precedence over the setting metrics/listen (default: off).</translation>
+    </message>
+    <message>
+        <source>ENDEREÇO:PORTA</source>
+        <translation>ADDRESS:PORT</translation>
+    </message>
+    <message>
+        <source>O dia (padrão: hoje, pelo relógio do banco).</source>
+        <translation>The day (default: today, by the database&apos;s clock).</translation>
+    </message>
+    <message>
+        <source>pesagem-abate estado [--database URL] [--date D]</source>
+        <translation>pesagem-abate estado [--database URL] [--date D]</translation>
+    </message>
+    <message>
+        <source>Mostra cada estação de trabalho da planta que pesou no dia ou está rodando, como ela se anunciou por último (cada estação aberta grava o seu sinal de vida a cada poucos segundos): desde quando roda, os lados gravados no dia e o último, com a hora; as ligações com a balança, o banco, a impressora e a rastreabilidade; os eventos da sua fila de rastreabilidade pendentes e os do dia que falharam. Uma estação sem sinal há mais de um minuto é marcada SEM SINAL; uma cuja tela fechou, encerrada. Saída 1 quando o banco não pode ser lido, 2 para opções erradas.</source>
+        <translation>Shows every workstation of the plant that weighed on the day or is running, as it last announced itself (every open station writes its heartbeat every few seconds): since when it runs, the sides recorded on the day and the last one, with its time; its links to the scale, the database, the printer and traceability; the events of its traceability outbox still pending and those of the day that failed. A station without a sign for more than a minute is marked NO SIGNAL; one whose screen closed, closed. Exit 1 when the database cannot be read, 2 for wrong options.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>usage: pesagem-abate init-db [options]   creates or updates the plant database
+       pesagem-abate run [options]       opens the station&apos;s weighing screen
+       pesagem-abate run --screenshot FILE.png [--size WxH] [--language N]
+                                         picture of the screen with the demonstration day
+       pesagem-abate rastreabilidade OPERATION [options]
+                                         one operation of the traceability service
+       pesagem-abate estado [--date D]   the plant&apos;s stations: sides, links, outbox
+       pesagem-abate config check        the settings in force and where each value comes from
+       pesagem-abate balanca monitor|detectar [options]
+                                         commissioning the workstation&apos;s scale
+       pesagem-abate etiqueta previa --layout N --png FILE
+                                         preview of a label without a printer
+       pesagem-abate --help              this help; COMMAND --help: the command&apos;s
+</translation>
+    </message>
+    <message>
+        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
+        <translation>Settings: /etc/pesagem-abate/pesagem-abate.conf, then the user&apos;s file $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (default ~/.config) over it (INI); the variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (or PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE and PESAGEM_METRICS take precedence over the files; $PESAGEM_CONFIG, when set, is the only file read.</translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>DESCONECTADA</source>
+        <translation>DISCONNECTED</translation>
+    </message>
+    <message>
+        <source>SEM DADOS</source>
+        <translation>NO DATA</translation>
+    </message>
+    <message>
+        <source>aguardando resposta</source>
+        <translation>awaiting a reply</translation>
+    </message>
+    <message>
+        <source>parada</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>empresa %1, versão %2</source>
+        <translation>company %1, version %2</translation>
+    </message>
+    <message>
+        <source>encerrada às %1</source>
+        <translation>closed at %1</translation>
+    </message>
+    <message>
+        <source>SEM SINAL há %1 (último sinal às %2)</source>
+        <translation>NO SIGNAL for %1 (last sign at %2)</translation>
+    </message>
+    <message>
+        <source>rodando desde %1, último sinal às %2</source>
+        <translation>running since %1, last sign at %2</translation>
+    </message>
+    <message>
+        <source>lados no dia: %1</source>
+        <translation>sides on the day: %1</translation>
+    </message>
+    <message>
+        <source>último: lote %1, sequência %2, lado %3, %4 kg às %5</source>
+        <translation>last: lot %1, sequence %2, side %3, %4 kg at %5</translation>
+    </message>
+    <message>
+        <source>balança</source>
+        <translation>scale</translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>impressora</source>
+        <translation>printer</translation>
+    </message>
+    <message>
+        <source>rastreabilidade</source>
+        <translation>traceability</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 desde %3</source>
+        <translation>%1: %2 since %3</translation>
+    </message>
+    <message>
+        <source>ligações: %1</source>
+        <translation>links: %1</translation>
+    </message>
+    <message>
+        <source>fila de rastreabilidade: %1 pendente(s), %2 falharam</source>
+        <translation>traceability outbox: %1 pending, %2 failed</translation>
+    </message>
+    <message>
+        <source>argumento a mais: %1</source>
+        <translation>extra argument: %1</translation>
+    </message>
+    <message>
+        <source>Estações em %1 (agora %2, %3):</source>
+        <translation>Stations on %1 (now %2, %3):</translation>
+    </message>
+    <message>
+        <source>nenhuma estação pesou nem está rodando neste dia</source>
+        <translation>no station weighed or is running on this day</translation>
+    </message>
+    <message>
+        <source>--metrics precisa de PORTA ou ENDEREÇO:PORTA</source>
+        <translation>--metrics needs PORT or ADDRESS:PORT</translation>
     </message>
 </context>
 <context>

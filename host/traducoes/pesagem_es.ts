@@ -578,6 +578,17 @@
     </message>
 </context>
 <context>
+    <name>pesagem::ServicoMetricas</name>
+    <message>
+        <source>métricas em http://%1/metrics</source>
+        <translation>métricas en http://%1/metrics</translation>
+    </message>
+    <message>
+        <source>métricas desligadas: %1</source>
+        <translation>métricas desactivadas: %1</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::TAplicacao</name>
     <message>
         <source>Aviso</source>
@@ -1103,6 +1114,32 @@
     </message>
 </context>
 <context>
+    <name>pesagem::metricas::EnderecoMetricas</name>
+    <message>
+        <source>endereço de métricas inválido: %1 (use [ENDEREÇO-IPV6]:PORTA)</source>
+        <translation>dirección de métricas inválida: %1 (use [DIRECCIÓN-IPV6]:PUERTO)</translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (um endereço IPv6 vai entre colchetes: [::1]:9464)</source>
+        <translation>dirección de métricas inválida: %1 (una dirección IPv6 va entre corchetes: [::1]:9464)</translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (use PORTA ou ENDEREÇO:PORTA, com a porta de 0 a 65535)</source>
+        <translation>dirección de métricas inválida: %1 (use PUERTO o DIRECCIÓN:PUERTO, con el puerto de 0 a 65535)</translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (falta o endereço antes da porta)</source>
+        <translation>dirección de métricas inválida: %1 (falta la dirección antes del puerto)</translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::metricas::ServidorMetricas</name>
+    <message>
+        <source>não foi possível escutar em %1: %2</source>
+        <translation>no fue posible escuchar en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>pesagem::programa::Textos</name>
     <message>
         <source>Mostra esta ajuda.</source>
@@ -1449,10 +1486,6 @@
         <translation>Muestra la configuración vigente, de dónde vino cada valor (el archivo, la variable de entorno o el valor predeterminado) con las contraseñas ocultas, y lo que está mal en ella (salida 1).</translation>
     </message>
     <message>
-        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
-        <translation>Configuración: /etc/pesagem-abate/pesagem-abate.conf, después el archivo del usuario $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (predeterminado ~/.config) sobre él (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS y PESAGEM_TRACE_CA_FILE valen sobre los archivos; $PESAGEM_CONFIG, cuando está definida, es el único archivo leído.</translation>
-    </message>
-    <message>
         <source>station/codepage: página de código desconhecida: %1</source>
         <translation>station/codepage: página de códigos desconocida: %1</translation>
     </message>
@@ -1579,34 +1612,6 @@
     <message>
         <source>Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, quando o lado ainda não foi pesado, para um peso de demonstração numa transação desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os bytes na página de código da planta. Nada é impresso, nem marcado como usado.</source>
         <translation>Vista previa de una etiqueta sin impresora: llena el formato para un lado pesado (o, cuando el lado aún no fue pesado, para un peso de demostración en una transacción deshecha al final) exactamente como la estación, y dibuja el ZPL en la resolución de la impresora: textos, bloques, cajas y líneas, Code 128, EAN-13 y QR. Los comandos que no sabe dibujar se listan. Un formato de registros muestra sus líneas con los bytes en la página de códigos de la planta. Nada se imprime ni se marca como usado.</translation>
-    </message>
-    <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate balanca monitor|detectar [opções]
-                                      comissionar a balança da estação
-     pesagem-abate etiqueta previa --layout N --png ARQUIVO
-                                      prévia de uma etiqueta sem impressora
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
-        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
-     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
-     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
-                                        imagen de la pantalla con el día de demostración
-     pesagem-abate rastreabilidade OPERACIÓN [opciones]
-                                        una operación del servicio de trazabilidad
-     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
-     pesagem-abate balanca monitor|detectar [opciones]
-                                        poner en marcha la balanza de la estación
-     pesagem-abate etiqueta previa --layout N --png ARCHIVO
-                                        vista previa de una etiqueta sin impresora
-     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
-</translation>
     </message>
     <message>
         <source>--company precisa de um número</source>
@@ -2021,6 +2026,164 @@
             <numerusform>%n rechazada</numerusform>
             <numerusform>%n rechazadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Serve as métricas da estação no formato do Prometheus em http://ENDEREÇO:PORTA/metrics e a sua saúde em /healthz (200 com a tela aberta, 503 e o motivo com o banco perdido). Só a porta: em 127.0.0.1; 0.0.0.0:PORTA para a rede; porta 0: uma livre, dita na saída. Vale sobre a configuração metrics/listen (padrão: desligado).</source>
+        <translation>Sirve las métricas de la estación en el formato de Prometheus en http://DIRECCIÓN:PUERTO/metrics y su salud en /healthz (200 con la pantalla abierta, 503 y el motivo con la base de datos perdida). Solo el puerto: en 127.0.0.1; 0.0.0.0:PUERTO para la red; puerto 0: uno libre, dicho en la salida. Vale sobre la configuración metrics/listen (predeterminado: desactivado).</translation>
+    </message>
+    <message>
+        <source>ENDEREÇO:PORTA</source>
+        <translation>DIRECCIÓN:PUERTO</translation>
+    </message>
+    <message>
+        <source>O dia (padrão: hoje, pelo relógio do banco).</source>
+        <translation>El día (predeterminado: hoy, por el reloj de la base de datos).</translation>
+    </message>
+    <message>
+        <source>pesagem-abate estado [--database URL] [--date D]</source>
+        <translation>pesagem-abate estado [--database URL] [--date D]</translation>
+    </message>
+    <message>
+        <source>Mostra cada estação de trabalho da planta que pesou no dia ou está rodando, como ela se anunciou por último (cada estação aberta grava o seu sinal de vida a cada poucos segundos): desde quando roda, os lados gravados no dia e o último, com a hora; as ligações com a balança, o banco, a impressora e a rastreabilidade; os eventos da sua fila de rastreabilidade pendentes e os do dia que falharam. Uma estação sem sinal há mais de um minuto é marcada SEM SINAL; uma cuja tela fechou, encerrada. Saída 1 quando o banco não pode ser lido, 2 para opções erradas.</source>
+        <translation>Muestra cada estación de trabajo de la planta que pesó en el día o está en marcha, como se anunció por última vez (cada estación abierta graba su señal de vida cada pocos segundos): desde cuándo funciona, los lados grabados en el día y el último, con la hora; las conexiones con la balanza, la base de datos, la impresora y la trazabilidad; los eventos de su cola de trazabilidad pendientes y los del día que fallaron. Una estación sin señal hace más de un minuto se marca SIN SEÑAL; una cuya pantalla se cerró, cerrada. Salida 1 cuando la base de datos no puede leerse, 2 para opciones erróneas.</translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation>uso: pesagem-abate init-db [opciones]   crea o actualiza la base de la planta
+     pesagem-abate run [opciones]       abre la pantalla de pesaje de la estación
+     pesagem-abate run --screenshot ARCHIVO.png [--size ANCHOxALTO] [--language N]
+                                        imagen de la pantalla con el día de demostración
+     pesagem-abate rastreabilidade OPERACIÓN [opciones]
+                                        una operación del servicio de trazabilidad
+     pesagem-abate estado [--date D]    las estaciones de la planta: lados, conexiones, cola
+     pesagem-abate config check         la configuración vigente y de dónde viene cada valor
+     pesagem-abate balanca monitor|detectar [opciones]
+                                        poner en marcha la balanza de la estación
+     pesagem-abate etiqueta previa --layout N --png ARCHIVO
+                                        vista previa de una etiqueta sin impresora
+     pesagem-abate --help               esta ayuda; COMANDO --help: la del comando
+</translation>
+    </message>
+    <message>
+        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
+        <translation>Configuración: /etc/pesagem-abate/pesagem-abate.conf, después el archivo del usuario $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (predeterminado ~/.config) sobre él (INI); las variables PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (o PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE y PESAGEM_METRICS valen sobre los archivos; $PESAGEM_CONFIG, cuando está definida, es el único archivo leído.</translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation>conectada</translation>
+    </message>
+    <message>
+        <source>DESCONECTADA</source>
+        <translation>DESCONECTADA</translation>
+    </message>
+    <message>
+        <source>SEM DADOS</source>
+        <translation>SIN DATOS</translation>
+    </message>
+    <message>
+        <source>aguardando resposta</source>
+        <translation>esperando respuesta</translation>
+    </message>
+    <message>
+        <source>parada</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>empresa %1, versão %2</source>
+        <translation>empresa %1, versión %2</translation>
+    </message>
+    <message>
+        <source>encerrada às %1</source>
+        <translation>cerrada a las %1</translation>
+    </message>
+    <message>
+        <source>SEM SINAL há %1 (último sinal às %2)</source>
+        <translation>SIN SEÑAL hace %1 (última señal a las %2)</translation>
+    </message>
+    <message>
+        <source>rodando desde %1, último sinal às %2</source>
+        <translation>en marcha desde %1, última señal a las %2</translation>
+    </message>
+    <message>
+        <source>lados no dia: %1</source>
+        <translation>lados en el día: %1</translation>
+    </message>
+    <message>
+        <source>último: lote %1, sequência %2, lado %3, %4 kg às %5</source>
+        <translation>último: lote %1, secuencia %2, lado %3, %4 kg a las %5</translation>
+    </message>
+    <message>
+        <source>balança</source>
+        <translation>balanza</translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation>base de datos</translation>
+    </message>
+    <message>
+        <source>impressora</source>
+        <translation>impresora</translation>
+    </message>
+    <message>
+        <source>rastreabilidade</source>
+        <translation>trazabilidad</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 desde %3</source>
+        <translation>%1: %2 desde %3</translation>
+    </message>
+    <message>
+        <source>ligações: %1</source>
+        <translation>conexiones: %1</translation>
+    </message>
+    <message>
+        <source>fila de rastreabilidade: %1 pendente(s), %2 falharam</source>
+        <translation>cola de trazabilidad: %1 pendiente(s), %2 fallaron</translation>
+    </message>
+    <message>
+        <source>argumento a mais: %1</source>
+        <translation>argumento de más: %1</translation>
+    </message>
+    <message>
+        <source>Estações em %1 (agora %2, %3):</source>
+        <translation>Estaciones el %1 (ahora %2, %3):</translation>
+    </message>
+    <message>
+        <source>nenhuma estação pesou nem está rodando neste dia</source>
+        <translation>ninguna estación pesó ni está en marcha en este día</translation>
+    </message>
+    <message>
+        <source>--metrics precisa de PORTA ou ENDEREÇO:PORTA</source>
+        <translation>--metrics necesita PUERTO o DIRECCIÓN:PUERTO</translation>
     </message>
 </context>
 <context>

@@ -578,6 +578,17 @@
     </message>
 </context>
 <context>
+    <name>pesagem::ServicoMetricas</name>
+    <message>
+        <source>métricas em http://%1/metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>métricas desligadas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::TAplicacao</name>
     <message>
         <source>Aviso</source>
@@ -1103,6 +1114,32 @@
     </message>
 </context>
 <context>
+    <name>pesagem::metricas::EnderecoMetricas</name>
+    <message>
+        <source>endereço de métricas inválido: %1 (use [ENDEREÇO-IPV6]:PORTA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (um endereço IPv6 vai entre colchetes: [::1]:9464)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (use PORTA ou ENDEREÇO:PORTA, com a porta de 0 a 65535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>endereço de métricas inválido: %1 (falta o endereço antes da porta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pesagem::metricas::ServidorMetricas</name>
+    <message>
+        <source>não foi possível escutar em %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pesagem::programa::Textos</name>
     <message>
         <source>Mostra esta ajuda.</source>
@@ -1449,10 +1486,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS e PESAGEM_TRACE_CA_FILE valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>station/codepage: página de código desconhecida: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1578,22 +1611,6 @@
     </message>
     <message>
         <source>Prévia de uma etiqueta sem impressora: preenche o layout para um lado pesado (ou, quando o lado ainda não foi pesado, para um peso de demonstração numa transação desfeita no fim) exatamente como a estação, e desenha o ZPL na resolução da impressora: textos, blocos, caixas e linhas, Code 128, EAN-13 e QR. Os comandos que não sabe desenhar são listados. Um layout de registros mostra as suas linhas com os bytes na página de código da planta. Nada é impresso, nem marcado como usado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
-     pesagem-abate run [opções]       abre a tela de pesagem da estação
-     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
-                                      imagem da tela com o dia de demonstração
-     pesagem-abate rastreabilidade OPERAÇÃO [opções]
-                                      uma operação do serviço de rastreabilidade
-     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
-     pesagem-abate balanca monitor|detectar [opções]
-                                      comissionar a balança da estação
-     pesagem-abate etiqueta previa --layout N --png ARQUIVO
-                                      prévia de uma etiqueta sem impressora
-     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2008,6 +2025,151 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Serve as métricas da estação no formato do Prometheus em http://ENDEREÇO:PORTA/metrics e a sua saúde em /healthz (200 com a tela aberta, 503 e o motivo com o banco perdido). Só a porta: em 127.0.0.1; 0.0.0.0:PORTA para a rede; porta 0: uma livre, dita na saída. Vale sobre a configuração metrics/listen (padrão: desligado).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENDEREÇO:PORTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O dia (padrão: hoje, pelo relógio do banco).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pesagem-abate estado [--database URL] [--date D]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra cada estação de trabalho da planta que pesou no dia ou está rodando, como ela se anunciou por último (cada estação aberta grava o seu sinal de vida a cada poucos segundos): desde quando roda, os lados gravados no dia e o último, com a hora; as ligações com a balança, o banco, a impressora e a rastreabilidade; os eventos da sua fila de rastreabilidade pendentes e os do dia que falharam. Uma estação sem sinal há mais de um minuto é marcada SEM SINAL; uma cuja tela fechou, encerrada. Saída 1 quando o banco não pode ser lido, 2 para opções erradas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uso: pesagem-abate init-db [opções]   cria ou atualiza o banco da planta
+     pesagem-abate run [opções]       abre a tela de pesagem da estação
+     pesagem-abate run --screenshot ARQUIVO.png [--size LxA] [--language N]
+                                      imagem da tela com o dia de demonstração
+     pesagem-abate rastreabilidade OPERAÇÃO [opções]
+                                      uma operação do serviço de rastreabilidade
+     pesagem-abate estado [--date D]  as estações da planta: lados, ligações, fila
+     pesagem-abate config check       a configuração em vigor e de onde vem cada valor
+     pesagem-abate balanca monitor|detectar [opções]
+                                      comissionar a balança da estação
+     pesagem-abate etiqueta previa --layout N --png ARQUIVO
+                                      prévia de uma etiqueta sem impressora
+     pesagem-abate --help             esta ajuda; COMANDO --help: a do comando
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração: /etc/pesagem-abate/pesagem-abate.conf, depois o arquivo do usuário $XDG_CONFIG_HOME/pesagem-abate/pesagem-abate.conf (padrão ~/.config) sobre ele (INI); as variáveis PESAGEM_DATABASE, PESAGEM_DB_PASSWORD (ou PGPASSWORD), PESAGEM_ROLE, PESAGEM_ROLE_PASSWORD, PESAGEM_CODEPAGE, PESAGEM_PRINTER_PORTS, PESAGEM_TRACE_CA_FILE e PESAGEM_METRICS valem sobre os arquivos; $PESAGEM_CONFIG, quando definida, é o único arquivo lido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCONECTADA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM DADOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aguardando resposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empresa %1, versão %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encerrada às %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM SINAL há %1 (último sinal às %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rodando desde %1, último sinal às %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lados no dia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>último: lote %1, sequência %2, lado %3, %4 kg às %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>banco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rastreabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 desde %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligações: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fila de rastreabilidade: %1 pendente(s), %2 falharam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>argumento a mais: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estações em %1 (agora %2, %3):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhuma estação pesou nem está rodando neste dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--metrics precisa de PORTA ou ENDEREÇO:PORTA</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

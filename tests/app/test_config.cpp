@@ -18,6 +18,7 @@ Saida verificar(const QString& arquivo, const QString& url = {}, const QString& 
     if (!url.isEmpty()) env.insert("PESAGEM_DATABASE", url);
     env.remove("PESAGEM_CODEPAGE");
     env.remove("PESAGEM_DB_CA_FILE");
+    env.remove("PESAGEM_METRICS");
     if (!pagina.isEmpty()) env.insert("PESAGEM_CODEPAGE", pagina);
     env.insert("PESAGEM_ROLE_PASSWORD", "senha-do-ambiente-7Q");
     QProcess p;
@@ -154,6 +155,8 @@ TEST(ConfigCheck, secaoOuChaveDesconhecidaNomeiaAMaisProxima) {
         {"[traceability]\ncafile=/tmp/ca.pem\n",
          "chave desconhecida traceability/cafile (a conhecida mais próxima é "
          "traceability/ca_file)"},
+        {"[metrics]\nlistem=9464\n",
+         "chave desconhecida metrics/listem (a conhecida mais próxima é metrics/listen)"},
         {"[database]\nurl=sqlite:/tmp/p.db\n[printer_ports]\nLPT1=/dev/usb/lp0\n"
          "\\\\srv\\zebra=cups:zebra\n",
          {}},
@@ -171,6 +174,31 @@ TEST(ConfigCheck, secaoOuChaveDesconhecidaNomeiaAMaisProxima) {
         }
         EXPECT_EQ(s.codigo, 1);
         EXPECT_TRUE(s.erros.contains(arquivo + ": " + c.esperado)) << s.erros.toStdString();
+    }
+}
+
+// Where the station serves its metrics: shown with where it came from, and refused when it is no
+// address the station could listen on.
+TEST(ConfigCheck, enderecoDasMetricas) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("pesagem-abate.conf");
+    for (const char* valor : {"0.0.0.0:9464", "nove"}) {
+        SCOPED_TRACE(valor);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[metrics]\nlisten=") + valor + "\n");
+        f.close();
+        const Saida s = verificar(arquivo);
+        EXPECT_TRUE(
+            s.saida.contains(QString("metrics/listen         %1  [%2]").arg(valor, arquivo)))
+            << s.saida.toStdString();
+        if (QByteArray(valor) == "0.0.0.0:9464") {
+            EXPECT_EQ(s.codigo, 0) << s.erros.toStdString();
+        } else {
+            EXPECT_EQ(s.codigo, 1);
+            EXPECT_TRUE(s.erros.contains("metrics/listen: endereço de métricas inválido: nove"))
+                << s.erros.toStdString();
+        }
     }
 }
 

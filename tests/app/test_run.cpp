@@ -69,8 +69,9 @@ TEST(BibliotecaEstacao, exportaAsTresEntradasENadaMaisDoQueENosso) {
 // Help needs neither a display nor a database: it exits 0 and lists every option of the command
 // (the program's own help, both commands'); a mistake in the options exits 2 and says what.
 TEST(Ajuda, listaTodasAsOpcoesSemTelaNemBanco) {
-    const QStringList run = {"--database",   "--company",    "--language",   "--non-modal",
-                             "--unattended", "--stop-after", "--time-limit", "--help"};
+    const QStringList run = {"--database",   "--company",    "--language",
+                             "--non-modal",  "--unattended", "--stop-after",
+                             "--time-limit", "--metrics",    "--help"};
     const QStringList initDb = {"--database", "--demo",    "--animals",    "--seed",
                                 "--date",     "--station", "--scale-port", "--help"};
     QTemporaryDir pasta;
@@ -93,6 +94,10 @@ TEST(Ajuda, listaTodasAsOpcoesSemTelaNemBanco) {
         {{"run", "--unattended", "--stop-after", "x"}, 2, {"--stop-after"}},
         {{"run", "--size", "800x600"}, 2, {"--size vale só com --screenshot"}},
         {{"init-db", "--demo", "--animals"}, 2, {"animals"}},
+        {{"run", "--metrics", "1:2:3"}, 2, {"endereço de métricas inválido: 1:2:3"}},
+        {{"estado", "--help"}, 0, {"--database", "--date", "SEM SINAL"}},
+        {{"estado", "--bogus"}, 2, {"bogus"}},
+        {{"estado", "hoje"}, 2, {"argumento a mais: hoje"}},
         {{}, 2, {"init-db", "run", "--help"}},
     };
     for (const Caso& c : casos) {

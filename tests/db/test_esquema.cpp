@@ -54,8 +54,16 @@ TEST_P(Esquema, atualizaUmBancoDaVersaoAnteriorGuardandoOsDados) {
     db::TQuery empresas(dono, {}, "SELECT COUNT(*) AS n FROM empresa");
     empresas.Open();
     EXPECT_EQ(empresas.asInteger("n"), 1);
-    // The newest version's work: the status-byte stability columns beside the frame columns,
-    // on both parameter tables, empty on the rows that were there.
+    // The heartbeat rows of version 11: one per station and day, never two.
+    db::inserirLinha(dono, "estacao_batimento",
+                     {{"data", QDate(2026, 12, 18)}, {"codigo_empresa", 7}, {"estacao", "E"}});
+    EXPECT_ANY_THROW(
+        db::inserirLinha(dono, "estacao_batimento",
+                         {{"data", QDate(2026, 12, 18)}, {"codigo_empresa", 7}, {"estacao", "E"}}));
+    db::inserirLinha(dono, "estacao_batimento",
+                     {{"data", QDate(2026, 12, 19)}, {"codigo_empresa", 7}, {"estacao", "E"}});
+    // Version 10's work: the status-byte stability columns beside the frame columns, on both
+    // parameter tables, empty on the rows that were there.
     for (const QString tabela : {"parametro_balanca", "parametro_balanca_item"}) {
         db::TQuery c(dono, {},
                      "SELECT COUNT(*) AS n FROM " + tabela +
