@@ -2,10 +2,9 @@
 // write time-outs. A label counts as printed only once the printer took all of it: every byte
 // acknowledged and the connection closed in order after the station closed its end. A printer
 // that closes early or reads part resets the connection instead; one that never reads costs the
-// time-out.
+// time-out. The printer's name is looked up within the connect time-out.
 #include <fcntl.h>
 #include <linux/sockios.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -17,6 +16,7 @@
 #include <cstring>
 
 #include "db/erros.h"
+#include "resolucao_nome.h"
 #include "saidas.h"
 
 namespace pesagem {
@@ -46,17 +46,12 @@ public:
         if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
         if (doisPontos <= 0 || !ok || porta == 0 || porta > 65535)
             throw Erro("Endereço de impressora inválido: tcp://" + hostPorta_);
-        addrinfo dica{};
-        dica.ai_socktype = SOCK_STREAM;
-        dica.ai_flags = AI_NUMERICSERV;
-        addrinfo* enderecos = nullptr;
-        if (const int r = ::getaddrinfo(host.toUtf8().constData(),
-                                        QByteArray::number(porta).constData(), &dica, &enderecos))
-            throw Erro(host + ": " + QString::fromLocal8Bit(gai_strerror(r)));
+        // One deadline for finding the printer and reaching it.
         const QDeadlineTimer prazo(prazos_.conexaoMs);
+        const Enderecos enderecos = resolverEnderecos(host, quint16(porta), prazo);
         int erro = ETIMEDOUT;
-        for (addrinfo* a = enderecos; a && fd_ < 0; a = a->ai_next) erro = conectar(*a, prazo);
-        ::freeaddrinfo(enderecos);
+        for (addrinfo* a = enderecos.get(); a && fd_ < 0; a = a->ai_next)
+            erro = conectar(*a, prazo);
         if (fd_ < 0) throw Erro(textoErro(erro));
     }
 

@@ -1047,6 +1047,10 @@
         <source>A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma etiqueta impressa. Parâmetros: %2</source>
         <translation>The query of Label Layout (%1) returned no row; no label printed. Parameters: %2</translation>
     </message>
+    <message>
+        <source>O servidor de nomes não respondeu a tempo: o endereço da impressora %1 não foi encontrado</source>
+        <translation>The name server did not answer in time: the address of printer %1 was not found</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::db::Configuracao</name>

@@ -1047,6 +1047,10 @@
         <source>A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma etiqueta impressa. Parâmetros: %2</source>
         <translation>La consulta del Layout Etiqueta (%1) no devolvió ninguna fila; ninguna etiqueta impresa. Parámetros: %2</translation>
     </message>
+    <message>
+        <source>O servidor de nomes não respondeu a tempo: o endereço da impressora %1 não foi encontrado</source>
+        <translation>El servidor de nombres no respondió a tiempo: no se encontró la dirección de la impresora %1</translation>
+    </message>
 </context>
 <context>
     <name>pesagem::db::Configuracao</name>

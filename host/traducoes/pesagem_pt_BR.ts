@@ -1047,6 +1047,10 @@
         <source>A consulta do Layout Etiqueta (%1) não retornou nenhuma linha; nenhuma etiqueta impressa. Parâmetros: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O servidor de nomes não respondeu a tempo: o endereço da impressora %1 não foi encontrado</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pesagem::db::Configuracao</name>

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -133,14 +135,49 @@ TEST_F(TesteSaida, fifoComLeitorRecebeOTexto) {
     EXPECT_EQ(leitor.lido(), QByteArray("^XA^FDLOTE 12^FS^XZ\r\n"));
 }
 
+// By address and by a name the system knows (localhost, from the hosts file).
 TEST_F(TesteSaida, impressoraDeRedeRecebeCadaTrabalho) {
     ImpressoraTcp impressora;
+    const QString porNome = QString(impressora.porta()).replace("127.0.0.1", "localhost");
     enviarImpressora("^XA^FD1^FS^XZ", impressora.porta(), config, prazos);
-    enviarImpressora("^XA^FD2^FS^XZ", impressora.porta(), config, prazos);
+    enviarImpressora("^XA^FD2^FS^XZ", porNome, config, prazos);
     const auto trabalhos = impressora.trabalhos(2);
     ASSERT_EQ(trabalhos.size(), 2);
     EXPECT_EQ(trabalhos[0], QByteArray("^XA^FD1^FS^XZ\r\n"));
     EXPECT_EQ(trabalhos[1], QByteArray("^XA^FD2^FS^XZ\r\n"));
+}
+
+// A name server that takes the question and never answers, alone in a network and mount
+// namespace: the label fails within the connect time-out saying so, where the system's resolver
+// would hold it for its own time-out (here 2 tries of 5 s) and then blame a temporary failure.
+TEST_F(TesteSaida, servidorDeNomesMudoFalhaNoPrazoDaConexao) {
+    if (::geteuid() != 0) GTEST_SKIP() << "unshare -mn e mount --bind pedem root";
+    QProcess teste;
+    teste.start("unshare", {"-mn", "true"});
+    teste.waitForFinished();
+    if (teste.exitStatus() != QProcess::NormalExit || teste.exitCode() != 0)
+        GTEST_SKIP() << "unshare -mn não permitido aqui: " << teste.readAllStandardError().data();
+    QFile resolv(arquivo("resolv.conf"));
+    ASSERT_TRUE(resolv.open(QIODevice::WriteOnly));
+    resolv.write("nameserver 127.0.0.1\noptions timeout:5 attempts:2\n");
+    resolv.close();
+
+    QProcess envio;
+    envio.start("unshare",
+                {"-mn", "sh", "-c",
+                 "ip link set lo up && mount --bind \"$0\" /etc/resolv.conf && exec \"$1\" "
+                 "--servidor-de-nomes-mudo tcp://impressora.invalida.test:9100",
+                 resolv.fileName(), PESAGEM_ENVIAR_ETIQUETA_TCP});
+    ASSERT_TRUE(envio.waitForFinished(120000));
+    const QStringList linhas = QString::fromUtf8(envio.readAllStandardOutput()).split('\n');
+    EXPECT_EQ(envio.exitCode(), 1) << envio.readAllStandardError().data();
+    ASSERT_GE(linhas.size(), 2) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas[0].toStdString(),
+              "O servidor de nomes não respondeu a tempo: o endereço da impressora "
+              "impressora.invalida.test não foi encontrado");
+    // The name server was asked: the fault is its silence, not a lookup that never left.
+    EXPECT_NE(linhas[1], "perguntas=0");
+    EXPECT_TRUE(linhas[1].startsWith("perguntas=")) << linhas[1].toStdString();
 }
 
 // A reader that takes the first 100 bytes of a label and goes away: a FIFO reader that dies, a
