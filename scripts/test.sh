@@ -42,7 +42,8 @@ echo "CUPS for the tests: $PESAGEM_TEST_CUPS_SERVER"
 cd "$root/build"
 # The tests' usual durations, so that a fresh build starts the longest first rather than in
 # declaration order, where a few long ones at the end would run alone; ctest keeps its own
-# figures once it has run here.
+# figures once it has run here. ctest reads a name only up to its first blank, so the tests of
+# both databases (named "... # GetParam() = SQLite") cannot be given theirs.
 if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
   mkdir -p Testing/Temporary
   cp "$root/scripts/test-costs.txt" Testing/Temporary/CTestCostData.txt
