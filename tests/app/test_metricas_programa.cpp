@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "consulta.h"
+#include "fixture.h"
 #include "metrics/endereco_metricas.h"
 #include "programa_teste.h"
 #include "versao.h"
@@ -23,16 +24,6 @@ using namespace pesagem;
 using namespace pesagem::teste;
 
 namespace {
-
-bool esperar(const std::function<bool()>& condicao, int limiteMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > limiteMs) return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 // A station run unattended with the options given, its output read as it comes.
 class Estacao {

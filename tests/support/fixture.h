@@ -3,6 +3,10 @@
 // module's Database1 opens by itself and runs the session set-up on first use.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
 #include <memory>
 
 #include "banco_teste.h"
@@ -10,6 +14,18 @@
 #include "data_module.h"
 
 namespace pesagem::teste {
+
+// Runs the event loop until condicao holds; false when limiteMs passed first.
+inline bool esperar(const std::function<bool()>& condicao, int limiteMs = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > limiteMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
 
 class TesteBanco : public ::testing::TestWithParam<TipoBanco> {
 protected:

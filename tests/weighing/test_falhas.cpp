@@ -36,16 +36,6 @@ using namespace pesagem::teste;
 
 namespace {
 
-bool esperar(const std::function<bool()>& condicao, int limiteMs = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > limiteMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 void rodar(int ms) {
     esperar([] { return false; }, ms);

@@ -15,21 +15,12 @@
 
 using namespace pesagem;
 using teste::quadro;
+using teste::esperar;
 using teste::TesteTela;
 using teste::TipoBanco;
 
 namespace {
 
-bool esperar(const std::function<bool()>& condicao, int limiteMs = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > limiteMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 struct Resposta {
     int status = 0;

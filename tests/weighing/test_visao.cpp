@@ -14,19 +14,8 @@
 using namespace pesagem;
 using teste::entregar;
 using teste::quadro;
+using teste::esperar;
 using teste::TesteTela;
-
-namespace {
-bool esperar(const std::function<bool()>& condicao) {
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > 15000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-}  // namespace
 
 class Visao : public TesteTela {};
 PESAGEM_AMBOS_BANCOS(Visao);
